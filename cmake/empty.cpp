@@ -1,0 +1,1 @@
+// Anchors a library that is made only of object layers.
