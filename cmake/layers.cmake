@@ -14,6 +14,16 @@ function(lingu_add_subfolders DIR)
   endforeach()
 endfunction()
 
+# Adds every folder below DIR that has a CMakeLists.txt; such folders never add folders themselves.
+function(lingu_add_tree DIR)
+  file(GLOB_RECURSE lists ${PROJECT_SOURCE_DIR}/${DIR}/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
+
 # lingu_layer(NAME DIR [DEPENDS layer...] [INCLUDE dir...])
 # An object library of every .cpp below DIR. A layer keeps the list of itself and the layers under it in the
 # property LINGU_OBJECTS, so that a library or a test can link the whole stack with lingu_link_layers.
