@@ -1,0 +1,23 @@
+// The engine's allocator. Every allocation of the engine goes through HGMemAlloc, so every new record and
+// string starts zeroed; everything it returns is released with HGMemFree.
+#pragma once
+
+#include <cstddef>
+
+// Returns a new block of `size` bytes, all 0. On exhaustion it shows the fatal memory message on the console
+// and returns null; callers treat null as failure and free what they had built.
+void* HGMemAlloc(std::size_t size);
+
+// Frees a block from HGMemAlloc; null is accepted and ignored.
+void HGMemFree(void* p);
+
+// The standard fill, copy and compare, without checks.
+void* HGMemSet(void* p, int byte, std::size_t n);
+void* HGMemCopy(void* dst, const void* src, std::size_t n);
+int HGMemCompare(const void* a, const void* b, std::size_t n);
+
+// Typed form of HGMemAlloc: `count` zeroed objects of a trivial type T, or null.
+template <class T>
+T* HGMemAllocArray(std::size_t count = 1) {
+  return static_cast<T*>(HGMemAlloc(sizeof(T) * count));
+}
