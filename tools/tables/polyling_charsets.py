@@ -570,6 +570,35 @@ def vietnamese_composition():
     return rows
 
 
+# ASCII digraphs of the Latin sets beyond the Western one: a base letter and the character of its one
+# mark. (The Western set's digraphs are given by the notation itself; the other scripts have none.)
+MARK_CHARACTERS = {0x030C: "!", 0x030A: "*", 0x0304: "-", 0x0308: ":", 0x0300: "<", 0x0301: ">", 0x0306: "?",
+                   0x0327: "@", 0x0328: ",", 0x0302: "^", 0x0307: "_", 0x0303: "~", 0x030B: '"', 0x0326: ";",
+                   0x031B: "+", 0x0323: "."}
+STROKES = {0x141: "L*", 0x142: "l*", 0x110: "D*", 0x111: "d*", 0xD8: "O*", 0xF8: "o*", 0xDF: "s@", 0xC6: "A@",
+           0xE6: "a@", 0x131: "i-"}
+
+
+def digraphs(s):
+    table, held = SETS[s]
+    forms = []
+    seen = set()
+    for c in range(256):
+        if c not in held or (c < 0x80 and s != 9):
+            continue
+        cp = table[c]
+        form = STROKES.get(cp)
+        if form is None:
+            marks = marks_of(cp)
+            base = base_letter(cp)
+            if len(marks) == 1 and marks[0] in MARK_CHARACTERS and base < 0x80 and chr(base).isalpha():
+                form = chr(base) + MARK_CHARACTERS[marks[0]]
+        if form and form not in seen:
+            seen.add(form)
+            forms.append((c, form))
+    return forms
+
+
 # ------------------------------------------------------------------------------------------------
 # Output
 
@@ -637,6 +666,20 @@ def main():
         w("    {0x%02X, 0x%02X, 0x%02X}," % (c, base, mark))
     w("};")
     w("const u32 kVietnameseLetterCount = %d;" % len(rows))
+    w("")
+    for s in (3, 5, 9, 10):
+        rows = digraphs(s)
+        w("const DigraphForm kDigraphs%d[] = {" % s)
+        for c, form in rows:
+            w('    {0x%02X, "%s"},' % (c, form.replace("\\", "\\\\").replace('"', '\\"')))
+        w("};")
+    w("const DigraphTable kDigraphTables[kSetCount + 1] = {")
+    for s in range(11):
+        if s in (3, 5, 9, 10):
+            w("    {kDigraphs%d, %d}," % (s, len(digraphs(s))))
+        else:
+            w("    {nullptr, 0},")
+    w("};")
     w("")
     w("}  // namespace pl::tables")
     sys.stdout.write("\n".join(out) + "\n")

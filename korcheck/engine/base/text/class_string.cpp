@@ -407,9 +407,10 @@ int HGFiltStripSeparators(const HGByte* text, HGByte** out, int limit, HGCodeSet
   while (pos < end) {
     int length = 0;
     const int k = HGHccNextClass(text + pos, &length, codeSet);
-    if (length < 1) break;
+    // A character that the limit cuts in two is left out whole.
+    if (length < 1 || pos + length > end) break;
     if (!HGHccIsSeparator(k)) {
-      for (int i = 0; i < length && pos + i < end; ++i) result[n++] = text[pos + i];
+      for (int i = 0; i < length; ++i) result[n++] = text[pos + i];
     }
     pos += length;
   }

@@ -111,38 +111,31 @@ int32_t CutAtLastSpace(HGByte* text, int32_t from, int32_t rest) {
 
 namespace {
 
-// The window steps shared by the string and file windows, on the part of the text from the window start.
-// `wanted` is the byte count behind the start of the span (span + after, or length).
-HGByte* CutWindow(const HGByte* text, int32_t start, bool moved, int32_t* before, int32_t span, int32_t* wanted,
-                  bool singleCount) {
+// The steps shared by the string windows. From `start` the window holds *before bytes, then `kept` bytes that
+// stay whole (the span; none for the single-count form), then *tail bytes whose end may move back to a
+// space.
+HGByte* CutWindow(const HGByte* text, int32_t start, bool moved, int32_t* before, int32_t kept, int32_t* tail) {
   const int32_t total = Length(text);
   if (start > total) return nullptr;
   int32_t from = start;
-  // A start inside a two-byte character moves to the next character.
   if (!moved) {
-    const int32_t boundary = BoundaryAtOrAfter(text, start);
-    *before -= boundary - start;
-    from = boundary;
+    // A start inside a two-byte character moves on to the next character.
+    from = BoundaryAtOrAfter(text, start);
+    *before = std::max(0, *before - (from - start));
   }
-  if (*before < 0) *before = 0;
   const int32_t rest = total - from;
-  const int64_t window = int64_t{*before} + *wanted;
-  bool isShort = false;
-  HGByte* part = nullptr;
+  const int64_t window = int64_t{*before} + kept + *tail;
   if (rest < window) {
-    isShort = true;
-    *wanted = std::max<int32_t>(0, rest - *before - (singleCount ? 0 : span)) + (singleCount ? 0 : span);
-    part = Copy(text + from, rest);
-  } else {
-    // Measured on the text itself: a copy cut inside a character would look whole at its end.
-    part = Copy(text + from, hgwindow::BoundaryAtOrBefore(text + from, static_cast<int32_t>(window)));
+    *tail = static_cast<int32_t>(std::max<int64_t>(0, int64_t{rest} - *before - kept));
+    HGByte* part = Copy(text + from, rest);
+    if (part != nullptr && !moved) hgwindow::DropToFirstWord(part, before);
+    return part;
   }
+  // Measured on the text itself: a copy cut inside a character would look whole at its end.
+  HGByte* part = Copy(text + from, hgwindow::BoundaryAtOrBefore(text + from, static_cast<int32_t>(window)));
   if (part == nullptr) return nullptr;
   if (!moved) hgwindow::DropToFirstWord(part, before);
-  if (isShort) return part;
-  const int32_t anchor = *before + (singleCount ? 0 : span);
-  const int32_t behind = hgwindow::CutAtLastSpace(part, anchor, *wanted - (singleCount ? 0 : span));
-  *wanted = behind + (singleCount ? 0 : span);
+  *tail = hgwindow::CutAtLastSpace(part, *before + kept, *tail);
   return part;
 }
 
@@ -152,10 +145,7 @@ HGByte* HGFiltTextWindow(const HGByte* text, int32_t offset, int32_t span, int32
   if (BadRequest(text, offset, span, before, after)) return nullptr;
   const bool moved = *before > offset;
   if (moved) *before = offset;
-  int32_t wanted = span + *after;
-  HGByte* window = CutWindow(text, offset - *before, moved, before, span, &wanted, false);
-  if (window != nullptr) *after = wanted - span;
-  return window;
+  return CutWindow(text, offset - *before, moved, before, span, after);
 }
 
 HGByte* HGFiltTextWindowLen(const HGByte* text, int32_t offset, int32_t* before, int32_t* length) {
@@ -165,14 +155,14 @@ HGByte* HGFiltTextWindowLen(const HGByte* text, int32_t offset, int32_t* before,
   }
   const bool moved = *before > offset;
   if (moved) *before = offset;
-  int32_t wanted = *length;
-  HGByte* window = CutWindow(text, offset - *before, moved, before, 0, &wanted, true);
+  int32_t tail = *length;
+  HGByte* window = CutWindow(text, offset - *before, moved, before, 0, &tail);
   if (window == nullptr) return nullptr;
-  if (wanted < 1) {
+  if (tail < 1) {
     HGMemFree(window);
     return nullptr;
   }
-  *length = wanted;
+  *length = tail;
   return window;
 }
 
@@ -184,8 +174,9 @@ HGByte* HGFiltFdWindow(int descriptor, int32_t offset, int32_t span, int32_t* be
   long count = 0;
   HGByte* bytes = HGFileReadAt(descriptor, offset - *before, int64_t{*before} + span + *after, &count);
   if (bytes == nullptr) return nullptr;
-  if (count < int64_t{*before} + span + *after)
+  if (count < int64_t{*before} + span + *after) {
     *after = std::max<int32_t>(0, static_cast<int32_t>(count) - *before - span);
+  }
   // A zero byte in the file ends the text there.
   HGByte* window = HGFiltTextWindow(bytes, *before, span, before, after);
   HGMemFree(bytes);

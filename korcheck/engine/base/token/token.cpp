@@ -349,83 +349,83 @@ int HGTocSigGetText(const HGTocSig* sig, HGByte* buffer) {
 
 // --- Numbers, lengths, offsets and counts
 
-#define HG_TOC_COUNT(Rec, Type, Name, field)             \
-  int HGToc##Rec##Set##Name(Type* r, int32_t value) {    \
-    return r != nullptr && StoreCount(&r->field, value); \
-  }                                                      \
-  int32_t HGToc##Rec##Get##Name(const Type* r) {         \
-    return r != nullptr ? ReadCount(&r->field) : 0;      \
+#define HG_TOC_COUNT(Rec, Name, field)                      \
+  int HGToc##Rec##Set##Name(HGToc##Rec* r, int32_t value) { \
+    return r != nullptr && StoreCount(&r->field, value);    \
+  }                                                         \
+  int32_t HGToc##Rec##Get##Name(const HGToc##Rec* r) {      \
+    return r != nullptr ? ReadCount(&r->field) : 0;         \
   }
-#define HG_TOC_ADD(Rec, Type, Name, field)                            \
-  int HGToc##Rec##Add##Name(Type* r, int32_t amount, int direction) { \
-    if (r == nullptr) return 0;                                       \
-    r->field = Stepped(r->field, amount, direction);                  \
-    return 1;                                                         \
+#define HG_TOC_ADD(Rec, Name, field)                                        \
+  int HGToc##Rec##Add##Name(HGToc##Rec* r, int32_t amount, int direction) { \
+    if (r == nullptr) return 0;                                             \
+    r->field = Stepped(r->field, amount, direction);                        \
+    return 1;                                                               \
   }
-#define HG_TOC_OFFSET(Rec, Type, Name, field)             \
-  int HGToc##Rec##Set##Name(Type* r, int32_t value) {     \
-    return r != nullptr && StoreOffset(&r->field, value); \
-  }                                                       \
-  int32_t HGToc##Rec##Get##Name(const Type* r) {          \
-    return r != nullptr ? ReadOffset(&r->field) : -1;     \
+#define HG_TOC_OFFSET(Rec, Name, field)                     \
+  int HGToc##Rec##Set##Name(HGToc##Rec* r, int32_t value) { \
+    return r != nullptr && StoreOffset(&r->field, value);   \
+  }                                                         \
+  int32_t HGToc##Rec##Get##Name(const HGToc##Rec* r) {      \
+    return r != nullptr ? ReadOffset(&r->field) : -1;       \
   }
-#define HG_TOC_KIND(Rec, Type, Name, field)           \
-  int HGToc##Rec##Set##Name(Type* r, int32_t value) { \
-    if (r == nullptr) return 0;                       \
-    r->field = value;                                 \
-    return 1;                                         \
-  }                                                   \
-  int32_t HGToc##Rec##Get##Name(const Type* r) {      \
-    return r != nullptr ? r->field : 1;               \
+#define HG_TOC_KIND(Rec, Name, field)                       \
+  int HGToc##Rec##Set##Name(HGToc##Rec* r, int32_t value) { \
+    if (r == nullptr) return 0;                             \
+    r->field = value;                                       \
+    return 1;                                               \
+  }                                                         \
+  int32_t HGToc##Rec##Get##Name(const HGToc##Rec* r) {      \
+    return r != nullptr ? r->field : 1;                     \
   }
-#define HG_TOC_SPARE(Rec, Type, Name, field)          \
-  int HGToc##Rec##Set##Name(Type* r, int32_t value) { \
-    if (r == nullptr) return 0;                       \
-    r->field = value;                                 \
-    return 1;                                         \
-  }                                                   \
-  int32_t HGToc##Rec##Get##Name(const Type* r) {      \
-    return r != nullptr ? r->field : -1;              \
+#define HG_TOC_SPARE(Rec, Name, field)                      \
+  int HGToc##Rec##Set##Name(HGToc##Rec* r, int32_t value) { \
+    if (r == nullptr) return 0;                             \
+    r->field = value;                                       \
+    return 1;                                               \
+  }                                                         \
+  int32_t HGToc##Rec##Get##Name(const HGToc##Rec* r) {      \
+    return r != nullptr ? r->field : -1;                    \
   }
 
-HG_TOC_COUNT(Doc, HGTocDoc, Number, number)
-HG_TOC_OFFSET(Doc, HGTocDoc, Start, start)
-HG_TOC_KIND(Doc, HGTocDoc, Source, source)
-HG_TOC_SPARE(Doc, HGTocDoc, Spare, spare)
-HG_TOC_COUNT(Doc, HGTocDoc, ParCount, pars.count)
-HG_TOC_ADD(Doc, HGTocDoc, ParCount, pars.count)
-HG_TOC_COUNT(Doc, HGTocDoc, AtomCount, atomCount)
-HG_TOC_ADD(Doc, HGTocDoc, AtomCount, atomCount)
-HG_TOC_COUNT(Doc, HGTocDoc, WordCount, wordCount)
-HG_TOC_ADD(Doc, HGTocDoc, WordCount, wordCount)
+HG_TOC_COUNT(Doc, Number, number)
+HG_TOC_OFFSET(Doc, Start, start)
+HG_TOC_KIND(Doc, Source, source)
+HG_TOC_SPARE(Doc, Spare, spare)
+HG_TOC_COUNT(Doc, ParCount, pars.count)
+HG_TOC_ADD(Doc, ParCount, pars.count)
+HG_TOC_COUNT(Doc, AtomCount, atomCount)
+HG_TOC_ADD(Doc, AtomCount, atomCount)
+HG_TOC_COUNT(Doc, WordCount, wordCount)
+HG_TOC_ADD(Doc, WordCount, wordCount)
 
-HG_TOC_COUNT(Par, HGTocPar, Number, number)
-HG_TOC_COUNT(Par, HGTocPar, Length, length)
-HG_TOC_ADD(Par, HGTocPar, Length, length)
-HG_TOC_OFFSET(Par, HGTocPar, Offset, offset)
-HG_TOC_KIND(Par, HGTocPar, Kind, kind)
-HG_TOC_SPARE(Par, HGTocPar, Spare, spare)
-HG_TOC_COUNT(Par, HGTocPar, WordCount, words.count)
-HG_TOC_ADD(Par, HGTocPar, WordCount, words.count)
-HG_TOC_COUNT(Par, HGTocPar, AtomCount, atomCount)
-HG_TOC_ADD(Par, HGTocPar, AtomCount, atomCount)
+HG_TOC_COUNT(Par, Number, number)
+HG_TOC_COUNT(Par, Length, length)
+HG_TOC_ADD(Par, Length, length)
+HG_TOC_OFFSET(Par, Offset, offset)
+HG_TOC_KIND(Par, Kind, kind)
+HG_TOC_SPARE(Par, Spare, spare)
+HG_TOC_COUNT(Par, WordCount, words.count)
+HG_TOC_ADD(Par, WordCount, words.count)
+HG_TOC_COUNT(Par, AtomCount, atomCount)
+HG_TOC_ADD(Par, AtomCount, atomCount)
 
-HG_TOC_COUNT(Wrd, HGTocWrd, Number, number)
-HG_TOC_COUNT(Wrd, HGTocWrd, Length, length)
-HG_TOC_ADD(Wrd, HGTocWrd, Length, length)
-HG_TOC_OFFSET(Wrd, HGTocWrd, Offset, offset)
-HG_TOC_KIND(Wrd, HGTocWrd, Type, type)
-HG_TOC_SPARE(Wrd, HGTocWrd, Spare, spare)
-HG_TOC_COUNT(Wrd, HGTocWrd, AtomCount, atoms.count)
-HG_TOC_ADD(Wrd, HGTocWrd, AtomCount, atoms.count)
+HG_TOC_COUNT(Wrd, Number, number)
+HG_TOC_COUNT(Wrd, Length, length)
+HG_TOC_ADD(Wrd, Length, length)
+HG_TOC_OFFSET(Wrd, Offset, offset)
+HG_TOC_KIND(Wrd, Type, type)
+HG_TOC_SPARE(Wrd, Spare, spare)
+HG_TOC_COUNT(Wrd, AtomCount, atoms.count)
+HG_TOC_ADD(Wrd, AtomCount, atoms.count)
 
-HG_TOC_COUNT(Atm, HGTocAtm, Number, number)
-HG_TOC_COUNT(Atm, HGTocAtm, Length, length)
-HG_TOC_ADD(Atm, HGTocAtm, Length, length)
-HG_TOC_OFFSET(Atm, HGTocAtm, Offset, offset)
-HG_TOC_SPARE(Atm, HGTocAtm, Spare, spare)
-HG_TOC_COUNT(Atm, HGTocAtm, CharCount, charCount)
-HG_TOC_ADD(Atm, HGTocAtm, CharCount, charCount)
+HG_TOC_COUNT(Atm, Number, number)
+HG_TOC_COUNT(Atm, Length, length)
+HG_TOC_ADD(Atm, Length, length)
+HG_TOC_OFFSET(Atm, Offset, offset)
+HG_TOC_SPARE(Atm, Spare, spare)
+HG_TOC_COUNT(Atm, CharCount, charCount)
+HG_TOC_ADD(Atm, CharCount, charCount)
 
 #undef HG_TOC_COUNT
 #undef HG_TOC_ADD

@@ -8,8 +8,28 @@
 
 namespace {
 
-// Builds the atoms of `word` from its text (`length` bytes), one per class run.
-int SplitAtoms(HGTocWrd* word, int32_t length) {
+void FreeAtoms(HGTocWrd* word) {
+  for (HGTocAtm* a = word->atoms.first; a != nullptr;) {
+    HGTocAtm* next = a->next;
+    HGTocAtmFree(&a);
+    a = next;
+  }
+  word->atoms = HGTocList<HGTocAtm>{};
+}
+
+// Empties the word: no atoms, no text, not split.
+void ClearWord(HGTocWrd* word) {
+  FreeAtoms(word);
+  tocbytes::ReleaseText(word);
+  word->length = 0;
+  word->type = kTocWordUnsplit;
+  word->spare = -1;
+}
+
+// Splits the word's text (`length` bytes) into atoms, one per class run, and sets its type. 1 when it holds
+// an atom; a failure leaves it without atoms.
+int SplitWord(HGTocWrd* word, int32_t length) {
+  word->length = length;
   const HGByte* text = word->text;
   int32_t pos = 0;
   int32_t number = 0;
@@ -20,13 +40,7 @@ int SplitAtoms(HGTocWrd* word, int32_t length) {
     if (run < 1) break;
     HGTocAtm* atom = tocbytes::NewWithText(text + pos, run, HGTocAtmInit);
     if (atom == nullptr) {
-      HGTocList<HGTocAtm> built = word->atoms;
-      word->atoms = HGTocList<HGTocAtm>{};
-      for (HGTocAtm* a = built.first; a != nullptr;) {
-        HGTocAtm* next = a->next;
-        HGTocAtmFree(&a);
-        a = next;
-      }
+      FreeAtoms(word);
       return 0;
     }
     // The run is the atom's whole text, so its class is the atom's class.
@@ -38,41 +52,16 @@ int SplitAtoms(HGTocWrd* word, int32_t length) {
     HGTocWrdInsertAtom(word, atom, -1);
     pos += run;
   }
-  return word->atoms.count > 0;
-}
-
-// Replaces the word's contents by `owned` (length bytes, taken over) and splits it.
-int SetWordText(HGTocWrd* word, HGByte* owned, int32_t length) {
-  for (HGTocAtm* a = word->atoms.first; a != nullptr;) {
-    HGTocAtm* next = a->next;
-    HGTocAtmFree(&a);
-    a = next;
-  }
-  word->atoms = HGTocList<HGTocAtm>{};
-  tocbytes::ReleaseText(word);
-  word->length = 0;
-  word->type = kTocWordUnsplit;
-  word->spare = -1;
-  if (owned == nullptr) return 1;
-  word->text = owned;
-  word->textInline = owned == tocbytes::InlineText(word);
-  word->length = length;
-  if (!SplitAtoms(word, length)) return 0;
+  if (word->atoms.count < 1) return 0;
   const bool oneRun = word->atoms.count == 1;
-  word->type = oneRun && HGHccIsSeparator(word->atoms.first->classWord & 0xFFFF) ? kTocWordBreak : kTocWordText;
+  word->type = oneRun && HGHccIsSeparator(word->atoms.first->classWord) ? kTocWordBreak : kTocWordText;
   return 1;
 }
 
+// A new word of `length` bytes of `text`, its text in the record's own block.
 HGTocWrd* MakeWord(const HGByte* text, int32_t length) {
   HGTocWrd* word = tocbytes::NewWithText(text, length, HGTocWrdInit);
-  if (word == nullptr) return nullptr;
-  HGByte* own = word->text;
-  word->text = nullptr;
-  word->textInline = false;
-  if (!SetWordText(word, own, length)) {
-    HGTocWrdFree(&word);
-    return nullptr;
-  }
+  if (word != nullptr && !SplitWord(word, length)) HGTocWrdFree(&word);
   return word;
 }
 
@@ -315,13 +304,14 @@ HGTocWrd* HGTocWrdFromText(const HGByte* text) {
 
 int HGTocWrdSetText(HGTocWrd* word, const HGByte* text) {
   if (word == nullptr) return 0;
+  // Copied before the old text goes: `text` may be the word's own.
   const int32_t n = tocbytes::Length(text);
-  HGByte* copy = nullptr;
-  if (n > 0 && (copy = tocbytes::Copy(text, n)) == nullptr) {
-    SetWordText(word, nullptr, 0);
-    return 0;
-  }
-  return SetWordText(word, copy, n);
+  HGByte* copy = n > 0 ? tocbytes::Copy(text, n) : nullptr;
+  ClearWord(word);
+  if (n == 0) return 1;
+  if (copy == nullptr) return 0;
+  word->text = copy;
+  return SplitWord(word, n);
 }
 
 int HGTocWrdDetectType(HGTocWrd* word) {

@@ -1,0 +1,24 @@
+// The demo's commands: each is a small function from one input line to its answer fields, found in one table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct HGMaContext;
+
+// What the commands work with; opened once from the built dictionaries.
+struct Engine {
+  HGMaContext* analyser = nullptr;
+};
+
+// One input line (EUC-KR) to the fields of its answer (UTF-8), printed after the input and a tab each.
+using CommandFn = std::vector<std::string> (*)(Engine& engine, const std::string& line);
+
+struct Command {
+  const char* name;
+  const char* help;
+  CommandFn run;
+};
+
+// Every command, in the order of --help.
+const std::vector<Command>& Commands();

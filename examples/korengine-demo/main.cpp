@@ -1,0 +1,133 @@
+// korengine-demo: runs one of the Korean engine's entry points over words or lines.
+//
+//   korengine-demo analyze 학교에서는 공부했습니다      words from the arguments
+//   echo 도와줘 | korengine-demo analyze               else lines from standard input
+//
+// One answer line per input line: the input, then the answer's fields, parted by tabs. The built dictionaries
+// are found next to the program (../share/korcheck), or in --dir.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "analysis/context.h"
+#include "base/io/profile.h"
+#include "base/support/literals.h"
+#include "commands.h"
+#include "dic/dictionary.h"
+#include "text_codec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProgram = "korengine-demo";
+constexpr const char* kProfile = "kspprof.ini";
+constexpr const char* kDictionaryKeys[] = {"FREE", "BND", "ADSF", "KLSF", "JLSF"};
+
+fs::path DefaultDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "share/korcheck";
+  return exe.parent_path().parent_path() / "share" / "korcheck";
+}
+
+// The dictionary file that a profile key names, or an empty path.
+fs::path Named(const fs::path& profile, const fs::path& dir, const char* key) {
+  HGByte value[256] = {};
+  if (HGProfileGetKey("DICMAN"_ks, HGAsBytes(key), nullptr, value, 254, HGAsBytes(profile.c_str())) <= 0) return {};
+  return dir / HGAsChars(value);
+}
+
+// Runs `open` with the engine's console messages silenced; the demo names the failing file itself.
+template <class Open>
+auto Quietly(Open open) {
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null >= 0) dup2(null, STDOUT_FILENO);
+  auto result = open();
+  std::fflush(stdout);
+  if (saved >= 0) dup2(saved, STDOUT_FILENO);
+  if (saved >= 0) close(saved);
+  if (null >= 0) close(null);
+  return result;
+}
+
+// Opens the analyser, or names the missing or damaged file on standard error and returns null.
+HGMaContext* OpenEngine(const fs::path& dir) {
+  const fs::path profile = dir / kProfile;
+  if (!fs::exists(profile)) {
+    std::cerr << kProgram << ": missing file: " << profile.string() << "\n";
+    return nullptr;
+  }
+  for (const char* key : kDictionaryKeys) {
+    const fs::path file = Named(profile, dir, key);
+    if (!file.empty() && !fs::exists(file)) {
+      std::cerr << kProgram << ": missing file: " << file.string() << "\n";
+      return nullptr;
+    }
+  }
+  const std::string prefix = dir.string() + "/";
+  HGMaContext* ctx = Quietly([&] { return HGMaOpen(HGAsBytes(profile.c_str()), HGAsBytes(prefix.c_str()), 2); });
+  if (ctx) return ctx;
+  for (const char* key : kDictionaryKeys) {
+    const fs::path file = Named(profile, dir, key);
+    if (file.empty()) continue;
+    HGDic* dic = Quietly([&] { return HGDicOpen(HGAsBytes(file.c_str())); });
+    const bool usable = dic && HGDicGetRecordCount(dic) > 0;
+    HGDicFree(&dic);
+    if (!usable) {
+      std::cerr << kProgram << ": damaged dictionary: " << file.string() << "\n";
+      return nullptr;
+    }
+  }
+  std::cerr << kProgram << ": the dictionaries named in " << profile.string() << " cannot be opened\n";
+  return nullptr;
+}
+
+void Answer(Engine& engine, const Command& command, const std::string& line) {
+  std::cout << line;
+  const auto ks = ToEucKr(line);
+  const std::vector<std::string> fields = ks ? command.run(engine, *ks) : std::vector<std::string>{"-"};
+  for (const std::string& field : fields) std::cout << '\t' << field;
+  std::cout << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The Korean engine's entry points over words or lines, UTF-8 in and out."};
+  std::string dir;
+  app.add_option("--dir", dir, "folder of the built dictionaries and kspprof.ini (default: ../share/korcheck)");
+  app.require_subcommand(1);
+  std::vector<std::string> words;
+  const Command* chosen = nullptr;
+  for (const Command& command : Commands()) {
+    CLI::App* sub = app.add_subcommand(command.name, command.help);
+    sub->add_option("words", words, "words to process; without them, lines from standard input");
+    sub->callback([&chosen, &command] { chosen = &command; });
+  }
+  CLI11_PARSE(app, argc, argv);
+  if (!chosen) return 2;
+
+  Engine engine;
+  engine.analyser = OpenEngine(dir.empty() ? DefaultDir() : fs::path(dir));
+  if (!engine.analyser) return 2;
+  if (!words.empty()) {
+    for (const std::string& word : words) Answer(engine, *chosen, word);
+  } else {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      Answer(engine, *chosen, line);
+    }
+  }
+  HGMaFree(&engine.analyser);
+  return 0;
+}

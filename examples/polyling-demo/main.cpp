@@ -1,0 +1,257 @@
+// polyling-demo: checks words and proposes corrections with the dictionaries that the build makes.
+//
+//   polyling-demo check --lang en colour color      colour  bad / color  ok
+//   polyling-demo suggest --lang de < words.txt     one line per word: word, ok or bad, proposals
+//
+// Words come from the arguments, else one per line from standard input; text is UTF-8 in and out.
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "polyling.h"
+
+namespace {
+
+struct Language {
+  const char* name;
+  int32_t number;
+};
+constexpr Language kLanguages[] = {{"en", PL_LANG_ENGLISH}, {"de", PL_LANG_GERMAN}, {"fr", PL_LANG_FRENCH}};
+
+// ---- UTF-8 <-> the library's UTF-16.
+std::vector<uint16_t> ToUtf16(const std::string& s) {
+  std::vector<uint16_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    unsigned cp = 0xFFFD;
+    size_t n = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
+      cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F), n = 2;
+    } else if ((c & 0xF0) == 0xE0 && i + 2 < s.size()) {
+      cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F), n = 3;
+    } else if ((c & 0xF8) == 0xF0 && i + 3 < s.size()) {
+      n = 4;  // beyond the 16-bit range: stands as a replacement character
+    }
+    out.push_back(static_cast<uint16_t>(cp));
+    i += n;
+  }
+  out.push_back(0);
+  return out;
+}
+
+std::string ToUtf8(const uint16_t* s) {
+  std::string out;
+  for (; *s; ++s) {
+    const unsigned cp = *s;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The dictionaries of one language, opened in the order the library wants and freed in reverse.
+class Dictionaries {
+ public:
+  ~Dictionaries() {
+    if (corrected_) corfree(&correction_);
+    spathfree(correctionPath_);
+    spathfree(path_);
+    hspfree(trie_);
+    fcafree(automaton_);
+    clxfree(common_);
+    lexfree(lexicon_);
+    phonfree(alphabet_);
+    memfree(cache_);
+  }
+
+  // Opens <dir>/<lang>/<lang>.ph and .lex; on failure names the file on standard error.
+  bool Open(const std::string& dir, const Language& language) {
+    language_ = language.number;
+    const std::string base = dir + "/" + language.name + "/" + language.name;
+    uint32_t err = 0;
+    cache_ = memalloc(64, 2000);
+    if (!cache_) return Fail("memory", PL_ERR_MEMORY);
+    alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
+    if (!alphabet_) return Fail(base + ".ph", err);
+    lexicon_ = lexopen((base + ".lex").c_str(), 0, cache_, alphabet_, &err);
+    if (!lexicon_) return Fail(base + ".lex", err);
+    path_ = spathalloc(4);
+    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
+    if (!path_ || !spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, usage, path_))
+      return Fail("memory", PL_ERR_MEMORY);
+    if (!OpenCorrection(base)) return false;
+    iswinit(path_, PL_ISW_ACCENTS | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, language_, &check_);
+    return true;
+  }
+
+  // The correction dictionaries, where the build made them: the trie lexicon <lang>.fep (with the
+  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words
+  // and compounds. With an automaton, correction asks the frequent words for typing errors and the trie
+  // for sound; without, the main lexicon for sound. A main lexicon and a trie never both answer by sound:
+  // their scores are on different scales.
+  bool OpenCorrection(const std::string& base) {
+    uint32_t err = 0;
+    if (Exists(base + ".fca")) {
+      automaton_ = fcaalloc((base + ".fca").c_str(), 0, &err);
+      if (!automaton_) return Fail(base + ".fca", err);
+    }
+    if (Exists(base + ".fep")) {
+      trie_ = hspopen((base + ".fep").c_str(), 0, 0, automaton_, &err);
+      if (!trie_) return Fail(base + ".fep", err);
+      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS | PL_USE_COMPOUNDS, path_))
+        return Fail("memory", PL_ERR_MEMORY);
+    }
+    if (Exists(base + "-common.clx")) {
+      common_ = clxalloc((base + "-common.clx").c_str(), 0, &err);
+      if (!common_) return Fail(base + "-common.clx", err);
+    }
+    correctionPath_ = spathalloc(3);
+    if (!correctionPath_) return Fail("memory", PL_ERR_MEMORY);
+    if (common_) spathadd(reinterpret_cast<dicthandle*>(common_), 0, PL_USE_TYPING, correctionPath_);
+    if (trie_ && automaton_)
+      spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_PHONETIC, correctionPath_);
+    else
+      spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, PL_USE_PHONETIC, correctionPath_);
+    return true;
+  }
+
+  static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+  // The word in the language's set; false when it cannot be held there.
+  bool Internal(const std::string& word, std::vector<char>* text) const {
+    const auto utf16 = ToUtf16(word);
+    text->assign(3 * utf16.size() + 1, 0);
+    fm_unicode(text->data(), utf16.data(), language_, nullptr);
+    return std::strlen(text->data()) < 64;
+  }
+
+  bool Check(const std::string& word) {
+    std::vector<char> text;
+    uint32_t info = 0;
+    return Internal(word, &text) && isword(text.data(), &check_, &info) == 1;
+  }
+
+  std::vector<std::string> Suggest(const std::string& word) {
+    if (!corrected_) {
+      corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
+      corrected_ = true;
+    }
+    std::vector<std::string> out;
+    std::vector<char> text;
+    if (!Internal(word, &text)) return out;
+    char** proposals = correct(text.data(), &correction_, 0);
+    for (; proposals && *proposals; ++proposals) {
+      std::vector<uint16_t> utf16(std::strlen(*proposals) + 1);
+      to_unicode(utf16.data(), *proposals, language_);
+      out.push_back(ToUtf8(utf16.data()));
+    }
+    return out;
+  }
+
+ private:
+  bool Fail(const std::string& what, uint32_t err) {
+    static const char* const kReasons[] = {
+        "no error",   "out of memory",       "cannot be opened",      "cannot be read",
+        "is damaged", "has a wrong version", "is of another language"};
+    std::fprintf(stderr, "polyling-demo: %s %s\n", what.c_str(), err < 7 ? kReasons[err] : "cannot be used");
+    return false;
+  }
+
+  int32_t language_ = 0;
+  pagecache* cache_ = nullptr;
+  phonhandle* alphabet_ = nullptr;
+  lexhandle* lexicon_ = nullptr;
+  spath* path_ = nullptr;
+  fcahandle* automaton_ = nullptr;
+  hsphandle* trie_ = nullptr;
+  clxhandle* common_ = nullptr;
+  spath* correctionPath_ = nullptr;
+  iswctx check_{};
+  corrctx correction_{};
+  bool corrected_ = false;
+};
+
+// One answer line for a word.
+using Command = std::string (*)(Dictionaries& d, const std::string& word);
+
+std::string CheckLine(Dictionaries& d, const std::string& word) {
+  return word + (d.Check(word) ? "\tok" : "\tbad");
+}
+
+std::string SuggestLine(Dictionaries& d, const std::string& word) {
+  if (d.Check(word)) return word + "\tok";
+  std::string line = word + "\tbad";
+  for (const std::string& p : d.Suggest(word)) line += "\t" + p;
+  return line;
+}
+
+struct CommandRow {
+  const char* name;
+  const char* help;
+  Command run;
+};
+const CommandRow kCommands[] = {
+    {"check", "say whether each word is correct", CheckLine},
+    {"suggest", "check each word and propose corrections for the wrong ones", SuggestLine},
+};
+
+// The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share).
+std::string DefaultDir() {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "share/polyling";
+  std::string path(exe, static_cast<size_t>(n));
+  path = path.substr(0, path.rfind('/'));
+  return path.substr(0, path.rfind('/')) + "/share/polyling";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Checks words and proposes corrections with the polyling dictionaries."};
+  app.require_subcommand(1);
+  std::string lang = "en";
+  std::string dir = DefaultDir();
+  std::vector<std::string> words;
+  const CommandRow* chosen = nullptr;
+  for (const CommandRow& row : kCommands) {
+    CLI::App* sub = app.add_subcommand(row.name, row.help);
+    sub->add_option("--lang", lang, "language: en, de or fr")->capture_default_str();
+    sub->add_option("--dir", dir, "folder of the dictionaries")->capture_default_str();
+    sub->add_option("words", words, "words to look at (default: one per line from standard input)");
+    sub->callback([&chosen, &row] { chosen = &row; });
+  }
+  CLI11_PARSE(app, argc, argv);
+  const Language* language = nullptr;
+  for (const Language& l : kLanguages)
+    if (lang == l.name) language = &l;
+  if (!language) {
+    std::fprintf(stderr, "polyling-demo: unknown language %s (en, de or fr)\n", lang.c_str());
+    return 2;
+  }
+  Dictionaries dictionaries;
+  if (!dictionaries.Open(dir, *language)) return 1;
+  if (!words.empty()) {
+    for (const std::string& w : words) std::cout << chosen->run(dictionaries, w) << '\n';
+    return 0;
+  }
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::cout << chosen->run(dictionaries, line) << '\n';
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+// The compound-noun splitter behind HGMaSplitCompoundJaso, over the substrings of one word.
+//
+// The split of a substring does not depend on where it was asked for, so the splitter remembers the splits of
+// the inner substrings (the recursive calls) by their place in the word; the word analysis keeps one splitter
+// for all cuts of a word. Part records are borrowed from the dictionaries.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "analysis/context.h"
+#include "analysis/result.h"
+#include "analysis/word_lookups.h"
+#include "base/support/types.h"
+
+namespace hg_analysis {
+
+class CompoundSplitter {
+ public:
+  explicit CompoundSplitter(WordLookups& lookups)
+      : look_(lookups), ctx_(lookups.ctx()), word_(lookups.word()), length_(lookups.length()) {}
+
+  // Splits word[start..end) into A (and a second split into B when B is given), appending the parts: borrowed
+  // records when `borrow`, deep copies otherwise. 1 when A received a split; 0 on exhaustion too.
+  uint32_t Split(int start, int end, HGMaNodeList* a, HGMaNodeList* b, uint32_t prefix, bool borrow);
+
+ private:
+  using Parts = std::vector<HGMorphRec*>;
+  struct Splits {
+    bool found = false;
+    Parts first;
+    Parts second;  // empty when there is none
+  };
+  struct Search;
+
+  // The splits of an inner substring (no prefix reading, looking for two), remembered by place.
+  const Splits& Inner(int start, int end);
+  // The search proper, into `out`; `aCount` is how many parts A held before the search (it decides whether a
+  // head may carry the never-a-later-part flag).
+  void Find(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out);
+
+  HGMorphRec* SuffixNoun(int start, int end);
+
+  WordLookups& look_;
+  HGMaContext* ctx_;
+  const HGByte* word_;
+  int length_;
+  std::map<uint32_t, Splits> memo_;
+};
+
+}  // namespace hg_analysis

@@ -1,0 +1,216 @@
+// The analyser context and the dictionary set that the profile names.
+#include <fcntl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "analysis/context.h"
+#include "base/io/files.h"
+#include "base/io/profile.h"
+#include "base/support/literals.h"
+#include "base/support/memory.h"
+#include "base/support/message.h"
+#include "base/support/strings.h"
+#include "dic/dictionary.h"
+
+namespace {
+
+// Profile values and file paths are read into buffers of this size; a value holds at most 253 bytes.
+constexpr int kPathBuffer = 256;
+constexpr int kValueSize = 254;
+
+const HGByte* Section() {
+  return "DICMAN"_ks;
+}
+
+// The value of `key`, or an empty string when it is absent.
+void ReadKey(const HGByte* profile, const HGByte* key, HGByte (&out)[kPathBuffer]) {
+  HGMemSet(out, 0, sizeof out);
+  HGProfileGetKey(Section(), key, nullptr, out, kValueSize, profile);
+}
+
+// The directory followed directly by the value (no separator is added). False when the two do not fit.
+bool JoinPath(const HGByte* dir, const HGByte* value, HGByte (&out)[kPathBuffer]) {
+  const int d = HGStrLen(dir), v = HGStrLen(value);
+  if (d + v >= kPathBuffer) return false;
+  HGMemSet(out, 0, sizeof out);
+  if (d > 0) HGMemCopy(out, dir, static_cast<std::size_t>(d));
+  if (v > 0) HGMemCopy(out + d, value, static_cast<std::size_t>(v));
+  return true;
+}
+
+// Opens the dictionary that `key` names into `slot`. A required key must have a value; an optional one may be
+// empty and then leaves the slot null. A named file that does not open fails.
+bool OpenNamed(HGMaDicSet* set, const HGByte* profile, const HGByte* dir, const HGByte* key, HGMaDicSlot slot,
+               bool required) {
+  HGByte value[kPathBuffer], path[kPathBuffer];
+  ReadKey(profile, key, value);
+  if (!value[0]) return !required;
+  if (!JoinPath(dir, value, path)) return false;
+  set->dic[slot] = HGDicOpen(path);
+  return set->dic[slot] != nullptr;
+}
+
+// Loads the user word lists "USER1" .. "USER<n>" into one in-memory dictionary.
+bool LoadUserLists(HGMaDicSet* set, const HGByte* profile, const HGByte* dir) {
+  HGByte value[kPathBuffer], path[kPathBuffer];
+  ReadKey(profile, "USERNUM"_ks, value);
+  if (!value[0]) return true;
+  const int lists = std::atoi(HGAsChars(value));
+  if (lists < 1) return false;
+  set->dic[kDicUser] = HGDicCreate();
+  if (!set->dic[kDicUser]) return false;
+  for (int i = 1; i <= lists; ++i) {
+    char key[32];
+    std::snprintf(key, sizeof key, "USER%d", i);
+    ReadKey(profile, HGAsBytes(key), value);
+    if (HGStrLen(value) < 2 || !JoinPath(dir, value, path)) return false;
+    if (!HGFileExists(path)) {
+      HGMsgShow("사용자 사전으로 지정한 파일이 없습니다."_ks, "경고"_ks);
+      HGMsgShow(path, "경고"_ks);
+      continue;
+    }
+    const int fd = HGFileOpen(path, O_RDONLY);
+    if (fd < 0) {
+      HGMsgShow(HGMsgText(kMsgFileOpen), "오류"_ks);
+      return false;
+    }
+    const int added = HGDicAddTextFile(set->dic[kDicUser], fd, 0, 0);
+    HGFileClose(fd);
+    if (!added) return false;
+  }
+  return true;
+}
+
+bool HoldsRecords(HGDic* dic) {
+  return dic && HGDicGetRecordCount(dic) >= 1;
+}
+
+}  // namespace
+
+// ---- Dictionary set ----
+
+HGMaDicSet* HGMaDicSetCreate() {
+  return HGMemAllocArray<HGMaDicSet>();
+}
+
+int HGMaDicSetInit(HGMaDicSet* set) {
+  if (!set) return 0;
+  *set = HGMaDicSet{};
+  return 1;
+}
+
+int HGMaDicSetReset(HGMaDicSet* set) {
+  if (!set) return 0;
+  for (HGDic*& dic : set->dic) {
+    if (dic && !HGDicFree(&dic)) return 0;
+    dic = nullptr;
+  }
+  return HGMaDicSetInit(set);
+}
+
+int HGMaDicSetClose(HGMaDicSet* set) {
+  return HGMaDicSetReset(set);
+}
+
+int HGMaDicSetFree(HGMaDicSet** set) {
+  if (!set || !*set) return 0;
+  for (HGDic*& dic : (*set)->dic) {
+    if (dic && !HGDicFree(&dic)) return 0;
+    dic = nullptr;
+  }
+  HGMemFree(*set);
+  *set = nullptr;
+  return 1;
+}
+
+int HGMaCheckDicSet(const HGMaDicSet* set) {
+  if (!set || !HoldsRecords(set->dic[kDicMain]) || !HoldsRecords(set->dic[kDicBound])) return 0;
+  for (int slot : {kDicAdsf, kDicKlsf, kDicJlsf}) {
+    if (set->dic[slot] && !HoldsRecords(set->dic[slot])) return 0;
+  }
+  return 1;
+}
+
+HGMaDicSet* HGMaLoadDicSet(const HGByte* profile, const HGByte* dir, int kind) {
+  if (!profile) return nullptr;
+  HGMaDicSet* set = HGMaDicSetCreate();
+  if (!set) return nullptr;
+  HGByte directory[kPathBuffer] = {};
+  if (!dir || !dir[0]) {
+    ReadKey(profile, "PATH"_ks, directory);
+  } else {
+    HGStrCopyN(directory, dir, kValueSize);
+  }
+  bool ok = OpenNamed(set, profile, directory, "FREE"_ks, kDicMain, true) &&
+            OpenNamed(set, profile, directory, "BND"_ks, kDicBound, true);
+  if (ok && kind == 2) {
+    ok = OpenNamed(set, profile, directory, "ADSF"_ks, kDicAdsf, false) &&
+         OpenNamed(set, profile, directory, "KLSF"_ks, kDicKlsf, false) &&
+         OpenNamed(set, profile, directory, "JLSF"_ks, kDicJlsf, false) && LoadUserLists(set, profile, directory);
+  }
+  if (!ok || !HGMaCheckDicSet(set)) {
+    HGMaDicSetFree(&set);
+    return nullptr;
+  }
+  return set;
+}
+
+HGMaDicSet* HGMaLoadDicSetDefault(const HGByte* profile, int kind) {
+  return HGMaLoadDicSet(profile, nullptr, kind);
+}
+
+// ---- Context ----
+
+int HGMaInit(HGMaContext* ctx) {
+  if (!ctx) return 0;
+  return HGMaDicSetInit(&ctx->dics) && HGMaOptInit(&ctx->options);
+}
+
+HGMaContext* HGMaCreate() {
+  auto* ctx = HGMemAllocArray<HGMaContext>();
+  if (ctx && !HGMaInit(ctx)) {
+    HGMemFree(ctx);
+    return nullptr;
+  }
+  return ctx;
+}
+
+int HGMaFree(HGMaContext** ctx) {
+  if (!ctx) return 0;
+  if (!*ctx) return 1;
+  if (!HGMaDicSetReset(&(*ctx)->dics) || !HGMaOptReset(&(*ctx)->options)) return 0;
+  HGMemFree(*ctx);
+  *ctx = nullptr;
+  return 1;
+}
+
+int HGMaReset(HGMaContext* ctx) {
+  if (!ctx || !HGMaDicSetReset(&ctx->dics) || !HGMaOptReset(&ctx->options)) return 0;
+  return HGMaInit(ctx);
+}
+
+HGMaContext* HGMaOpen(const HGByte* profile, const HGByte* dir, int kind) {
+  if (!profile) return nullptr;
+  HGMaContext* ctx = HGMaCreate();
+  if (!ctx) return nullptr;
+  if (kind == 3) {
+    HGMaOptSetUserDic(&ctx->options, 0);
+    HGMaOptSetAdsf(&ctx->options, 0);
+    HGMaOptSetKlsf(&ctx->options, 0);
+    HGMaOptSetJlsf(&ctx->options, 0);
+  }
+  HGMaDicSet* set = HGMaLoadDicSet(profile, dir, kind);
+  if (!set) {
+    HGMaFree(&ctx);
+    return nullptr;
+  }
+  ctx->dics = *set;  // the context now owns the dictionaries; free only the loaded set's shell
+  HGMemFree(set);
+  return ctx;
+}
+
+HGMaContext* HGMaOpenDefault(const HGByte* profile, int kind) {
+  return HGMaOpen(profile, nullptr, kind);
+}

@@ -1,0 +1,532 @@
+// The code that the morpheme dictionary and the substitution dictionary share (private to the dictionary
+// code): the file image with its key index, the record cache over the bisection of record numbers, and the
+// in-memory search tree. Both dictionaries have the same run-time fields (header, root, first, last, index,
+// image) and records with the same links (prev, next, parent, left, right); a traits class supplies the rest:
+//
+//   static const HGByte* Key(const Rec*);
+//   static int32_t Id(const Rec*);
+//   static int Compare(const Rec*, const Rec*);      // the in-memory order
+//   static void Free(Rec**);
+//   static void Adopt(Dic*, Rec*);                   // sets the owner
+//   static Rec* ReadAt(Dic*, int i);                 // record i from the file, messages printed; owned by caller
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "base/io/byte_reader.h"
+#include "base/support/strings.h"
+#include "base/support/types.h"
+#include "dic/dictionary.h"
+
+struct HGDicImage {
+  std::vector<HGByte> bytes;  // the whole file
+  size_t position = 0;        // where the next sequential read starts; stands in for the descriptor's offset
+
+  // Key index, present when every record decoded, carried its number and stood in key order.
+  bool keyed = false;
+  std::vector<uint32_t> keyStart;  // record i's key, zero-terminated, starts at keys[keyStart[i]]
+  std::vector<HGByte> keys;
+  // twoByteStart[b0 * 256 + b1]: the first key whose first two bytes are not below b0 b1 (a one-byte key counts
+  // its terminator as b1); 65537 entries.
+  std::vector<uint32_t> twoByteStart;
+
+  // Loaded records by number; valid while the cache is only grown by lookups.
+  std::vector<void*> byNumber;
+  bool byNumberValid = false;
+
+  int KeyLength(int i) const { return static_cast<int>(keyStart[i + 1] - keyStart[i]) - 1; }
+  const HGByte* KeyAt(int i) const { return keys.data() + keyStart[i]; }
+};
+
+// Reads the whole file behind `fd` into a new image; null when the file cannot be read. `*size` receives
+// the number of bytes read (0 for an empty file or a read error).
+HGDicImage* HGDicImageRead(int fd, long* size);
+void HGDicImageFree(HGDicImage** image);
+
+// Key comparisons of the index: the bytes of key i against text[0..n) as zero-terminated strings compare.
+namespace dicstore {
+
+// First index in [lo, hi) whose key is not below `key` (HGStrCmp order).
+inline int LowerBound(const HGDicImage& im, int lo, int hi, const HGByte* key) {
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (HGStrCmp(im.KeyAt(mid), key) < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+// The byte of key i at `at`. Every key of a narrowed range is at least `at` bytes long, so this is either a
+// byte of the key or its terminating zero, which sorts before any jaso byte.
+inline int ByteAt(const HGDicImage& im, int i, int at) {
+  return im.keys[im.keyStart[i] + at];
+}
+
+// Within [lo, hi), all sharing the prefix of length `at`, the subrange whose byte at `at` is `c`.
+inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c) {
+  int a = *lo, b = *hi;
+  while (a < b) {
+    const int mid = a + (b - a) / 2;
+    if (ByteAt(im, mid, at) < c) {
+      a = mid + 1;
+    } else {
+      b = mid;
+    }
+  }
+  int e = a, f = *hi;
+  while (e < f) {
+    const int mid = e + (f - e) / 2;
+    if (ByteAt(im, mid, at) <= c) {
+      e = mid + 1;
+    } else {
+      f = mid;
+    }
+  }
+  *lo = a;
+  *hi = e;
+}
+
+// The range of the keys that begin with the bytes c0 (and c1, when `two`), from the table of two-byte starts.
+inline void Bucket(const HGDicImage& im, int c0, int c1, bool two, int* lo, int* hi) {
+  const int first = c0 << 8 | (two ? c1 : 0);
+  const int last = two ? first + 1 : (c0 + 1) << 8;
+  *lo = static_cast<int>(im.twoByteStart[first]);
+  *hi = static_cast<int>(im.twoByteStart[last]);
+}
+
+template <class T>
+struct Store {
+  using Dic = typename T::Dic;
+  using Rec = typename T::Rec;
+
+  static int Count(const Dic* d) { return d->header.recordCount; }
+
+  static void Remember(Dic* d, int i, Rec* r) {
+    HGDicImage* im = d->image;
+    if (im != nullptr && im->byNumberValid && i >= 0 && i < static_cast<int>(im->byNumber.size())) {
+      im->byNumber[i] = r;
+    }
+  }
+
+  // The cache no longer mirrors the file (records inserted or removed by hand): stop trusting shortcuts.
+  static void Distrust(Dic* d) {
+    if (d->image == nullptr) return;
+    d->image->byNumberValid = false;
+    d->image->keyed = false;
+  }
+
+  // Forget every loaded record (after they were freed).
+  static void ForgetLoaded(Dic* d) {
+    HGDicImage* im = d->image;
+    if (im == nullptr) return;
+    std::fill(im->byNumber.begin(), im->byNumber.end(), nullptr);
+  }
+
+  static Rec* Loaded(const Dic* d, int i) {
+    const HGDicImage* im = d->image;
+    if (im == nullptr || !im->byNumberValid || i < 0 || i >= static_cast<int>(im->byNumber.size())) return nullptr;
+    return static_cast<Rec*>(im->byNumber[i]);
+  }
+
+  static Rec* StartCache(Dic* d) {
+    if (d->root != nullptr) return d->root;
+    const int top = (Count(d) - 1) / 2;
+    Rec* r = T::ReadAt(d, top);
+    if (r == nullptr) return nullptr;
+    T::Adopt(d, r);
+    d->root = d->first = d->last = r;
+    Remember(d, top, r);
+    return r;
+  }
+
+  // Links `r` (number `mid`) as the right or left child of `node` and beside it in the list.
+  static void LinkChild(Dic* d, Rec* node, Rec* r, bool right, int mid) {
+    T::Adopt(d, r);
+    r->parent = node;
+    if (right) {
+      node->right = r;
+      r->prev = node;
+      r->next = node->next;
+      if (node->next != nullptr) node->next->prev = r;
+      node->next = r;
+      if (d->last == node) d->last = r;
+    } else {
+      node->left = r;
+      r->next = node;
+      r->prev = node->prev;
+      if (node->prev != nullptr) node->prev->next = r;
+      node->prev = r;
+      if (d->first == node) d->first = r;
+    }
+    Remember(d, mid, r);
+  }
+
+  // One step of the descent from `node` (number mid of lo..hi) towards the right or left half: the next
+  // node, read and linked when it is not in the cache. Null when the range runs out or a read fails.
+  static Rec* Step(Dic* d, Rec* node, bool right, int* lo, int* hi, int* mid) {
+    if (right) {
+      *lo = *mid + 1;
+    } else {
+      *hi = *mid - 1;
+    }
+    if (*lo > *hi) return nullptr;  // stop before reading: a record is held once
+    *mid = (*lo + *hi) / 2;
+    Rec* next = right ? node->right : node->left;
+    if (next == nullptr) {
+      Rec* beside = right ? node->next : node->prev;
+      if (beside != nullptr && T::Id(beside) == *mid) next = beside;
+    }
+    if (next == nullptr) {
+      next = T::ReadAt(d, *mid);
+      if (next == nullptr) return nullptr;
+      LinkChild(d, node, next, right, *mid);
+    }
+    return next;
+  }
+
+  static Rec* Fetch(Dic* d, int i) {
+    if (d == nullptr || i < 0 || i > Count(d) || Count(d) < 1 || d->index == nullptr) return nullptr;
+    if (Rec* known = Loaded(d, i)) return known;
+    Rec* node = StartCache(d);
+    int lo = 0, hi = Count(d) - 1, mid = (Count(d) - 1) / 2;
+    while (node != nullptr) {
+      if (mid == i) return node;
+      node = Step(d, node, mid < i, &lo, &hi, &mid);
+    }
+    return nullptr;
+  }
+
+  static Rec* FindEdge(Dic* d, const HGByte* key, Rec* r, int number, int direction) {
+    if (d == nullptr || r == nullptr || number < 0 || number >= Count(d)) return nullptr;
+    const bool forward = direction == 1;
+    for (;;) {
+      if (forward ? number >= Count(d) - 1 : number <= 0) return r;
+      number += forward ? 1 : -1;
+      Rec* beside = forward ? r->next : r->prev;
+      if (beside == nullptr || T::Id(beside) != number) beside = Fetch(d, number);
+      if (beside == nullptr) return nullptr;
+      if (HGStrCmp(T::Key(beside), key) != 0) return r;
+      r = beside;
+    }
+  }
+
+  // Loads records lo-1 .. hi (within the file) so that the run lo..hi-1 and its neighbours are cached, and
+  // returns record lo.
+  static Rec* LoadRun(Dic* d, int lo, int hi) {
+    Rec* first = Loaded(d, lo);
+    if (first != nullptr && (lo == 0 || Loaded(d, lo - 1)) && (hi >= Count(d) || Loaded(d, hi))) {
+      bool whole = true;
+      for (int k = lo + 1; k < hi && whole; ++k) whole = Loaded(d, k) != nullptr;
+      if (whole) return first;
+    }
+    const int from = lo > 0 ? lo - 1 : 0;
+    const int to = hi < Count(d) ? hi : Count(d) - 1;
+    for (int k = from; k <= to; ++k) {
+      if (Fetch(d, k) == nullptr) return nullptr;
+    }
+    return Fetch(d, lo);
+  }
+
+  static Rec* Find(Dic* d, const HGByte* key) {
+    if (d == nullptr || key == nullptr || Count(d) < 1 || d->index == nullptr) return nullptr;
+    if (d->image != nullptr && d->image->keyed) {
+      const HGDicImage& im = *d->image;
+      const int lo = LowerBound(im, 0, Count(d), key);
+      if (lo >= Count(d) || HGStrCmp(im.KeyAt(lo), key) != 0) return nullptr;
+      int hi = lo + 1;
+      while (hi < Count(d) && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
+      return LoadRun(d, lo, hi);
+    }
+    Rec* node = StartCache(d);
+    int lo = 0, hi = Count(d) - 1, mid = (Count(d) - 1) / 2;
+    while (node != nullptr) {
+      const int order = HGStrCmp(T::Key(node), key);
+      if (order == 0) {
+        if (FindEdge(d, key, node, mid, 1) == nullptr) return nullptr;
+        return FindEdge(d, key, node, mid, -1);
+      }
+      node = Step(d, node, order < 0, &lo, &hi, &mid);
+    }
+    return nullptr;
+  }
+
+  // Every key that is a prefix of text[0..n), shortest first.
+  static int FindPrefixes(Dic* d, const HGByte* text, int n, HGDicRun* out, int max) {
+    if (d == nullptr || text == nullptr || out == nullptr || max < 1 || Count(d) < 1 || d->index == nullptr) return 0;
+    int found = 0;
+    if (d->image != nullptr && d->image->keyed) {
+      const HGDicImage& im = *d->image;
+      int lo = 0, hi = Count(d);
+      for (int at = 0; at < n && lo < hi && found < max; ++at) {
+        if (text[at] == 0) break;
+        if (at < 2) {
+          Bucket(im, text[0], at == 1 ? text[1] : 0, at == 1, &lo, &hi);
+        } else {
+          Narrow(im, &lo, &hi, at, text[at]);
+        }
+        // The keys that end here come first in the range: their next byte is the terminator.
+        int end = lo;
+        while (end < hi && ByteAt(im, end, at + 1) == 0) ++end;
+        if (end == lo) continue;
+        Rec* first = LoadRun(d, lo, end);
+        if (first == nullptr) return found;
+        out[found++] = HGDicRun{at + 1, reinterpret_cast<HGMorphRec*>(first), end - lo};
+      }
+      return found;
+    }
+    std::vector<HGByte> prefix(text, text + n);
+    prefix.push_back(0);
+    for (int length = 1; length <= n && found < max; ++length) {
+      const HGByte kept = prefix[length];
+      prefix[length] = 0;
+      Rec* first = Find(d, prefix.data());
+      if (first != nullptr) {
+        int count = 0;
+        for (Rec* r = first; r != nullptr && HGStrCmp(T::Key(r), prefix.data()) == 0; r = r->next) ++count;
+        out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(first), count};
+      }
+      prefix[length] = kept;
+    }
+    return found;
+  }
+
+  // ---- In-memory tree ----
+
+  static int Insert(Dic* d, Rec* r) {
+    if (d == nullptr || r == nullptr) return 0;
+    r->prev = r->next = r->parent = r->left = r->right = nullptr;
+    T::Adopt(d, r);
+    Distrust(d);
+    if (d->root == nullptr) {
+      if (Count(d) != 0) return 0;
+      d->root = d->first = d->last = r;
+      d->header.recordCount = 1;
+      return 1;
+    }
+    Rec* node = d->root;
+    for (;;) {
+      const bool left = T::Compare(node, r) > 0;
+      Rec* child = left ? node->left : node->right;
+      if (child != nullptr) {
+        node = child;
+        continue;
+      }
+      LinkChild(d, node, r, !left, -1);
+      break;
+    }
+    ++d->header.recordCount;
+    if (Count(d) % kDicRebuildEvery == 0) return Rebalance(d);
+    return 1;
+  }
+
+  static int ClearTreeLinks(Dic* d) {
+    if (d == nullptr) return 0;
+    for (Rec* r = d->first; r != nullptr; r = r->next) r->parent = r->left = r->right = nullptr;
+    d->root = nullptr;
+    return 1;
+  }
+
+  static Rec* ListMiddle(Rec* first, Rec* last, int n, int* k) {
+    if (first == nullptr || last == nullptr || n < 1) return nullptr;
+    const int middle = n / 2 + 1;
+    Rec* r = first;
+    for (int step = 1; step < middle && r != nullptr; ++step) r = r->next;
+    if (k != nullptr) *k = middle;
+    return r;
+  }
+
+  static Rec* BuildBalanced(Rec* first, Rec* last, int n) {
+    if (first == nullptr || last == nullptr || n < 1) return nullptr;
+    if (n == 1) return first;
+    if (n == 2) {
+      last->left = first;
+      first->parent = last;
+      return last;
+    }
+    int k = 0;
+    Rec* top = ListMiddle(first, last, n, &k);
+    if (top == nullptr) return nullptr;
+    top->left = BuildBalanced(first, top->prev, k - 1);
+    top->right = BuildBalanced(top->next, last, n - k);
+    if (top->left == nullptr || top->right == nullptr) return nullptr;
+    top->left->parent = top;
+    top->right->parent = top;
+    return top;
+  }
+
+  static int Rebalance(Dic* d) {
+    if (d == nullptr) return 0;
+    if (Count(d) < 1) return 1;
+    ClearTreeLinks(d);
+    d->root = BuildBalanced(d->first, d->last, Count(d));
+    if (d->root != nullptr) d->root->parent = nullptr;
+    return d->root != nullptr ? 1 : 0;
+  }
+
+  static Rec* TreeFind(const Dic* d, const HGByte* key) {
+    if (d == nullptr || key == nullptr) return nullptr;
+    Rec* node = d->root;
+    while (node != nullptr) {
+      const int order = HGStrCmp(T::Key(node), key);
+      if (order == 0) {
+        while (node->prev != nullptr && HGStrCmp(T::Key(node->prev), key) == 0) node = node->prev;
+        return node;
+      }
+      node = order > 0 ? node->left : node->right;
+    }
+    return nullptr;
+  }
+
+  static int TreeFindPrefixes(const Dic* d, const HGByte* text, int n, HGDicRun* out, int max) {
+    if (d == nullptr || text == nullptr || out == nullptr || max < 1) return 0;
+    std::vector<HGByte> prefix(text, text + n);
+    prefix.push_back(0);
+    int found = 0;
+    for (int length = 1; length <= n && found < max; ++length) {
+      const HGByte kept = prefix[length];
+      prefix[length] = 0;
+      if (Rec* first = TreeFind(d, prefix.data())) {
+        int count = 0;
+        for (Rec* r = first; r != nullptr && HGStrCmp(T::Key(r), prefix.data()) == 0; r = r->next) ++count;
+        out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(first), count};
+      }
+      prefix[length] = kept;
+    }
+    return found;
+  }
+
+  static int Unlink(Dic* d, Rec* r) {
+    if (d == nullptr || r == nullptr) return 0;
+    Rec* parent = nullptr;
+    Rec* node = d->root;
+    while (node != nullptr && node != r) {
+      parent = node;
+      node = T::Compare(node, r) > 0 ? node->left : node->right;
+    }
+    if (node == nullptr) return 0;
+    Distrust(d);
+    Rec* replacement = nullptr;
+    if (r->left == nullptr) {
+      replacement = r->right;
+    } else if (r->right == nullptr) {
+      replacement = r->left;
+    } else {
+      Rec* above = r;
+      Rec* least = r->right;
+      while (least->left != nullptr) {
+        above = least;
+        least = least->left;
+      }
+      least->left = r->left;
+      r->left->parent = least;
+      if (least != r->right) {
+        above->left = least->right;
+        if (least->right != nullptr) least->right->parent = above;
+        least->right = r->right;
+        r->right->parent = least;
+      }
+      replacement = least;
+    }
+    if (parent == nullptr) {
+      d->root = replacement;
+    } else if (parent->left == r) {
+      parent->left = replacement;
+    } else {
+      parent->right = replacement;
+    }
+    if (replacement != nullptr) replacement->parent = parent;
+    if (r->prev != nullptr) r->prev->next = r->next;
+    if (r->next != nullptr) r->next->prev = r->prev;
+    if (d->first == r) d->first = r->next;
+    if (d->last == r) d->last = r->prev;
+    r->prev = r->next = r->parent = r->left = r->right = nullptr;
+    --d->header.recordCount;
+    return 1;
+  }
+
+  static int Delete(Dic* d, Rec** r) {
+    if (d == nullptr || r == nullptr) return 0;
+    if (*r == nullptr) return 1;
+    if (!Unlink(d, *r)) return 0;
+    T::Free(r);
+    return 1;
+  }
+
+  static int FreeRecords(Dic* d) {
+    if (d == nullptr) return 0;
+    for (Rec* r = d->first; r != nullptr;) {
+      Rec* next = r->next;
+      T::Free(&r);
+      r = next;
+    }
+    ForgetLoaded(d);
+    d->header.recordCount = 0;
+    d->root = d->first = d->last = nullptr;
+    return 1;
+  }
+
+  static Rec* RecordAt(const Dic* d, int k) {
+    if (d == nullptr || k < 0 || k > Count(d)) return nullptr;
+    Rec* r = d->first;
+    for (int step = 0; step < k && r != nullptr; ++step) r = r->next;
+    return r;
+  }
+};
+
+}  // namespace dicstore
+
+// ---- File steps shared by both dictionaries ----
+
+// Opens `path`, reads it whole and checks its header against `checkString`, the machine letter and the
+// size, with the messages of those faults. On success *fd is open, *image holds the file and *header its
+// decoded header; on failure nothing stays open.
+int HGDicOpenChecked(const HGByte* path, const HGByte* checkString, int* fd, HGDicImage** image, HGDicHeader* header);
+// Reads the offset index that `header` points at from the image into *index (created or reset).
+int HGDicReadIndexFrom(const HGDicHeader& header, HGDicImage* image, HGDicIndex** index);
+// Builds the key index of the image when every record scans cleanly, carries its number and stands in key
+// order; `scan` reads the record at the reader's position. Leaves the image unkeyed otherwise.
+template <class Scan>
+void HGDicBuildKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Scan scan) {
+  if (image == nullptr) return;
+  image->keyed = false;
+  image->byNumber.assign(count > 0 ? count : 0, nullptr);
+  image->byNumberValid = true;
+  image->keyStart.clear();
+  image->keys.clear();
+  if (count < 1 || index == nullptr) return;
+  image->keyStart.reserve(count + 1);
+  image->keyStart.push_back(0);
+  HGByte key[1024];
+  for (int i = 0; i < count; ++i) {
+    const int32_t offset = HGDicIndexGet(index, i);
+    if (offset < 0 || static_cast<size_t>(offset) >= image->bytes.size()) return;
+    ByteReader in(image->bytes.data(), image->bytes.size());
+    in.Seek(offset);
+    int length = 0;
+    int32_t id = -1;
+    if (!scan(in, key, &length, &id) || id != i) return;
+    length = HGStrLen(key);  // a key ends at its first zero byte, as every comparison reads it
+    if (i > 0 && HGStrCmp(image->KeyAt(i - 1), key) > 0) return;
+    image->keys.insert(image->keys.end(), key, key + length);
+    image->keys.push_back(0);
+    // keyStart marks the start of each key; the zero after a key is not part of its length
+    image->keyStart.push_back(static_cast<uint32_t>(image->keys.size()));
+  }
+  image->twoByteStart.assign(65537, 0);
+  size_t next = 0;
+  for (int code = 0; code <= 65536; ++code) {
+    while (next < static_cast<size_t>(count)) {
+      const HGByte* k = image->KeyAt(static_cast<int>(next));
+      const int keyCode = k[0] << 8 | (k[0] != 0 ? k[1] : 0);
+      if (keyCode >= code) break;
+      ++next;
+    }
+    image->twoByteStart[code] = static_cast<uint32_t>(next);
+  }
+  image->keyed = true;
+}

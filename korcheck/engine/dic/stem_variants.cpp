@@ -1,0 +1,229 @@
+#include "dic/stem_variants.h"
+
+#include <string>
+
+#include "base/support/literals.h"
+#include "base/support/memory.h"
+#include "base/support/message.h"
+#include "base/support/strings.h"
+#include "dic/features.h"
+
+namespace {
+
+// Jamo bytes the alternations write.
+constexpr HGByte kInitialRieul = 0x87;
+constexpr HGByte kInitialIeung = 0x8D;
+constexpr HGByte kVowelA = 0xA3;
+constexpr HGByte kVowelAe = 0xA4;
+constexpr HGByte kVowelYa = 0xA5;
+constexpr HGByte kVowelEo = 0xA7;
+constexpr HGByte kVowelYeo = 0xAB;
+constexpr HGByte kVowelO = 0xAD;
+constexpr HGByte kVowelU = 0xB4;
+constexpr HGByte kVowelEu = 0xBB;
+constexpr HGByte kVowelI = 0xBD;
+constexpr HGByte kFinalDigeut = 0xC8;
+constexpr HGByte kFinalRieulByte = 0xC9;
+constexpr HGByte kFinalBieup = 0xD3;
+constexpr HGByte kFinalSiot = 0xD5;
+constexpr HGByte kFinalHieut = 0xDD;
+
+void Inconsistent(const HGByte* text) {
+  HGMsgShow(text, "확인"_ks);
+}
+
+const HGByte* const kBieupHarmonyWrong = "ㅂ변격에 모음조화 값을 잘못 지정하였습니다\n 반드시 사전을 확인하십시오."_ks;
+const HGByte* const kBieupHarmonyMissing =
+    "ㅂ변격에 모음조화 값이 없는 것이 있습니다.\n 반드시 사전을 확인하십시오."_ks;
+const HGByte* const kHieutVariantWrong = "ㅎ변격에 변이형 정보 지정이 잘못되었습니다\n 변수값을 확인하십시오."_ks;
+
+bool IsVerbOrAdjective(const HGMorphRec* rec) {
+  const int pos = HGMrecGetPos(rec);
+  return rec != nullptr && rec->string != nullptr && (pos == kPosVerb || pos == kPosAdjective);
+}
+
+HGByte* NewString(const std::basic_string<HGByte>& s) {
+  if (s.empty()) return nullptr;
+  return HGStrDupN(s.data(), static_cast<int>(s.size()));
+}
+
+}  // namespace
+
+int HGMrecHasIrregularStem(const HGMorphRec* rec) {
+  if (!IsVerbOrAdjective(rec) || HGMrecIsVariantStem(rec)) return 0;
+  switch (HGMrecGetIrregularClass(rec)) {
+    case kIrregularDigeut:
+    case kIrregularRieul:
+    case kIrregularBieup:
+    case kIrregularSiot:
+    case kIrregularHieut:
+    case kIrregularReo:
+    case kIrregularReu:
+    case kIrregularU:
+    case kIrregularYeo:
+    case kIrregularEu:
+    case kIrregularI:
+      return 1;
+    case kIrregularOther: {
+      const int sub = HGMrecGetOtherIrregularKind(rec);
+      return sub == kOtherNoh || sub == kOtherOe ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+HGByte* HGMrecMakeIrregularStem(const HGMorphRec* rec, int kind) {
+  if (!IsVerbOrAdjective(rec) || HGMrecIsVariantStem(rec)) return nullptr;
+  std::basic_string<HGByte> s(rec->string);
+  const size_t n = s.size();
+  auto atLeast = [n](size_t m) { return n >= m; };
+  switch (HGMrecGetIrregularClass(rec)) {
+    case kIrregularDigeut:
+      if (!atLeast(3)) return nullptr;
+      s.back() = kFinalRieulByte;
+      break;
+    case kIrregularRieul:
+    case kIrregularSiot:
+      if (!atLeast(3)) return nullptr;
+      s.pop_back();
+      break;
+    case kIrregularBieup:
+      if (!atLeast(3)) return nullptr;
+      if (kind == kHarmonyBright && HGMrecGetHarmony(rec) == kHarmonyDark) {
+        Inconsistent(kBieupHarmonyWrong);
+        return nullptr;
+      }
+      if (kind != kHarmonyBright && kind != kHarmonyDark) {
+        Inconsistent(kBieupHarmonyMissing);
+        return nullptr;
+      }
+      s.back() = kInitialIeung;
+      s.push_back(kind == kHarmonyBright ? kVowelO : kVowelU);
+      break;
+    case kIrregularHieut:
+      if (!atLeast(3)) return nullptr;
+      if (kind == 2) {
+        s.pop_back();
+      } else if (kind == 4) {
+        s.resize(n - 2);
+      } else {
+        Inconsistent(kHieutVariantWrong);
+        return nullptr;
+      }
+      break;
+    case kIrregularReo:
+      // The variant ends in a lone initial ㄹ: 이르 -> 이르ㄹ_, which takes the _ㅓ shapes (이르러).
+      if (!atLeast(2)) return nullptr;
+      s.push_back(kInitialRieul);
+      break;
+    case kIrregularReu:
+      if (!atLeast(2)) return nullptr;
+      s[n - 2] = kFinalRieulByte;
+      s[n - 1] = kInitialRieul;
+      break;
+    case kIrregularU:
+    case kIrregularEu:
+    case kIrregularI:
+      if (!atLeast(2)) return nullptr;
+      s.pop_back();
+      break;
+    case kIrregularYeo:
+      if (!atLeast(2)) return nullptr;
+      s.back() = kVowelAe;
+      break;
+    case kIrregularOther: {
+      const int sub = HGMrecGetOtherIrregularKind(rec);
+      if (!atLeast(3) || (sub != kOtherNoh && sub != kOtherOe)) return nullptr;
+      s.pop_back();
+      break;
+    }
+    default:
+      return nullptr;
+  }
+  return NewString(s);
+}
+
+HGByte* HGMrecMakeBaseStem(const HGMorphRec* rec) {
+  if (!IsVerbOrAdjective(rec) || !HGMrecIsVariantStem(rec)) return nullptr;
+  std::basic_string<HGByte> s(rec->string);
+  const size_t n = s.size();
+  auto atLeast = [n](size_t m) { return n >= m; };
+  switch (HGMrecGetIrregularClass(rec)) {
+    case kIrregularDigeut:
+      if (!atLeast(3)) return nullptr;
+      s.back() = kFinalDigeut;
+      break;
+    case kIrregularRieul:
+      if (!atLeast(2)) return nullptr;
+      s.push_back(kFinalRieulByte);
+      break;
+    case kIrregularBieup:
+      if (!atLeast(4)) return nullptr;
+      s.resize(n - 2);
+      s.push_back(kFinalBieup);
+      break;
+    case kIrregularSiot:
+      if (!atLeast(2)) return nullptr;
+      s.push_back(kFinalSiot);
+      break;
+    case kIrregularHieut: {
+      if (!atLeast(3)) return nullptr;
+      const int variant = HGMrecGetHieutVariant(rec);
+      if (variant == 4) {
+        static constexpr HGByte kVowels[] = {kVowelA, kVowelEo, kVowelYa, kVowelYeo};
+        const int vowel = HGMrecGetHieutHarmony(rec);
+        if (vowel != 0 && vowel != 32 && vowel != 64 && vowel != 96) {
+          Inconsistent(kHieutVariantWrong);
+          return nullptr;
+        }
+        s.push_back(kVowels[vowel / 32]);
+      } else if (variant != 2) {
+        Inconsistent(kHieutVariantWrong);
+        return nullptr;
+      }
+      s.push_back(kFinalHieut);
+      break;
+    }
+    case kIrregularReo:
+      if (!atLeast(3)) return nullptr;
+      s.pop_back();
+      break;
+    case kIrregularReu:
+      if (!atLeast(4)) return nullptr;
+      s[n - 2] = kInitialRieul;
+      s[n - 1] = kVowelEu;
+      break;
+    case kIrregularU:
+      if (!atLeast(1)) return nullptr;
+      s.push_back(kVowelU);
+      break;
+    case kIrregularYeo:
+      if (!atLeast(2)) return nullptr;
+      s.back() = kVowelA;
+      break;
+    case kIrregularEu:
+      if (!atLeast(1)) return nullptr;
+      s.push_back(kVowelEu);
+      break;
+    case kIrregularI:
+      if (!atLeast(1)) return nullptr;
+      s.push_back(kVowelI);
+      break;
+    case kIrregularOther: {
+      const int sub = HGMrecGetOtherIrregularKind(rec);
+      if (!atLeast(2)) return nullptr;
+      if (sub == kOtherNoh) {
+        s.push_back(kFinalHieut);
+      } else if (sub == kOtherOe) {
+        s.push_back(kVowelI);
+      } else {
+        return nullptr;
+      }
+      break;
+    }
+    default:
+      return nullptr;
+  }
+  return NewString(s);
+}

@@ -1,0 +1,69 @@
+// The one bounds-checked cursor over a lexicon block and its decoded key. Every decoding step of the lexicon
+// goes through it: reading past the block, dropping more than the key holds or growing the key past its limit
+// marks the cursor bad, and a bad cursor reads as the end of the block.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/lexicon/lexicon_format.h"
+
+namespace pl {
+
+struct entrycursor {
+  uint8_t block[kLexBlockSize] = {};  // a copy of the current data block (cache pages do not stay valid)
+  int32_t blockindex = -1;            // data block in `block`, -1 when none is loaded
+  uint32_t pos = 0;                   // next byte to read
+  uint32_t offsets = 0;               // position of the first section offset byte L0
+  uint8_t sectionflags = 0;
+  uint8_t nibbles[kLexSectionBytes] = {};
+  uint32_t ordinal = 0;  // word ordinal within the block (counting mode)
+  bool ok = true;
+
+  uint8_t key[kLexMaxKey + 1] = {};
+  uint32_t keylen = 0;   // stored length, escape pairs included
+  uint32_t letters = 0;  // end of the letters (set by lexstrip)
+
+  // Byte at the cursor; past the block it is 0 and the cursor turns bad.
+  uint8_t Peek() {
+    if (pos < kLexBlockSize) return block[pos];
+    ok = false;
+    return 0;
+  }
+  uint8_t Next() {
+    const uint8_t b = Peek();
+    if (ok) ++pos;
+    return b;
+  }
+  bool Drop(uint32_t n) {
+    if (n > keylen) return ok = false;
+    keylen -= n;
+    key[keylen] = 0;
+    return true;
+  }
+  bool Append(uint8_t b) {
+    if (keylen >= kLexMaxKey || b == 0) return ok = false;
+    key[keylen++] = b;
+    key[keylen] = 0;
+    return true;
+  }
+  bool AppendText(const uint8_t* s) {
+    for (; *s != 0; ++s)
+      if (!Append(*s)) return false;
+    return true;
+  }
+  void SetKey(const uint8_t* s) {
+    keylen = 0;
+    key[0] = 0;
+    AppendText(s);
+  }
+  // Grows the key length without writing (entries skipped by a scan); the bytes past the compare point are
+  // not read until a later entry rewrites them.
+  bool Advance(uint32_t n) {
+    if (keylen + n > kLexMaxKey) return ok = false;
+    keylen += n;
+    return true;
+  }
+};
+
+}  // namespace pl

@@ -1,0 +1,403 @@
+// The automaton search over a trie lexicon: a sound pass and a one-typing-error pass, ranked together.
+#include <algorithm>
+#include <cstring>
+
+#include "services/trie/correction_automaton.h"
+#include "services/trie/trie_lexicon.h"
+
+namespace pl {
+
+namespace {
+
+constexpr u32 kDead = 13;
+constexpr int kGroups = 7;
+constexpr u32 kValues = 128;
+
+// One step of the one-error automaton: the next state, the advance of the query position, and whether
+// the trie letter is consumed.
+struct Transition {
+  u8 state;
+  u8 advance;
+  bool consume;
+};
+
+constexpr Transition D{kDead, 0, true};
+// Columns: neither the query letter at the position nor the next one matches; only the next; only
+// this one; both.
+constexpr Transition kTable[13][4] = {
+    {{1, 0, true}, {3, 0, true}, {0, 1, true}, {0, 1, true}},
+    {D, {9, 2, true}, {10, 1, true}, {2, 1, true}},
+    {D, {9, 2, true}, {10, 1, true}, {2, 1, true}},
+    {{11, 2, false}, {4, 1, false}, {6, 1, false}, D},
+    {D, D, {9, 1, true}, {5, 1, true}},
+    {D, {11, 2, true}, {9, 1, true}, {5, 1, true}},
+    {{8, 0, true}, {7, 1, true}, D, D},
+    {D, {11, 2, true}, {12, 1, true}, {7, 1, true}},
+    {D, {12, 2, true}, {10, 1, true}, {8, 1, true}},
+    {D, D, {9, 1, true}, {9, 1, true}},
+    {D, D, {10, 1, true}, {10, 1, true}},
+    {D, D, {11, 1, true}, {11, 1, true}},
+    {D, D, {12, 1, true}, {12, 1, true}},
+};
+
+// Error kinds: 1 the query itself, 2 two letters swapped, 3 one replaced, 4 one more, 5 one missing.
+enum Kind : u8 { kNone = 0, kExact = 1, kSwapped = 2, kReplaced = 3, kExtra = 4, kMissing = 5 };
+
+Kind KindOf(u32 state) {
+  switch (state) {
+    case 0: return kExact;
+    case 2: return kExtra;
+    case 3: return kMissing;
+    case 9: return kReplaced;
+    case 10: return kExtra;
+    case 11: return kMissing;
+    case 12: return kSwapped;
+    default: return kNone;
+  }
+}
+
+// Runs `letter` through the automaton from (state, position); false when the branch dies.
+bool Feed(const u8* query, u32 length, u8 letter, u32* state, u32* position) {
+  for (int guard = 0; guard < 4; ++guard) {
+    if (*state >= kDead) return false;
+    const u32 p = *position;
+    const u8 here = p < length ? query[p] : 0;
+    const u8 next = p + 1 < length ? query[p + 1] : 0;
+    const bool x = letter == here;
+    const bool y = letter == next;
+    const Transition t = kTable[*state][(x ? 2 : 0) + (y ? 1 : 0)];
+    *state = t.state;
+    *position = p + t.advance;
+    if (t.state >= kDead) return false;
+    if (t.consume) return true;
+  }
+  return false;
+}
+
+// Moves to the next sibling, else up and on, until one exists; false at the end of the walk.
+bool Next(hsphandle* trie) {
+  while (!hspnext(trie)) {
+    if (hspdepth(trie) == 0 || !hspup(trie)) return false;
+  }
+  return true;
+}
+
+bool InSet(const u8* set, u32 size, u8 letter) { return set && std::memchr(set, letter, size) != nullptr; }
+
+bool InPairs(const u8* set, u32 size, u8 a, u8 b) {
+  for (u32 i = 0; i + 1 < size; i += 2)
+    if (set[i] == a && (set[i + 1] == b || set[i + 1] == kFcaAnyLetter)) return true;
+  return false;
+}
+
+void Enter(FcaCandidate* list, u32* count, const FcaCandidate& record) {
+  if (*count < kFcaListSize) {
+    list[(*count)++] = record;
+    return;
+  }
+  u32 lowest = 0;
+  for (u32 i = 1; i < kFcaListSize; ++i)
+    if (list[i].value < list[lowest].value) lowest = i;
+  if (record.value > list[lowest].value) list[lowest] = record;
+}
+
+FcaCandidate Record(const fcahandle* fca, u32 depth, u32 category) {
+  FcaCandidate c{};
+  c.entryinfo = static_cast<u8>(category != 0 ? category : 1);
+  std::memcpy(c.text, fca->letters, depth + 1);
+  c.text[depth + 1] = 0;
+  return c;
+}
+
+// Compares the candidate's skeleton so far with the query's; false cuts the branch.
+bool Prune(const fcahandle* fca, u32 p) {
+  const auto& w = fca->rw;
+  const u32 cl = fcaskeletonlength(fca, p);
+  const u32 ql = fca->queryskeletonlength;
+  if (cl >= ql + 3) return false;
+  const u8* cs = w.skeleton;
+  const u8* qs = fca->queryskeleton;
+  u32 i = 0, j = 0;
+  int budget = 3;
+  while (j < cl) {
+    const u8 qc = i < ql ? qs[i] : 0;
+    const u8 cc = cs[j];
+    if (qc == cc) {
+      ++i;
+      ++j;
+      ++budget;
+      continue;
+    }
+    const u8 previousQuery = i > 0 ? qs[i - 1] : 0;
+    const u8 previousCandidate = j > 0 ? cs[j - 1] : 0;
+    if (--budget <= 0) return false;
+    const bool queryAdvanced = i < ql;
+    if (queryAdvanced) ++i;
+    const bool related = qc < kFcaCodes && (fca->codeclass[qc] & fca->codeclass[cc] & ~kCodeSilent) != 0;
+    if (related) {
+      ++j;
+    } else if (previousQuery != 0 && cc == previousQuery) {
+      ++j;
+      if (qc != previousCandidate && queryAdvanced) --i;
+    } else if (previousCandidate != 0 && qc == previousCandidate) {
+      // only the query moved on
+    } else {
+      const u32 from = w.skeletonpos[j];
+      ++j;
+      if (--budget <= 0) {
+        const bool marked = (w.flags[from] & kPosMark) != 0;
+        const u32 following = std::min<u32>(from + 1, kFcaPositions);
+        if (!(marked && w.settled[from] >= w.settled[following])) return false;
+      }
+    }
+  }
+  return true;
+}
+
+[[gnu::noinline]] void SoundPass(fcahandle* fca, hsphandle* trie) {
+  u32 pairSize = 0;
+  const u8* pairs = fcapairset(fca, fca->querysound[0], &pairSize);
+  if (!hsproot(trie)) return;
+  fca->rw = fcahandle::Rewrite{};
+  const u32 q1 = fca->querysoundlength;
+  const u32 q2 = fca->queryskeletonlength;
+  while (true) {
+    const u32 d = hspdepth(trie);
+    const u16 letter = hspchar(trie);
+    fca->letters[d] = static_cast<u8>(letter);
+    fca->folded[d] = fcafold(fca, letter);
+    bool descend = d + 1 < sizeof fca->letters - 1;
+    if (d == 0 && !InSet(fca->firstset, fca->firstsetsize, fca->folded[0])) descend = false;
+    if (descend && d == 1 && pairSize > 0 && !InPairs(pairs, pairSize, fca->folded[0], fca->folded[1]))
+      descend = false;
+    if (descend) {
+      fcastep(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter));
+      descend = Prune(fca, d + 1);
+    }
+    if (descend && hspisend(trie)) {
+      u32 last = d + 1;
+      if (fca->rw.flags[d + 2] & kPosMarked) {
+        fcastep(fca, d + 2, 0);
+        last = d + 2;
+      }
+      const u32 c1 = fcasoundlength(fca, last);
+      const u32 c2 = fcaskeletonlength(fca, last);
+      const bool skip = (q1 < 10 && c1 < q1 && q1 - c1 >= 4) || c2 + 1 < q2 || (d < 3 && fca->querylength > d + 3);
+      if (!skip) {
+        if (c1 >= q1 + 3) {
+          descend = false;
+        } else {
+          const u32 s = fcasoundsim(fca, fca->rw.sound, fca->querysound, c1, q1);
+          if (s >= 128) {
+            FcaCandidate c = Record(fca, d, hspcategory(trie));
+            c.value = static_cast<u8>(s);
+            Enter(fca->sounds, &fca->soundcount, c);
+          } else if (c2 >= 2 && c2 >= q2) {
+            descend = false;
+          }
+        }
+      }
+    }
+    if (descend && hspdown(trie)) continue;
+    if (!Next(trie)) return;
+  }
+}
+
+void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
+  const u32 length = depth + 1;
+  const u8* q = fca->query;
+  const u8* c = fca->folded;
+  u32 s = fcalettersim(fca, q, c, fca->querylength, length);
+  if (s < 128) return;
+  u32 at = 0;
+  while (at < length && at < fca->querylength && q[at] == c[at]) ++at;
+  auto of = [&](u8 letter) { return fcaclassletter(fca, letter); };
+  u32 klass = 0;
+  switch (kind) {
+    case kExact:
+      s = 255;
+      break;
+    case kSwapped: klass = at + 1 < length && of(c[at]) && of(c[at + 1]) ? 1 : 0; break;
+    case kReplaced: klass = at < fca->querylength && of(q[at]) && of(c[at]) ? 2 : 0; break;
+    case kExtra:
+      if (at == 0)
+        klass = of(q[0]) ? 2 : 0;
+      else
+        klass = of(c[at]) && (of(c[at - 1]) || (at + 1 < length && of(c[at + 1]))) ? 2 : 0;
+      break;
+    case kMissing:
+      klass = at > 0 && at < fca->querylength && of(q[at]) &&
+                      (of(q[at - 1]) || (at + 1 < fca->querylength && of(q[at + 1])))
+                  ? 2
+                  : 0;
+      break;
+    default: return;
+  }
+  if (length != fca->querylength && (fca->options & kFcaLengthPenalty)) s = s > 48 ? s - 48 : 0;
+  FcaCandidate record = Record(fca, depth, category);
+  record.similarity1 = static_cast<u8>(klass);
+  record.letterscore = static_cast<u8>(std::min<u32>(s, 255));
+  record.value = record.letterscore;
+  Enter(fca->typos, &fca->typocount, record);
+}
+
+[[gnu::noinline]] void AutomatonPass(fcahandle* fca, hsphandle* trie) {
+  u8 query[64];
+  const u32 length = fca->querylength;
+  for (u32 i = 0; i < length; ++i)
+    query[i] = fca->inputmap ? fca->inputmap[fca->query[i]] : fca->query[i];
+  u32 states[kTrieMaxDepth + 2] = {};
+  u32 positions[kTrieMaxDepth + 2] = {};
+  if (!hsproot(trie)) return;
+  while (true) {
+    const u32 d = hspdepth(trie);
+    const u16 letter = hspchar(trie);
+    fca->letters[d] = static_cast<u8>(letter);
+    fca->folded[d] = fcafold(fca, letter);
+    u32 state = states[d];
+    u32 position = positions[d];
+    bool alive = d + 1 < 63 && Feed(query, length, fca->folded[d], &state, &position);
+    if (alive) {
+      states[d + 1] = state;
+      positions[d + 1] = position;
+      if (hspisend(trie)) {
+        u32 endState = state;
+        u32 endPosition = position;
+        Feed(query, length, 0, &endState, &endPosition);
+        if (const Kind kind = endState < kDead ? KindOf(endState) : kNone; kind != kNone)
+          TypoCandidate(fca, kind, d, hspcategory(trie));
+      }
+    }
+    if (alive && hspdown(trie)) continue;
+    if (!Next(trie)) return;
+  }
+}
+
+u32 Over128(u32 v) { return v > 128 ? v - 128 : 0; }
+
+void Group(fcahandle* fca, FcaCandidate* c, bool soundList) {
+  u8 pattern[64];
+  u8 queryPattern[64];
+  u8 folded[64];
+  const u32 length = fcafoldstr(fca, folded, reinterpret_cast<const u8*>(c->text));
+  fcapattern(fca, queryPattern, fca->query, fca->querylength);
+  fcarewrite(fca, reinterpret_cast<const u8*>(c->text));
+  const auto& w = fca->rw;
+  const u32 soundLength = fcasoundlength(fca, w.current);
+  const u32 skeletonLength = fcaskeletonlength(fca, w.current);
+  if (soundList) {
+    c->similarity2 = static_cast<u8>(fcalettersim(fca, fca->query, folded, fca->querylength, length));
+    c->similarity1 = static_cast<u8>(
+        fcasoundsim(fca, w.skeleton, fca->queryskeleton, skeletonLength, fca->queryskeletonlength));
+  } else {
+    c->similarity2 = c->similarity1;
+    c->similarity1 =
+        static_cast<u8>(fcasoundsim(fca, w.sound, fca->querysound, soundLength, fca->querysoundlength));
+  }
+  const u32 A = soundList ? c->similarity1 : c->letterscore;
+  const u32 B = soundList ? c->letterscore : c->similarity1;
+  const u32 C = soundList ? c->similarity2 : 0;
+  const u32 a = Over128(A), b = Over128(B), cc = Over128(C);
+  const bool sameEnds = soundLength > 0 && fca->querysoundlength > 0 && w.sound[0] == fca->querysound[0] &&
+                        w.sound[soundLength - 1] == fca->querysound[fca->querysoundlength - 1];
+  u8 group;
+  if (a >= 126 && b >= 126)
+    group = 6;
+  else if (C >= 128 && a == 126 && cc == 126)
+    group = 5;
+  else if (a >= 120)
+    group = 4;
+  else if (C >= 128 && cc >= 120 && sameEnds)
+    group = 4;
+  else
+    group = a >= 96 ? 3 : a >= 64 ? 2 : a >= 32 ? 1 : 0;
+  fcapattern(fca, pattern, folded, length);
+  const u32 p = Over128(fcalettersim(fca, queryPattern, pattern, fca->querylength, length));
+  u32 value;
+  if (soundList) {
+    value = a <= b ? (cc + p + a + b) / 4 : (3 * a + b) / 4;
+  } else {
+    if (c->similarity2 == 1) group = 5;
+    if (c->similarity2 == 2) group = 4;
+    value = (a + b + p) / 3;
+  }
+  c->group = group;
+  c->value = static_cast<u8>(std::min<u32>(value, kValues - 1));
+}
+
+[[gnu::noinline]] void Rank(fcahandle* fca) {
+  for (u32 i = 0; i < fca->soundcount; ++i) Group(fca, &fca->sounds[i], true);
+  for (u32 i = 0; i < fca->typocount; ++i) Group(fca, &fca->typos[i], false);
+  // A word in both lists is reported once.
+  for (u32 t = 0; t < fca->typocount; ++t) {
+    for (u32 s = 0; s < fca->soundcount; ++s) {
+      if (std::strcmp(fca->typos[t].text, fca->sounds[s].text) != 0) continue;
+      if (fca->typos[t].group <= fca->sounds[s].group && fca->typos[t].similarity2 == 0) {
+        fca->typos[t] = fca->typos[--fca->typocount];
+        --t;
+      } else {
+        fca->sounds[s] = fca->sounds[--fca->soundcount];
+      }
+      break;
+    }
+  }
+  auto mark = [&](const FcaCandidate& c) {
+    ++fca->groupcount[c.group];
+    fca->valuesused[c.value / 8] |= static_cast<u8>(1u << (c.value % 8));
+  };
+  for (u32 i = 0; i < fca->soundcount; ++i) mark(fca->sounds[i]);
+  for (u32 i = 0; i < fca->typocount; ++i) mark(fca->typos[i]);
+}
+
+u32 Deliver(fcahandle* fca, pl_sink_fn sink, void* ctx) {
+  u32 reported = 0;
+  bool taken[2][kFcaListSize] = {};
+  for (int group = kGroups - 1; group >= 0; --group) {
+    if (fca->groupcount[group] == 0) continue;
+    for (int value = kValues - 1; value >= 0; --value) {
+      if ((fca->valuesused[value / 8] & (1u << (value % 8))) == 0) continue;
+      for (int list = 0; list < 2; ++list) {
+        FcaCandidate* records = list == 0 ? fca->sounds : fca->typos;
+        const u32 count = list == 0 ? fca->soundcount : fca->typocount;
+        for (u32 i = 0; i < count; ++i) {
+          const FcaCandidate& c = records[i];
+          if (taken[list][i] || c.group != group || c.value != value) continue;
+          taken[list][i] = true;
+          sink(c.text, c.entryinfo, static_cast<u32>(group) * 256 + static_cast<u32>(value), ctx);
+          ++reported;
+        }
+      }
+    }
+  }
+  return reported;
+}
+
+}  // namespace
+
+u32 fcamatch(fcahandle* fca, hsphandle* trie, pl_sink_fn sink, const char* word, void* ctx) {
+  if (!fca || !trie || !word) return 0;
+  fca->rw = fcahandle::Rewrite{};
+  fca->soundcount = 0;
+  fca->typocount = 0;
+  std::memset(fca->groupcount, 0, sizeof fca->groupcount);
+  std::memset(fca->valuesused, 0, sizeof fca->valuesused);
+  const auto* raw = reinterpret_cast<const u8*>(word);
+  const u32 length = static_cast<u32>(std::strlen(word));
+  if (length == 0 || length > 63) return 0;
+  for (u32 i = 0; i < length; ++i) fca->query[i] = fcafold(fca, raw[i]);
+  fca->query[length] = 0;
+  fca->querylength = length;
+  fcarewrite(fca, raw);
+  fca->querysoundlength = fcasoundlength(fca, fca->rw.current);
+  fca->queryskeletonlength = fcaskeletonlength(fca, fca->rw.current);
+  std::memcpy(fca->querysound, fca->rw.sound, sizeof fca->querysound);
+  std::memcpy(fca->queryskeleton, fca->rw.skeleton, sizeof fca->queryskeleton);
+  fca->firstset = fcafirstset(fca, fca->query[0], &fca->firstsetsize);
+  if (!fca->firstset) return 0;
+  if (fca->querysoundlength > 0) SoundPass(fca, trie);
+  AutomatonPass(fca, trie);
+  Rank(fca);
+  return Deliver(fca, sink, ctx);
+}
+
+}  // namespace pl

@@ -1,0 +1,142 @@
+// The correction automaton: a language's letter-to-sound map, the rule program that rewrites a word
+// into a sound form and a consonant skeleton, the letters a candidate may begin with, and the search
+// over a trie lexicon that it drives.
+#pragma once
+
+#include "core/base/types.h"
+#include "polyling.h"
+
+struct hsphandle;
+
+namespace pl {
+
+inline constexpr u32 kFcaHeader = 32;
+inline constexpr u32 kFcaCodes = 40;      // sound codes are 0..39
+inline constexpr u32 kFcaPositions = 66;  // letter positions of the rewriting, sentinel and end included
+inline constexpr u32 kFcaForm = 66;       // codes of a sound form or skeleton
+inline constexpr u32 kFcaListSize = 10;
+inline constexpr u8 kFcaAnyLetter = '$';
+inline constexpr u8 kFcaListEnd = 0xFF;  // closes a rule list (no set holds a letter there)
+
+// Option bits of the file.
+enum : u8 { kFcaKeepRuns = 1, kFcaLengthPenalty = 2 };
+// Rule flags.
+enum : u8 {
+  kRuleMark = 1,        // marks the position for the pruning of the sound pass
+  kRuleMarkNext = 2,    // marks the next position (word-end rules apply)
+  kRuleLonger = 4,      // a longer rule may follow: the running list goes on
+  kRuleAlternative = 8, // with 128: an alternative flags byte and a position follow
+  kRuleReplace = 16,    // a replacement run follows
+  kRuleFiller = 32,     // the position re-emits the filler code
+  kRuleHasLength = 64,  // a length byte follows the header
+  kRulePositional = 128 // a position byte follows: the rule holds only there
+};
+// Position flags.
+enum : u8 { kPosMark = 1, kPosMarked = 2, kPosPending = 8, kPosFiller = 32 };
+// Class bits of a sound code.
+inline constexpr u16 kCodeSilent = 1;
+
+struct FcaCandidate {
+  u8 similarity1;
+  u8 similarity2;
+  u8 letterscore;
+  u8 value;
+  u8 group;
+  u8 entryinfo;
+  char text[64];
+};
+
+}  // namespace pl
+
+struct fcahandle {
+  dicthandle head;
+  pl::u16 classmask;
+  pl::u8 options;
+  pl::u8 filler;
+  pl::u8 first;  // F: first letter with rules
+  pl::u8 last;   // L
+  pl::u8 highest;  // N: highest sound code
+  const pl::u8* lettermap;
+  const pl::u8* firstletters;
+  pl::u32 firstlettersize;
+  const pl::u8* firstpairs;
+  pl::u32 firstpairsize;
+  const pl::u8* inputmap;
+  pl::u16 ruleindex[256];
+  pl::u16 codeclass[pl::kFcaCodes];
+  const pl::u8* rules;
+  pl::u32 rulesize;
+  const pl::u8* unacc;
+  const pl::u8* lower;
+
+  // The rewriting of one word: position 0 is a sentinel, letters take 1, 2, ...
+  struct Rewrite {
+    pl::u8 input[pl::kFcaPositions + 1];
+    pl::u8 flags[pl::kFcaPositions + 1];
+    pl::u16 saved[pl::kFcaPositions + 1];
+    pl::u8 soundlength[pl::kFcaPositions + 1];
+    pl::u8 skeletonlength[pl::kFcaPositions + 1];
+    pl::u8 lastcode[pl::kFcaPositions + 1];
+    pl::u8 settled[pl::kFcaPositions + 1];
+    pl::u8 emitted[pl::kFcaPositions + 1];  // the first code emitted at each position
+    pl::u8 sound[pl::kFcaForm];
+    pl::u8 skeleton[pl::kFcaForm];
+    pl::u8 skeletonpos[pl::kFcaForm];
+    pl::u32 current;
+  } rw;
+
+  // The search.
+  pl::u8 query[64];
+  pl::u32 querylength;
+  pl::u8 querysound[pl::kFcaForm];
+  pl::u32 querysoundlength;
+  pl::u8 queryskeleton[pl::kFcaForm];
+  pl::u32 queryskeletonlength;
+  pl::u8 letters[64];  // the current trie path, raw
+  pl::u8 folded[64];   // and folded
+  const pl::u8* firstset;
+  pl::u32 firstsetsize;
+  const pl::u8* pairset;
+  pl::u32 pairsetsize;
+  pl::FcaCandidate sounds[pl::kFcaListSize];
+  pl::u32 soundcount;
+  pl::FcaCandidate typos[pl::kFcaListSize];
+  pl::u32 typocount;
+  pl::u8 groupcount[7];
+  pl::u8 valuesused[16];
+
+  pl::u32 size;  // bytes of the file that follow
+  pl::u8* data;  // the file from its start
+};
+
+namespace pl {
+
+// Builds an automaton from the bytes of a whole file (copied); the loader behind fcaalloc.
+fcahandle* fcaload(const u8* file, u32 size, u32* err);
+
+u8 fcafold(const fcahandle* h, u32 c);
+u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word);
+// Rewrites a whole word; the result is in h->rw (fcasound, fcaskeleton).
+void fcarewrite(fcahandle* h, const u8* word);
+// Adds the (raw) letter c at position p, 1-based; the terminating 0 ends the word.
+void fcastep(fcahandle* h, u32 p, u8 c);
+// Lengths of the sound form and skeleton as they stand after position p.
+u32 fcasoundlength(const fcahandle* h, u32 p);
+u32 fcaskeletonlength(const fcahandle* h, u32 p);
+
+u32 fcasoundsim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb);
+u32 fcalettersim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb);
+
+bool fcaclasscode(const fcahandle* h, u8 code);
+bool fcaclassletter(const fcahandle* h, u8 letter);
+bool fcasilent(const fcahandle* h, u8 code);
+void fcapattern(const fcahandle* h, u8* out, const u8* word, u32 length);
+
+// The letters that may begin a candidate for a query beginning with `letter`; null when none.
+const u8* fcafirstset(const fcahandle* h, u8 letter, u32* size);
+const u8* fcapairset(const fcahandle* h, u8 code, u32* size);
+
+// The phonetic-pass search of a trie lexicon; returns the number of candidates reported.
+u32 fcamatch(fcahandle* fca, hsphandle* trie, pl_sink_fn sink, const char* word, void* ctx);
+
+}  // namespace pl

@@ -1,0 +1,567 @@
+// Trie lexicon files: opening, the walk over the node stream, look-up and the search-path slots.
+#include "services/trie/trie_lexicon.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/base/byte_reader.h"
+#include "core/base/os_layer.h"
+#include "core/charset/languages.h"
+#include "core/verify/word_forms.h"
+#include "services/compounds/compound_engine.h"
+#include "services/trie/correction_automaton.h"
+
+namespace pl {
+
+namespace {
+
+constexpr u32 kHeaderSize = 32;
+constexpr u32 kMaxSiblings = 65536;  // more siblings than letters: the stream loops
+constexpr int kMaxCategories = 12;
+// A word end without a category is a plain lower-case word.
+constexpr u32 kDefaultCategory = PL_FORM_LOWER;
+
+// Reads the stream byte by byte from a position, loading blocks as it goes.
+class Cursor {
+ public:
+  Cursor(hsphandle* h, u32 position) : h_(h), pos_(position) {}
+
+  [[gnu::always_inline]] u32 Byte() {
+    if (pos_ < end_) [[likely]]
+      return bytes_[pos_++ - start_];
+    return NextBlock();
+  }
+  u32 Num2() {
+    const u32 b = Byte();
+    const u32 high = b < 240 ? b : ((b & 15) << 8) | Byte();
+    return (high << 8) | Byte();
+  }
+  u32 Num3() {
+    const u32 b = Byte();
+    if (b == 0) return (Byte() << 16) | (Byte() << 8) | Byte();
+    return b < 240 ? b : ((b & 15) << 8) | Byte();
+  }
+  u32 Num4() {
+    const u32 b = Byte();
+    if (b == 0) return (Byte() << 8) | Byte();
+    return b < 240 ? b : ((b & 15) << 8) | Byte();
+  }
+  bool ok() const { return ok_; }
+  u32 position() const { return pos_; }
+
+ private:
+  // The byte at a block boundary (or the first one): loads the block and reads on from it.
+  [[gnu::noinline]] u32 NextBlock() {
+    if (!ok_) return 0;
+    const u32 block = pos_ / kTrieBlock;
+    if (pos_ >= h_->size || block >= h_->nblocks || !Load(block)) {
+      ok_ = false;
+      end_ = 0;
+      return 0;
+    }
+    bytes_ = h_->blocks[block];
+    start_ = block * kTrieBlock;
+    end_ = std::min(start_ + kTrieBlock, h_->size);
+    return bytes_[pos_++ - start_];
+  }
+
+  bool Load(u32 block) {
+    if (h_->blocks[block]) return true;
+    const u32 start = block * kTrieBlock;
+    const u32 n = h_->size - start < kTrieBlock ? h_->size - start : kTrieBlock;
+    auto* buffer = static_cast<u8*>(oshalloc(kTrieBlock));
+    if (!buffer) return false;
+    if (osseek(static_cast<i32>(h_->base + start), h_->file) != 0 || osread(buffer, n, h_->file) != n) {
+      oshfree(buffer);
+      return false;
+    }
+    h_->blocks[block] = buffer;
+    return true;
+  }
+
+  hsphandle* h_;
+  u32 pos_;
+  const u8* bytes_ = nullptr;
+  u32 start_ = 0;
+  u32 end_ = 0;  // bytes before end_ lie in bytes_
+  bool ok_ = true;
+};
+
+// Decodes the node at `position`, which lies at `depth`.
+bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+  Cursor c(h, position);
+  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition};
+  const u32 b = c.Byte();
+  if (!c.ok()) return false;
+  if (b < kTrieFirstExplicitCode) {
+    if (b >= h->table2count) return false;
+    node->flags = h->table2flags[b];
+    node->letter = h->table2letters[b];
+  } else {
+    node->flags = static_cast<u8>(b & 31);
+    node->letter = static_cast<u16>(h->format == 1 ? c.Byte() : c.Num4());
+  }
+  if (node->flags & kTrieCategory) node->category = c.Num3();
+  if (node->flags & kTrieCount) node->count = c.Num3();
+  u32 explicitSibling = kTrieNoPosition;
+  switch (node->flags & kTrieSiblingMask) {
+    case kTrieSiblingTable: {
+      const u32 index = c.Byte();
+      if (index >= h->table1count) return false;
+      explicitSibling = h->table1[index] + h->posbase;
+      break;
+    }
+    case kTrieSiblingAbsolute: explicitSibling = c.Num2() + h->posbase; break;
+    default: break;
+  }
+  node->sibling = explicitSibling;
+  switch (node->flags & kTrieChildMask) {
+    case kTrieChildRelative: {
+      const u32 reference = h->lastchild[depth] != kTrieNoPosition ? h->lastchild[depth] : position;
+      node->child = reference + c.Num3();
+      h->lastchild[depth] = node->child;
+      break;
+    }
+    case kTrieChildTable: {
+      const u32 index = c.Byte();
+      if (index >= h->table1count) return false;
+      node->child = h->table1[index] + h->posbase;
+      break;
+    }
+    case kTrieChildAbsolute: node->child = c.Num2() + h->posbase; break;
+    case kTrieChildNone: break;
+    case kTrieChildInline: node->child = kTrieNoPosition; break;
+    default: node->child = explicitSibling; break;
+  }
+  if (!c.ok()) return false;
+  if ((node->flags & kTrieSiblingMask) == kTrieSiblingNext) node->sibling = c.position();
+  if ((node->flags & kTrieChildMask) == kTrieChildInline) node->child = c.position();
+  return true;
+}
+
+bool Fail(hsphandle* h) {
+  h->failed = true;
+  return false;
+}
+
+// Where the walk would continue below an end node: its sibling link.
+u32 AfterEnd(const hsphandle::Node& end) { return end.sibling; }
+
+void CloseHandle(hsphandle* h) {
+  if (!h) return;
+  if (h->blocks) {
+    for (u32 i = 0; i < h->nblocks; ++i) oshfree(h->blocks[i]);
+    oshfree(h->blocks);
+  }
+  if (h->file) osclose(h->file);
+  oshfree(h);
+}
+
+hsphandle* Refuse(hsphandle* h, u32* err, u32 code) {
+  CloseHandle(h);
+  if (err) *err = code;
+  return nullptr;
+}
+
+// Moves the walk, just set at the root, to the first top-level node with `letter`; false when none.
+bool RootAt(hsphandle* h, u8 letter) {
+  const u32 at = h->rootindex[letter];
+  if (at == kTrieNoPosition) return false;
+  if (at == h->nodes[0].start) return true;
+  hsphandle::Node node;
+  if (!ReadNode(h, at, 0, &node)) return false;
+  h->nodes[0] = node;
+  h->path[0] = node.letter;
+  return true;
+}
+
+// Where each letter first appears in the top list, so that look-ups need not scan it.
+bool IndexRoot(hsphandle* h) {
+  for (auto& p : h->rootindex) p = kTrieNoPosition;
+  u32 position = h->root;
+  for (u32 steps = 0; position != kTrieNoPosition && steps < kMaxSiblings; ++steps) {
+    hsphandle::Node node;
+    if (!ReadNode(h, position, 0, &node)) return false;
+    if (node.letter < 256 && h->rootindex[node.letter] == kTrieNoPosition) h->rootindex[node.letter] = position;
+    if (node.sibling == position) break;
+    position = node.sibling;
+  }
+  return true;
+}
+
+// Visits every word that equals `form` (letters compared as the handle's callback or for equality)
+// and calls found(category) with each word-end category; stops when it returns true.
+template <typename Found>
+bool WalkExact(hsphandle* h, const u8* form, Found found) {
+  const auto length = static_cast<u32>(std::strlen(Chars(form)));
+  if (length == 0 || length > h->maxdepth || !hsproot(h)) return false;
+  // Nodes of the top list before the first with the word's letter cannot match: start there.
+  if (!RootAt(h, form[0])) return false;
+  while (true) {
+    const u32 d = hspdepth(h);
+    if (hspchar(h) == form[d]) {
+      if (d + 1 == length) {
+        if (hspisend(h) && found(hspcategory(h))) return true;
+      } else if (hspdown(h)) {
+        continue;
+      }
+    }
+    while (!hspnext(h)) {
+      if (hspdepth(h) == 0 || !hspup(h)) return false;
+    }
+  }
+}
+
+// Counts the words of the subtree below the node at `position` (its sibling list included when
+// `siblings`).
+u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
+  u32 total = 0;
+  u32 steps = 0;
+  while (position != kTrieNoPosition && depth <= h->maxdepth && ++steps <= kMaxSiblings) {
+    hsphandle::Node node;
+    if (!ReadNode(h, position, depth, &node)) return total;
+    if (node.letter == 0 && (node.flags & kTrieEnd)) {
+      ++total;
+    } else if (node.flags & kTrieCount) {
+      total += node.count;
+    } else if (node.child != kTrieNoPosition) {
+      total += CountBelow(h, node.child, depth + 1, true);
+    }
+    if (!siblings) break;
+    position = node.sibling;
+  }
+  return total;
+}
+
+}  // namespace
+
+int hsproot(hsphandle* h) {
+  h->failed = false;
+  h->depth = 0;
+  h->numbering = false;
+  h->cameup = false;
+  h->wordnumber = 0;
+  for (auto& p : h->lastchild) p = kTrieNoPosition;
+  h->steps[0] = 0;
+  if (!ReadNode(h, h->root, 0, &h->nodes[0])) return Fail(h);
+  h->path[0] = h->nodes[0].letter;
+  return 1;
+}
+
+int hspisend(hsphandle* h) {
+  hsphandle::Node& node = h->nodes[h->depth];
+  if (node.flags & kTrieEnd) return 1;
+  if (node.child == kTrieNoPosition) return 0;
+  Cursor c(h, node.child);
+  const u32 code = c.Byte();
+  if (!c.ok() || code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
+  hsphandle::Node end;
+  if (!ReadNode(h, node.child, h->depth + 1, &end)) return Fail(h);
+  node.flags |= kTrieEnd;
+  node.category = end.category;
+  node.child = AfterEnd(end);
+  if (node.flags & kTrieCount && node.count > 0) --node.count;
+  return 1;
+}
+
+int hspdown(hsphandle* h) {
+  hspisend(h);
+  const hsphandle::Node& node = h->nodes[h->depth];
+  if (node.child == kTrieNoPosition) return 0;
+  if (h->depth + 1 >= h->maxdepth || h->depth + 1 >= kTrieMaxDepth) return Fail(h);
+  const u32 depth = h->depth + 1;
+  h->lastchild[depth] = kTrieNoPosition;
+  h->steps[depth] = 0;
+  hsphandle::Node child;
+  if (!ReadNode(h, node.child, depth, &child)) return Fail(h);
+  h->nodes[depth] = child;
+  h->path[depth] = child.letter;
+  h->depth = depth;
+  return 1;
+}
+
+int hspnext(hsphandle* h) {
+  const hsphandle::Node& node = h->nodes[h->depth];
+  if (node.sibling == kTrieNoPosition || node.sibling == node.start) return 0;
+  hsphandle::Node next;
+  if (!ReadNode(h, node.sibling, h->depth, &next)) return Fail(h);
+  // A sibling list longer than any alphabet loops: the stream is damaged.
+  if (++h->steps[h->depth] > kMaxSiblings) return Fail(h);
+  h->nodes[h->depth] = next;
+  h->path[h->depth] = next.letter;
+  return 1;
+}
+
+int hspup(hsphandle* h) {
+  if (h->depth == 0) return 0;
+  --h->depth;
+  h->cameup = true;
+  return 1;
+}
+
+u16 hspchar(const hsphandle* h) { return h->nodes[h->depth].letter; }
+u32 hspdepth(const hsphandle* h) { return h->depth; }
+u32 hspcategory(const hsphandle* h) { return h->nodes[h->depth].category; }
+
+void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg) {
+  h->compare = fn;
+  h->comparearg = arg;
+}
+
+int hspfind(const u8* form, u32 klass, hsphandle* h, u32* category, u32* accent) {
+  if (accent) *accent = 0;
+  u32 last = 0;
+  const bool hit = WalkExact(h, form, [&](u32 c) {
+    last = c != 0 ? c : kDefaultCategory;
+    return compatfl(klass, last) != 0;
+  });
+  if (category) *category = last;
+  return hit ? 1 : 0;
+}
+
+int hspprefixes(hsphandle* h, const u8* word, u32* out, int max) {
+  const auto length = static_cast<u32>(std::strlen(Chars(word)));
+  int n = 0;
+  if (length == 0 || !hsproot(h)) return 0;
+  for (u32 d = 0; d < length && n < max; ++d) {
+    bool matched = false;
+    do {
+      const u16 letter = hspchar(h);
+      const bool differ = h->compare ? h->compare(word[d], letter, h->comparearg) != 0 : letter != word[d];
+      if (!differ) {
+        matched = true;
+        break;
+      }
+    } while (hspnext(h));
+    if (!matched) break;
+    if (hspisend(h)) out[n++] = hspcategory(h) != 0 ? hspcategory(h) : kDefaultCategory;
+    if (d + 1 < length && !hspdown(h)) break;
+  }
+  return n;
+}
+
+// Only the categories of the whole part count: a word followed by other letters is no part.
+u32 hspcpdcat(const u8* part, void* handle) {
+  auto* h = static_cast<hsphandle*>(handle);
+  u32 categories[kMaxCategories];
+  int n = 0;
+  WalkExact(h, part, [&](u32 c) {
+    categories[n++] = c != 0 ? c : kDefaultCategory;
+    return n == kMaxCategories;
+  });
+  if (n == 0) return 0;
+  for (int i = 0; i < n; ++i)
+    if (categories[i] & 1) return categories[i];
+  for (int i = n - 1; i >= 0; --i)
+    if (categories[i] & 2) return categories[i];
+  return categories[n - 1];
+}
+
+i32 hspfetch(const char* word, dicthandle* dict, u32* category, u32* accent) {
+  auto* h = HandleOf<hsphandle>(dict);
+  *category = 0;
+  if (accent && *accent) *accent = 0;
+  u8 form[2 * PL_LEXFORM_SIZE] = {};
+  const u32 flags = doflags(Bytes(word), form, h->head.language);
+  if (flags == 0) return 0;
+  if (flags & PL_FORM_SPECIAL) return hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr);
+  if (std::strlen(Chars(form)) > kMaxWord) return 0;
+  return hspfind(form, flags & PL_FORM_CLASS_MASK, h, category, nullptr);
+}
+
+i32 hspcpdwo(const char* word, dicthandle* dict, u32* category, u8* marks) {
+  auto* h = HandleOf<hsphandle>(dict);
+  *category = 0;
+  cpdrules rules;
+  if (!cpdinitword(&rules, h->head.language, h, hspcpdcat)) return 0;
+  u32 result = 0;
+  return cpdword(Bytes(word), &rules, &result, marks) ? 1 : 0;
+}
+
+void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink, void* ctx) {
+  (void)wordflags;
+  auto* h = HandleOf<hsphandle>(dict);
+  if (h->fca && h->search) h->search(h->fca, h, sink, word, ctx);
+}
+
+u32 hspwordcount(hsphandle* h) { return CountBelow(h, h->root, 0, true); }
+
+u32 hspwordnum(hsphandle* h, const u8* word) {
+  const auto length = static_cast<u32>(std::strlen(Chars(word)));
+  if (length == 0 || !hsproot(h)) return 0;
+  u32 before = 0;
+  u32 position = h->root;
+  for (u32 d = 0; d < length; ++d) {
+    bool matched = false;
+    for (u32 steps = 0; position != kTrieNoPosition && steps < kMaxSiblings; ++steps) {
+      hsphandle::Node node;
+      if (!ReadNode(h, position, d, &node)) return 0;
+      if (node.letter == 0 && (node.flags & kTrieEnd)) {
+        ++before;  // the word that ends at the parent comes before its longer words
+      } else if (node.letter == word[d]) {
+        matched = true;
+        position = node.child;
+        break;
+      } else {
+        before += CountBelow(h, position, d, false);
+      }
+      position = node.sibling;
+    }
+    if (!matched) return 0;
+  }
+  // The word itself: an end node must open the child list.
+  if (position == kTrieNoPosition) return 0;
+  hsphandle::Node end;
+  if (!ReadNode(h, position, length, &end) || end.letter != 0 || !(end.flags & kTrieEnd)) return 0;
+  return before + 1;
+}
+
+int hspnumword(hsphandle* h, u32 n, u8* out) {
+  if (n == 0) return 0;
+  u32 left = n;
+  u32 position = h->root;
+  u32 d = 0;
+  while (d <= h->maxdepth) {
+    bool descended = false;
+    for (u32 steps = 0; position != kTrieNoPosition && steps < kMaxSiblings; ++steps) {
+      hsphandle::Node node;
+      if (!ReadNode(h, position, d, &node)) return 0;
+      if (node.letter == 0 && (node.flags & kTrieEnd)) {
+        if (--left == 0) {
+          out[d] = 0;
+          return 1;
+        }
+      } else {
+        const u32 below = CountBelow(h, position, d, false);
+        if (below >= left) {
+          out[d] = static_cast<u8>(node.letter);
+          position = node.child;
+          descended = true;
+          break;
+        }
+        left -= below;
+      }
+      position = node.sibling;
+    }
+    if (!descended) return 0;
+    ++d;
+  }
+  return 0;
+}
+
+u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart) {
+  constexpr u16 kAction = 0x8000, kCounted = 8, kNumberingOff = 0x1000;
+  u32 counted = 0;
+  bool jumped = false;
+  u32 jumpTo = 0;
+  while (true) {
+    if (!hsproot(h)) return counted;
+    h->numbering = true;
+    u32 number = 0;
+    bool restartWalk = false;
+    bool ended = false;
+    while (!ended && !restartWalk) {
+      if (hspisend(h)) {
+        ++number;
+        if (number > jumpTo) {
+          u16 path[kTrieMaxDepth + 2];
+          for (u32 i = 0; i <= h->depth; ++i) path[i] = h->path[i];
+          path[h->depth + 1] = 0;
+          const u16 answer = visit(path, number, arg);
+          if (answer & kAction) {
+            if (answer & kCounted) ++counted;
+            if (answer & kNumberingOff) h->numbering = false;
+            switch (answer & 7) {
+              case 1: return counted;
+              case 2: restartWalk = true; continue;
+              case 3:
+                jumpTo = restart ? restart(arg) + 1 : 0;
+                jumped = true;
+                restartWalk = true;
+                continue;
+              default: break;
+            }
+          } else if (answer != 0 && answer < h->depth) {
+            while (h->depth > answer) hspup(h);
+          }
+        }
+      }
+      if (hspdown(h)) continue;
+      while (!hspnext(h)) {
+        if (h->depth == 0 || !hspup(h)) {
+          ended = true;
+          break;
+        }
+      }
+    }
+    if (ended && !jumped) return counted;
+    if (ended) jumped = false;
+  }
+}
+
+}  // namespace pl
+
+using namespace pl;
+
+hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* fca, uint32_t* err) {
+  (void)reserved;
+  if (err) *err = PL_ERR_NONE;
+  if (fca && fca->head.type != PL_DICT_AUTOMATON) return Refuse(nullptr, err, PL_ERR_MALFORMED);
+  auto* h = static_cast<hsphandle*>(oshalloc(sizeof(hsphandle)));
+  if (!h) return Refuse(nullptr, err, PL_ERR_MEMORY);
+  h->file = path ? osopen(path, kOpenRead) : nullptr;
+  if (!h->file) return Refuse(h, err, PL_ERR_OPEN);
+  const i32 length = oslength(h->file);
+  u8 header[kHeaderSize];
+  if (offset < 0 || length < 0 || length - offset < static_cast<long>(kHeaderSize) ||
+      osseek(static_cast<i32>(offset), h->file) != 0 || osread(header, kHeaderSize, h->file) != kHeaderSize)
+    return Refuse(h, err, PL_ERR_IO);
+  ByteReader in(header, kHeaderSize);
+  const u8* magic = in.Bytes(4);
+  if (std::memcmp(magic, "FEP1", 4) == 0) {
+    h->format = 1;
+  } else if (std::memcmp(magic, "FEP2", 4) == 0) {
+    h->format = 2;
+  } else {
+    return Refuse(h, err, PL_ERR_VERSION);
+  }
+  in.Skip(4);
+  h->maxdepth = in.U16();
+  h->posbase = in.U16();
+  h->root = in.Number(3);
+  in.Skip(1);
+  const u32 table1 = in.U16();
+  h->table1count = in.U16();
+  const u32 table2 = in.U16();
+  h->table2count = in.U8();
+  in.Skip(3);
+  const u32 language = in.U8();
+  if (h->maxdepth > kTrieMaxDepth) return Refuse(h, err, PL_ERR_VERSION);
+  if (h->table1count > kTrieTable1Max || h->table2count > kTrieTable2Max) return Refuse(h, err, PL_ERR_MALFORMED);
+  if (!lang_cfg(language)) return Refuse(h, err, PL_ERR_LANGUAGE);
+  h->head.type = PL_DICT_TRIE;
+  h->head.language = static_cast<u8>(language);
+  h->base = offset;
+  h->size = static_cast<u32>(length - offset);
+  h->nblocks = (h->size + kTrieBlock - 1) / kTrieBlock;
+  h->blocks = static_cast<u8**>(oshalloc(h->nblocks * sizeof(u8*)));
+  if (!h->blocks) return Refuse(h, err, PL_ERR_MEMORY);
+  Cursor one(h, table1);
+  for (u32 i = 0; i < h->table1count; ++i) h->table1[i] = one.Byte();
+  for (u32 i = 0; i < h->table1count; ++i) h->table1[i] |= one.Byte() << 8;
+  Cursor two(h, table2);
+  for (u32 i = 0; i < h->table2count; ++i) h->table2letters[i] = static_cast<u16>(two.Byte());
+  if (h->format == 2)
+    for (u32 i = 0; i < h->table2count; ++i) h->table2letters[i] |= static_cast<u16>(two.Byte() << 8);
+  for (u32 i = 0; i < h->table2count; ++i) h->table2flags[i] = static_cast<u8>(two.Byte());
+  if (!one.ok() || !two.ok()) return Refuse(h, err, PL_ERR_MALFORMED);
+  if (h->root >= h->size) return Refuse(h, err, PL_ERR_MALFORMED);
+  h->fca = fca;
+  h->search = fca ? fcamatch : nullptr;
+  h->depth = 0;
+  if (!IndexRoot(h)) return Refuse(h, err, PL_ERR_MALFORMED);
+  return h;
+}
+
+void hspfree(hsphandle* lexicon) { CloseHandle(lexicon); }

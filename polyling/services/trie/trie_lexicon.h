@@ -1,0 +1,117 @@
+// Trie lexicons: the words of one language as a letter trie in a byte stream, read one 1024-byte block
+// at a time from the open file (blocks are kept once read). A trie may carry a correction automaton,
+// whose search is the trie's phonetic correction.
+#pragma once
+
+#include "core/base/types.h"
+#include "polyling.h"
+
+namespace pl {
+
+inline constexpr u32 kTrieMaxDepth = 64;
+inline constexpr u32 kTrieBlock = 1024;
+inline constexpr u32 kTrieTable1Max = 256;
+inline constexpr u32 kTrieTable2Max = 224;
+inline constexpr u32 kTrieNoPosition = 0xFFFFFFFFu;
+
+// Node flags.
+inline constexpr u32 kTrieSiblingMask = 3;  // 0 none, 1 right after the node, 2 table-1 index, 3 absolute number
+inline constexpr u32 kTrieCount = 4;        // a subtree word count follows
+inline constexpr u32 kTrieChildMask = 56;   // 0 right after, 8 relative, 16 table-1 index, 24 absolute, 32 none
+inline constexpr u32 kTrieCategory = 64;    // a category follows
+inline constexpr u32 kTrieEnd = 128;        // an end node (letter 0), or a node that ends a word
+inline constexpr u32 kTrieChildInline = 0;
+inline constexpr u32 kTrieChildRelative = 8;
+inline constexpr u32 kTrieChildTable = 16;
+inline constexpr u32 kTrieChildAbsolute = 24;
+inline constexpr u32 kTrieChildNone = 32;
+inline constexpr u32 kTrieSiblingNone = 0;
+inline constexpr u32 kTrieSiblingNext = 1;
+inline constexpr u32 kTrieSiblingTable = 2;
+inline constexpr u32 kTrieSiblingAbsolute = 3;
+inline constexpr u32 kTrieFirstExplicitCode = 224;
+
+// Visitor of hspenum: called at every word end with the path letters and the word's number.
+using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
+using hsp_restart_fn = u32 (*)(void* arg);
+// Letter comparison of hspprefixes: non-zero when the letters differ.
+using hsp_compare_fn = int (*)(u16 wordletter, u16 nodeletter, void* arg);
+
+}  // namespace pl
+
+struct hsphandle {
+  struct Node {
+    pl::u32 start;
+    pl::u16 letter;
+    pl::u8 flags;
+    pl::u32 category;
+    pl::u32 count;  // words below, when the node stores it
+    pl::u32 child;
+    pl::u32 sibling;
+  };
+
+  dicthandle head;
+  pl::Stream file;
+  long base;
+  pl::u32 format;  // 1 eight-bit letters, 2 sixteen-bit letters
+  pl::u32 posbase;
+  pl::u32 root;
+  pl::u32 maxdepth;
+  fcahandle* fca;
+  pl::u32 (*search)(fcahandle*, hsphandle*, pl_sink_fn, const char*, void*);
+  pl::u32 table2count;
+  pl::u16 table2letters[pl::kTrieTable2Max];
+  pl::u8 table2flags[pl::kTrieTable2Max];
+  pl::u32 table1count;
+  pl::u32 table1[pl::kTrieTable1Max];
+  pl::u32 size;     // bytes of the stream that the file holds
+  pl::u32 nblocks;
+  pl::u8** blocks;  // each block once read, else null
+  bool failed;      // the last walk step met a damaged or unreadable stream
+  pl::u32 depth;
+  Node nodes[pl::kTrieMaxDepth + 1];
+  pl::u32 lastchild[pl::kTrieMaxDepth + 1];
+  pl::u32 steps[pl::kTrieMaxDepth + 1];  // siblings visited in the current list
+  pl::u16 path[pl::kTrieMaxDepth + 1];
+  pl::u32 rootindex[256];  // the first top-level node of each letter
+  bool numbering;
+  bool cameup;
+  pl::u32 wordnumber;
+  pl::hsp_compare_fn compare;
+  void* comparearg;
+};
+
+namespace pl {
+
+// The walk. Each returns 1 on success, 0 when there is no such node (or the stream is damaged).
+int hsproot(hsphandle* h);
+int hspdown(hsphandle* h);
+int hspnext(hsphandle* h);
+int hspup(hsphandle* h);
+u16 hspchar(const hsphandle* h);
+u32 hspdepth(const hsphandle* h);
+// 1 when the current node ends a word; its category is then hspcategory.
+int hspisend(hsphandle* h);
+u32 hspcategory(const hsphandle* h);
+
+void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg);
+
+// Looks up a lexicon form for a query of capitalisation class `klass`; 1 on a hit.
+int hspfind(const u8* form, u32 klass, hsphandle* h, u32* category, u32* accent);
+// The categories of every word that `word` begins with (itself included), up to `max`.
+int hspprefixes(hsphandle* h, const u8* word, u32* out, int max);
+// The category by which `part` serves as a compound part, 0 when it is no word.
+u32 hspcpdcat(const u8* part, void* h);
+
+// Search-path slots.
+i32 hspfetch(const char* word, dicthandle* h, u32* category, u32* accent);
+i32 hspcpdwo(const char* word, dicthandle* h, u32* category, u8* marks);
+void hspcorr(const char* word, u32 wordflags, dicthandle* h, pl_sink_fn sink, void* ctx);
+
+// Word numbers (1-based in trie order).
+u32 hspwordnum(hsphandle* h, const u8* word);
+int hspnumword(hsphandle* h, u32 n, u8* out);
+u32 hspwordcount(hsphandle* h);
+u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart);
+
+}  // namespace pl

@@ -1,0 +1,167 @@
+// Lexicons made by the writer and read back through word verification: the small English cases, the
+// whole of Debian's word lists, and the same answers whatever the cache and the file position.
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "built_lexicon.h"
+#include "core/base/types.h"
+#include "core/lexicon/lexicon.h"
+#include "lexicon_fixture.h"
+#include "lexicon_writer.h"
+#include "polyling.h"
+
+namespace {
+
+using fixture::Built;
+using fixture::Bytes;
+using fixture::Words;
+
+TEST(LexiconWriter, SmallEnglishLexiconWithRules) {
+  Built b(Words({"Paris", "polish", "Polish", "McDonald", "dog", "dogs", "well", "known"}),
+          PL_ISW_APOSTROPHE | PL_ISW_HYPHEN);
+  EXPECT_EQ(b.stats().entries, 7u);  // polish and Polish share one entry
+  for (const char* w : {"Paris", "PARIS", "polish", "Polish", "McDonald", "dog's", "dogs'", "well-known"})
+    EXPECT_TRUE(b.Accepts(w)) << w;
+  for (const char* w : {"paris", "Mcdonald", "dog'", "well--known", "-well", "well-", "'s"})
+    EXPECT_FALSE(b.Accepts(w)) << w;
+  uint32_t info = 9;
+  EXPECT_TRUE(b.Accepts("dog.", &info));
+  EXPECT_EQ(info, 0u);
+  EXPECT_FALSE(b.Accepts("well--known"));
+  EXPECT_EQ(b.ctx().marks[4], 3 + 128);  // the hyphen before the empty part
+}
+
+TEST(LexiconWriter, StoredFinalStop) {
+  Built b(Words({"etc."}), 0);
+  uint32_t info = 0;
+  EXPECT_TRUE(b.Accepts("etc.", &info));
+  EXPECT_EQ(info, 1u);
+  EXPECT_FALSE(b.Accepts("etc"));
+}
+
+TEST(LexiconWriter, OtherCapitalisationUnderOption) {
+  Built strict(Words({"Paris"}), 0);
+  Built loose(Words({"Paris"}), PL_ISW_OTHER_CASE);
+  EXPECT_FALSE(strict.Accepts("paris"));
+  EXPECT_TRUE(loose.Accepts("paris"));
+  EXPECT_EQ(loose.ctx().result & PL_ISWR_OTHER_CASE, static_cast<uint32_t>(PL_ISWR_OTHER_CASE));
+  EXPECT_EQ(loose.ctx().category, 2u);
+}
+
+TEST(LexiconWriter, RefusesBadInputByFileAndLine) {
+  std::vector<polydict::SourceWord> words = {{"good", "list.txt", 1}, {"bad\xff", "list.txt", 2}};
+  uint32_t err = 0;
+  phonhandle* ph = phonalloc(fixture::Write("r.ph", fixture::EnglishAlphabet()).c_str(), 0, &err);
+  polydict::LexiconOptions opts;
+  opts.language = PL_LANG_ENGLISH;
+  Bytes bytes;
+  polydict::LexiconStats stats;
+  std::string error;
+  EXPECT_FALSE(polydict::BuildLexicon(words, ph, opts, &bytes, &stats, &error));
+  EXPECT_EQ(error.rfind("list.txt:2:", 0), 0u) << error;
+  opts.language = PL_LANG_GERMAN;
+  EXPECT_FALSE(polydict::BuildLexicon(Words({"a"}), ph, opts, &bytes, &stats, &error));
+  phonfree(ph);
+  const std::string out = fixture::Folder() + "/never.lex";
+  std::remove(out.c_str());
+  EXPECT_FALSE(polydict::CompileLexicon({fixture::Folder() + "/missing.txt"}, fixture::Folder() + "/r.ph", out, opts,
+                                        &stats, &error));
+  EXPECT_FALSE(std::ifstream(out).good());
+}
+
+std::vector<polydict::SourceWord> ReadList(const std::string& path) {
+  std::vector<polydict::SourceWord> words;
+  std::string error;
+  if (!polydict::ReadWordList(path, &words, &error)) return {};
+  return words;
+}
+
+// Every word of the list is accepted; words altered into no spelling of the list are refused.
+void CheckWholeList(const std::string& list, int language) {
+  const auto words = ReadList(list);
+  if (words.empty()) GTEST_SKIP() << list << " is not installed";
+  Built b(words, 0, language);
+  EXPECT_GT(b.stats().blocks, 100u);
+  std::set<std::string> lowered;
+  for (const auto& w : words) {
+    std::string l = w.text;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
+    lowered.insert(l);
+  }
+  size_t refused = 0;
+  std::vector<uint16_t> utf16;
+  for (const auto& w : words) {
+    ASSERT_TRUE(polydict::Utf8ToUtf16(w.text, &utf16));
+    char text[256];
+    if (fm_unicode(text, utf16.data(), language, nullptr) != 0 || std::strlen(text) > 63) continue;
+    if (!b.Accepts(text)) ++refused, ADD_FAILURE() << "refused " << w.text;
+    if (refused > 10) return;
+  }
+  std::mt19937 random(5);
+  Built one(words, 0, language, 1, 5);
+  size_t altered = 0;
+  for (size_t i = 0; i < words.size(); i += 97) {
+    std::string w = words[i].text;
+    if (w.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+    w[random() % w.size()] = static_cast<char>('a' + random() % 26);
+    w += static_cast<char>('a' + random() % 26);
+    if (lowered.count(w)) continue;
+    EXPECT_FALSE(b.Accepts(w)) << w;
+    EXPECT_FALSE(one.Accepts(w)) << w;
+    EXPECT_TRUE(one.Accepts(words[i].text)) << words[i].text;
+    ++altered;
+  }
+  EXPECT_GT(altered, 100u);
+}
+
+TEST(LexiconWriter, WordNumbersLeadBackToTheStoredSpelling) {
+  auto words = ReadList("/usr/share/dict/american-english");
+  if (words.empty()) GTEST_SKIP() << "the American list is not installed";
+  words.push_back({"Polish", "test", 1});  // with polish, one entry of two classes
+  Built b(words, 0, PL_LANG_ENGLISH, 0, 0, "abcdefghijklmnopqrstuvwxyz", PL_USE_WORDS, true);
+  uint32_t err = 0;
+  ASSERT_EQ(pl::lex_enumload(b.lex(), &err), 1) << err;
+  std::set<uint32_t> numbers;
+  std::set<std::string> seen;
+  size_t checked = 0;
+  for (const auto& w : words) {
+    if (w.text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'") != std::string::npos ||
+        !seen.insert(w.text).second)
+      continue;
+    ASSERT_TRUE(b.Accepts(w.text)) << w.text;
+    uint32_t n = 0;
+    ASSERT_EQ(pl::lex_wordnum(b.lex(), pl::Bytes(w.text.c_str()), &n), 1) << w.text;
+    uint8_t out[256] = {};
+    ASSERT_EQ(pl::lex_numword(b.lex(), static_cast<int>(n), out), 1) << w.text << " " << n;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out)), w.text) << n;
+    EXPECT_TRUE(numbers.insert(n).second) << w.text << " shares number " << n;
+    ++checked;
+  }
+  EXPECT_GT(checked, 90000u);
+  uint32_t n = 0;
+  EXPECT_EQ(pl::lex_wordnum(b.lex(), pl::Bytes("POLISH"), &n), 0);  // a class the entry does not hold
+}
+
+TEST(LexiconWriter, WordNumbersNeedTheIndex) {
+  Built b(Words({"cat", "dog"}), 0);
+  uint32_t err = 0;
+  EXPECT_EQ(pl::lex_enumload(b.lex(), &err), 0);
+  EXPECT_EQ(err, PL_ERR_MALFORMED);
+  uint32_t n = 0;
+  EXPECT_EQ(pl::lex_wordnum(b.lex(), pl::Bytes("cat"), &n), 0);
+}
+
+TEST(LexiconWriter, WholeAmericanList) {
+  CheckWholeList("/usr/share/dict/american-english", PL_LANG_ENGLISH);
+}
+TEST(LexiconWriter, WholeGermanList) {
+  CheckWholeList("/usr/share/dict/ngerman", PL_LANG_GERMAN);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "services/trie/trie_lexicon.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "polyling.h"
+#include "text_in.h"
+#include "trie_writer.h"
+
+namespace pl {
+namespace {
+
+using testing::In;
+
+std::string TempPath(const std::string& name) {
+  return (::testing::TempDir().empty() ? std::string("/tmp/") : ::testing::TempDir()) + "plcorr_" + name;
+}
+
+std::string WriteFile(const std::string& name, const std::vector<u8>& bytes, std::size_t offset = 0) {
+  const std::string path = TempPath(name);
+  std::ofstream out(path, std::ios::binary);
+  const std::string lead(offset, '\x55');
+  out.write(lead.data(), static_cast<std::streamsize>(lead.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// The words "a" and "ab", written out byte by byte.
+std::vector<u8> HandMadeTrie() {
+  std::vector<u8> b(32, 0);
+  const char magic[] = "FEP1";
+  std::copy(magic, magic + 4, b.begin());
+  b[8] = 2;                // deepest word
+  b[12] = 36;              // root
+  b[16] = 32;              // table 1 (empty)
+  b[20] = 32, b[22] = 2;   // table 2: two end nodes
+  b[26] = PL_LANG_ENGLISH;
+  const u8 tail[] = {
+      0, 0,                 // table-2 letters: end nodes
+      0xA0, 0xA1,           // flags: end, no child; the second with a sibling right after
+      0xE0, 'a',            // a, child inline
+      1,                    // end node: "a" is a word, a sibling follows
+      0xE0, 'b',            // b, child inline
+      0,                    // end node: "ab"
+  };
+  b.insert(b.end(), std::begin(tail), std::end(tail));
+  return b;
+}
+
+struct Trie {
+  hsphandle* h = nullptr;
+  explicit Trie(const std::string& path, long offset = 0) {
+    u32 err = 99;
+    h = hspopen(path.c_str(), offset, 0, nullptr, &err);
+    EXPECT_EQ(err, 0u);
+  }
+  ~Trie() { hspfree(h); }
+  bool Has(const std::string& word) const {
+    u32 category = 0, accent = 0;
+    return hspfetch(word.c_str(), Head(h), &category, &accent) == 1;
+  }
+};
+
+TEST(TrieLexicon, HandMadeFile) {
+  Trie trie(WriteFile("hand.fep", HandMadeTrie()));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_TRUE(trie.Has("a"));
+  EXPECT_TRUE(trie.Has("ab"));
+  EXPECT_TRUE(trie.Has("AB"));
+  EXPECT_FALSE(trie.Has("b"));
+  EXPECT_FALSE(trie.Has("abc"));
+  EXPECT_EQ(hspwordcount(trie.h), 2u);
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("ab")), 2u);
+  u8 word[64];
+  ASSERT_EQ(hspnumword(trie.h, 1, word), 1);
+  EXPECT_STREQ(Chars(word), "a");
+}
+
+TEST(TrieLexicon, RefusedHeaders) {
+  struct Case {
+    const char* name;
+    std::size_t at;
+    u8 value;
+    u32 err;
+  };
+  const Case cases[] = {
+      {"magic", 3, '3', PL_ERR_VERSION},          {"deep", 8, 65, PL_ERR_VERSION},
+      {"table2", 22, 225, PL_ERR_MALFORMED},      {"table1", 19, 2, PL_ERR_MALFORMED},
+      {"language", 26, 0, PL_ERR_LANGUAGE},       {"language40", 26, 40, PL_ERR_LANGUAGE},
+      {"root", 14, 9, PL_ERR_MALFORMED},
+  };
+  for (const auto& c : cases) {
+    auto bytes = HandMadeTrie();
+    bytes[c.at] = c.value;
+    u32 err = 0;
+    EXPECT_EQ(hspopen(WriteFile(c.name, bytes).c_str(), 0, 0, nullptr, &err), nullptr) << c.name;
+    EXPECT_EQ(err, c.err) << c.name;
+  }
+  auto deepest = HandMadeTrie();
+  deepest[8] = 64;
+  u32 err = 0;
+  hsphandle* h = hspopen(WriteFile("deep64", deepest).c_str(), 0, 0, nullptr, &err);
+  EXPECT_NE(h, nullptr);
+  hspfree(h);
+  dicthandle notAnAutomaton{PL_DICT_PHONETIC, PL_LANG_ENGLISH};
+  EXPECT_EQ(hspopen(WriteFile("ok", HandMadeTrie()).c_str(), 0, 0, reinterpret_cast<fcahandle*>(&notAnAutomaton), &err),
+            nullptr);
+  EXPECT_EQ(err, PL_ERR_MALFORMED);
+  EXPECT_EQ(hspopen(TempPath("missing.fep").c_str(), 0, 0, nullptr, &err), nullptr);
+  EXPECT_EQ(err, PL_ERR_OPEN);
+}
+
+TEST(TrieLexicon, DamagedStreamsEndTheWalk) {
+  auto looping = HandMadeTrie();
+  looping[36] = 0xE0 | 3;  // a: its sibling is an absolute position...
+  looping.insert(looping.begin() + 38, {0, 36});  // ...namely itself
+  looping[12] = 36;
+  Trie trie(WriteFile("loop.fep", looping));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_FALSE(trie.Has("b"));
+  auto cut = HandMadeTrie();
+  cut.resize(38);  // the stream ends inside a node
+  Trie shorter(WriteFile("cut.fep", cut));
+  ASSERT_NE(shorter.h, nullptr);
+  EXPECT_FALSE(shorter.Has("a"));
+  EXPECT_FALSE(shorter.Has("ab"));
+}
+
+std::vector<u8> Build(const std::vector<std::u16string>& words, int language) {
+  std::vector<polydict::SourceWord> source;
+  for (const auto& w : words) {
+    std::string utf8;
+    for (char16_t c : w) {
+      if (c < 0x80) {
+        utf8.push_back(static_cast<char>(c));
+      } else if (c < 0x800) {
+        utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        utf8.push_back(static_cast<char>(0x80 | (c & 63)));
+      } else {
+        utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 63)));
+        utf8.push_back(static_cast<char>(0x80 | (c & 63)));
+      }
+    }
+    source.push_back({utf8, "test", 0});
+  }
+  polydict::TrieOptions options;
+  options.language = language;
+  std::vector<u8> bytes;
+  std::string error;
+  EXPECT_TRUE(polydict::BuildTrieFromKeys(polydict::TrieKeys(source, language, nullptr), options, &bytes, nullptr,
+                                          &error))
+      << error;
+  return bytes;
+}
+
+TEST(TrieLexicon, CapitalisationClasses) {
+  Trie trie(WriteFile("classes.fep", Build({u"Paris", u"polish", u"Polish", u"McDonald", u"NASA", u"dog"},
+                                           PL_LANG_ENGLISH), 777),
+            777);
+  ASSERT_NE(trie.h, nullptr);
+  for (const char* yes : {"Paris", "PARIS", "polish", "Polish", "POLISH", "McDonald", "NASA", "dog", "Dog", "DOG"})
+    EXPECT_TRUE(trie.Has(yes)) << yes;
+  for (const char* no : {"paris", "Mcdonald", "MCDONALD", "Nasa", "nasa", "dgo", "do", "dogs"})
+    EXPECT_FALSE(trie.Has(no)) << no;
+}
+
+TEST(TrieLexicon, EveryWordOfAListAndNoNeighbour) {
+  std::ifstream list("/usr/share/dict/american-english");
+  if (!list) GTEST_SKIP() << "no system word list";
+  std::vector<std::u16string> words;
+  std::vector<std::string> plain;
+  for (std::string line; std::getline(list, line) && words.size() < 40000;) {
+    if (line.empty() || static_cast<unsigned char>(line[0]) >= 0x80) continue;
+    bool ascii = true;
+    for (unsigned char c : line) ascii = ascii && c < 0x80;
+    if (!ascii) continue;
+    words.emplace_back(line.begin(), line.end());
+    plain.push_back(line);
+  }
+  const auto bytes = Build(words, PL_LANG_ENGLISH);
+  Trie trie(WriteFile("list.fep", bytes, 5000), 5000);
+  ASSERT_NE(trie.h, nullptr);
+  std::set<std::string> known(plain.begin(), plain.end());
+  std::set<std::string> lower;
+  for (auto w : plain) {
+    for (auto& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    lower.insert(w);
+  }
+  std::size_t missing = 0, wrong = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (!trie.Has(plain[i])) ++missing;
+    if (i % 7 != 0) continue;
+    std::string changed = plain[i];
+    changed.back() = changed.back() == 'q' ? 'j' : 'q';
+    std::string folded = changed;
+    for (auto& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!lower.count(folded) && trie.Has(changed)) ++wrong;
+  }
+  EXPECT_EQ(missing, 0u);
+  EXPECT_EQ(wrong, 0u);
+}
+
+}  // namespace
+}  // namespace pl

@@ -1,0 +1,22 @@
+// Writer of compact word lists: short words grouped by length, front-coded in 4-bit letter codes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lexicon_writer.h"
+
+namespace polydict {
+
+// Builds the list of `words` (UTF-8, under 16 bytes in the language's set) into bytes. A word's
+// capitalisation class is its category; the last word of each length must be in lower case, because a
+// block's last word has no room for another category. Returns false with `error` naming the word.
+bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::vector<std::uint8_t>* bytes,
+                      std::string* error);
+
+// Reads the word lists and writes the compact list to `output`; nothing is left behind on failure.
+bool CompileCompactList(const std::vector<std::string>& lists, int language, const std::string& output,
+                        std::string* error);
+
+}  // namespace polydict

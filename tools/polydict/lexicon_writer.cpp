@@ -1,0 +1,453 @@
+// Main lexicon writer. Words are converted to the language's set, folded into their lexicon form and keyed
+// with the alphabet; one entry per key carries every capitalisation class of that spelling. Entries are
+// front-coded into 1 KB blocks of up to eight sections, each block's first key going to the string area.
+#include "lexicon_writer.h"
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/base/byte_reader.h"
+#include "core/lexicon/lexicon_format.h"
+#include "core/phonetic/phonetic_alphabet.h"
+#include "core/verify/word_forms.h"
+#include "polyling.h"
+
+namespace polydict {
+namespace {
+
+using pl::u8;
+using Key = std::string;  // bytes of a key; std::string compares them unsigned
+
+std::string Where(const SourceWord& w) {
+  return w.file + ":" + std::to_string(w.line);
+}
+
+struct Entry {
+  Key letters;           // bin bytes and letter codes (and a raw run)
+  std::set<u8> classes;  // capitalisation classes
+  int extra = 0;         // 0 or 128..255
+  Key full;              // letters and escape pairs
+};
+
+// With word numbers the classes go into one nibble pair (count and mask bits 0-3), after a pair of mask
+// bits 4-11 when any of those is set; the mask bits select classes of kLexNibbleClasses.
+Key NibbleKey(const Entry& e) {
+  Key full = e.letters;
+  auto pair = [&full](unsigned x) {
+    full.push_back(static_cast<char>(pl::kLexEscape));
+    full.push_back(static_cast<char>(x));
+  };
+  if (e.extra != 0) pair(static_cast<unsigned>(e.extra));
+  const bool raw = e.letters.find(static_cast<char>(pl::kLexRawRun), 2) != Key::npos;
+  if (e.classes.size() == 1 && *e.classes.begin() == 1 && !raw && e.extra == 0) return full;
+  unsigned mask = 0;
+  for (const u8 c : e.classes)
+    for (unsigned j = 0; j < pl::kLexMaxCategories; ++j)
+      if (pl::kLexNibbleClasses[j] == c) mask |= 1u << j;
+  if (mask >> 4) pair(mask >> 4);
+  pair(static_cast<unsigned>(e.classes.size()) | ((mask & 15) << 4));
+  return full;
+}
+
+// The escape pairs of an entry; a reader lists them from the end, so the smallest class comes last.
+Key FullKey(const Entry& e, bool defaultcapitalised) {
+  Key full = e.letters;
+  const u8 fallback = defaultcapitalised ? 2 : 1;
+  const bool raw = e.letters.find(static_cast<char>(pl::kLexRawRun), 2) != Key::npos;
+  if (e.extra != 0) {
+    full.push_back(static_cast<char>(pl::kLexEscape));
+    full.push_back(static_cast<char>(e.extra));
+  }
+  if (e.classes.size() == 1 && *e.classes.begin() == fallback && !raw) return full;
+  for (auto it = e.classes.rbegin(); it != e.classes.rend(); ++it) {
+    full.push_back(static_cast<char>(pl::kLexEscape));
+    full.push_back(static_cast<char>(*it));
+  }
+  return full;
+}
+
+// How much of the previous key an entry may keep: never its escape pairs, never a raw run.
+size_t Shared(const Entry& prev, const Entry& cur) {
+  size_t limit = prev.letters.size();
+  const size_t raw = prev.letters.find(static_cast<char>(pl::kLexRawRun), 2);
+  if (raw != Key::npos) limit = raw;
+  size_t n = 0;
+  while (n < limit && n < cur.full.size() && prev.full[n] == cur.full[n]) ++n;
+  return n;
+}
+
+// Start code of an entry that drops `drop` codes; empty when the alphabet leaves no code for it.
+Key StartCode(size_t drop, const pl::lexcodes& codes) {
+  if (drop < 15) return Key(1, static_cast<char>(codes.pairs + drop));
+  if (drop - 15 + codes.pairs > 254) return {};
+  return Key{static_cast<char>(codes.longdrop), static_cast<char>(codes.pairs + drop - 15)};
+}
+
+class BlockPacker {
+ public:
+  // With `numbered`, every section but a block's last holds at most `bias` word numbers (one per class of
+  // an entry), so that enumeration can count sections by the bias.
+  BlockPacker(const pl::lexcodes& codes, int bias, bool numbered) : codes_(codes), bias_(bias), numbered_(numbered) {}
+
+  // Packs every entry; returns false with the entry that cannot be stored.
+  bool Pack(const std::vector<Entry>& entries, size_t* failed) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (!Add(entries, i)) {
+        *failed = i;
+        return false;
+      }
+    }
+    Close();
+    return true;
+  }
+
+  std::vector<Key> firstkeys;
+  std::vector<std::vector<u8>> blocks;
+  std::vector<size_t> firstnumbers;  // number of the first word of each block
+  size_t numbers = 0;                // numbers used
+
+ private:
+  bool Add(const std::vector<Entry>& entries, size_t i) {
+    const Entry& cur = entries[i];
+    if (!open_) {
+      Open(cur);
+      return true;
+    }
+    const Entry& prev = entries[i - 1];
+    if (numbered_) return AddNumbered(prev, cur);
+    // A new section drops the whole key and is entered directly with an empty key.
+    const int sections = static_cast<int>(starts_.size());
+    if (sections < 8) {
+      const Key start = StartCode(prev.full.size(), codes_);
+      const size_t letters = data_.size() + start.size();
+      const size_t span = letters - starts_.back();
+      const size_t bias = static_cast<size_t>(bias_);
+      if (!start.empty() && span >= bias + 64 && span <= bias + 255 &&
+          data_.size() + start.size() + cur.full.size() + 1 <= pl::kLexBlockSize) {
+        Append(start, cur.full);
+        starts_.push_back(letters);
+        return true;
+      }
+    }
+    const size_t shared = Shared(prev, cur);
+    const Key start = StartCode(prev.full.size() - shared, codes_);
+    if (start.empty()) return false;
+    const Key tail = cur.full.substr(shared);
+    if (data_.size() + start.size() + tail.size() + 1 > pl::kLexBlockSize) {
+      Close();
+      Open(cur);
+      return true;
+    }
+    Append(start, tail);
+    return true;
+  }
+
+  bool AddNumbered(const Entry& prev, const Entry& cur) {
+    const size_t bias = static_cast<size_t>(bias_);
+    if (count_ + cur.classes.size() > bias) {
+      // The section is full: the entry starts the next one, or the next block.
+      const Key start = StartCode(prev.full.size(), codes_);
+      if (start.empty()) return false;
+      const size_t letters = data_.size() + start.size();
+      const size_t span = letters - starts_.back();
+      if (starts_.size() < 8 && span >= bias + 1 && span <= bias + 255 &&
+          letters + cur.full.size() + 1 <= pl::kLexBlockSize) {
+        Append(start, cur.full);
+        starts_.push_back(letters);
+        count_ = cur.classes.size();
+        return true;
+      }
+      Close();
+      Open(cur);
+      return true;
+    }
+    const size_t shared = Shared(prev, cur);
+    const Key start = StartCode(prev.full.size() - shared, codes_);
+    if (start.empty()) return false;
+    const Key tail = cur.full.substr(shared);
+    const size_t end = data_.size() + start.size() + tail.size();
+    // Room for the closing 0, and a span that the next section's offset byte can still express.
+    if (end + 1 > pl::kLexBlockSize || end + 2 - starts_.back() > bias + 255) {
+      Close();
+      Open(cur);
+      return true;
+    }
+    Append(start, tail);
+    count_ += cur.classes.size();
+    return true;
+  }
+
+  void Open(const Entry& first) {
+    firstkeys.push_back(first.full);
+    firstnumbers.push_back(numbers);
+    data_.assign(pl::kLexSectionBytes, 0);
+    starts_.assign(1, 0);
+    count_ = first.classes.size();
+    open_ = true;
+  }
+
+  void Append(const Key& start, const Key& letters) {
+    data_.insert(data_.end(), start.begin(), start.end());
+    data_.insert(data_.end(), letters.begin(), letters.end());
+  }
+
+  void Close() {
+    if (!open_) return;
+    numbers += (starts_.size() - 1) * static_cast<size_t>(bias_) + count_;
+    for (size_t k = 1; k < starts_.size(); ++k)
+      data_[k - 1] = static_cast<u8>(starts_[k] - starts_[k - 1] - static_cast<size_t>(bias_));
+    data_.resize(pl::kLexBlockSize, 0);  // the closing 0 and padding
+    blocks.push_back(std::move(data_));
+    data_.clear();
+    open_ = false;
+  }
+
+  const pl::lexcodes& codes_;
+  int bias_;
+  bool numbered_;
+  size_t count_ = 0;  // word numbers in the current section
+  bool open_ = false;
+  std::vector<u8> data_;
+  std::vector<size_t> starts_;  // first letter of each section, counted from the first offset byte
+};
+
+void Put16(std::vector<u8>& out, size_t at, unsigned v) {
+  pl::PutLe16(out.data() + at, v);
+}
+
+}  // namespace
+
+bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out) {
+  out->clear();
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    unsigned cp = 0;
+    int more = 0;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F, more = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F, more = 2;
+    } else {
+      return false;
+    }
+    if (i + more >= text.size() && more > 0) return false;
+    for (int k = 1; k <= more; ++k) {
+      const unsigned char d = static_cast<unsigned char>(text[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp == 0 || (more == 1 && cp < 0x80) || (more == 2 && cp < 0x800) || (cp >= 0xD800 && cp < 0xE000)) return false;
+    out->push_back(static_cast<std::uint16_t>(cp));
+    i += 1 + more;
+  }
+  out->push_back(0);
+  return true;
+}
+
+bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphabet, const LexiconOptions& options,
+                  std::vector<std::uint8_t>* bytes, LexiconStats* stats, std::string* error) {
+  *stats = {};
+  if (!alphabet || alphabet->head.language != options.language) {
+    *error = "the alphabet is not of language " + std::to_string(options.language);
+    return false;
+  }
+  pl::lexcodes codes;
+  codes.pairs = alphabet->w1;
+  codes.longdrop = codes.pairs + 15;
+  codes.fragfirst = codes.digfirst = codes.digend = codes.pairs + 16;
+  if (codes.pairs < 6 || codes.digend > 255) {
+    *error = "the alphabet has " + std::to_string(codes.pairs) + " pairs; a lexicon needs 6 to 239";
+    return false;
+  }
+  std::map<Key, Entry> byletters;
+  std::vector<std::uint16_t> utf16;
+  for (const SourceWord& w : words) {
+    if (!Utf8ToUtf16(w.text, &utf16)) {
+      *error = Where(w) + ": not UTF-8 text";
+      return false;
+    }
+    std::vector<char> text(3 * utf16.size() + 1);
+    if (fm_unicode(text.data(), utf16.data(), options.language, nullptr) != 0 || std::strlen(text.data()) > 63) {
+      ++stats->skipped;
+      continue;
+    }
+    u8 form[PL_LEXFORM_SIZE];
+    const pl::u32 flags = pl::doflags(pl::Bytes(text.data()), form, options.language);
+    u8 key[pl::kPhonKeySize];
+    if (flags == 0 || pl::phfull(form, key, 0, alphabet) == 0) {
+      ++stats->skipped;
+      continue;
+    }
+    Key letters(reinterpret_cast<const char*>(key));
+    bool raw = false;
+    bool fits = letters.size() >= 2;
+    for (size_t i = 0; i < letters.size() && fits; ++i) {
+      const u8 b = static_cast<u8>(letters[i]);
+      if (raw)
+        fits = b != pl::kLexEscape;
+      else
+        fits = codes.IsLetter(b);
+      raw = raw || (i >= 2 && b == pl::kLexRawRun);
+    }
+    if (!fits) {
+      *error = Where(w) + ": the alphabet gives \"" + w.text + "\" a key that a lexicon cannot hold";
+      return false;
+    }
+    Entry& e = byletters[letters];
+    if (w.extra != 0 && e.extra != 0 && e.extra != w.extra) {
+      *error = Where(w) + ": \"" + w.text + "\" has another class than a word of the same key";
+      return false;
+    }
+    if (w.extra != 0) e.extra = w.extra;
+    e.letters = letters;
+    e.classes.insert(static_cast<u8>(flags & PL_FORM_CLASS_MASK));
+    ++stats->words;
+  }
+  if (byletters.empty()) {
+    *error = "no word of the lists can be stored in language " + std::to_string(options.language);
+    return false;
+  }
+  std::vector<Entry> entries;
+  entries.reserve(byletters.size());
+  for (auto& [letters, e] : byletters) {
+    e.full = options.wordnumbers ? NibbleKey(e) : FullKey(e, false);
+    if (e.full.size() > pl::kLexMaxKey) {
+      *error = "a key of " + std::to_string(e.full.size()) + " bytes is longer than a lexicon allows";
+      return false;
+    }
+    entries.push_back(std::move(e));
+  }
+  BlockPacker packer(codes, options.sectionbias, options.wordnumbers);
+  size_t failed = 0;
+  if (!packer.Pack(entries, &failed)) {
+    *error = "entry " + std::to_string(failed) + " needs a drop longer than the alphabet's codes allow";
+    return false;
+  }
+  size_t strsize = 0;
+  for (const Key& k : packer.firstkeys) strsize += k.size() + 1;
+  if (strsize > 0xFFFF || packer.blocks.size() > 0x7FFF) {
+    *error = "the lists are too large for one lexicon (" + std::to_string(packer.blocks.size()) + " blocks)";
+    return false;
+  }
+  const size_t first = pl::LexFirstDataBlock(0, 0, 0, static_cast<pl::u32>(strsize));
+  bytes->assign(first * pl::kLexBlockSize, 0);
+  std::memcpy(bytes->data(), options.notice.data(), std::min<size_t>(options.notice.size(), 255));
+  Put16(*bytes, 256, static_cast<unsigned>(options.language));
+  Put16(*bytes, 258, static_cast<unsigned>(pl::kLexMinVersion));
+  Put16(*bytes, 260,
+        (options.wordnumbers ? pl::kLexEnumeration | pl::kLexCategoryNibbles : 0) |
+            (options.tags.present ? pl::kLexTagExtension : 0));
+  Put16(*bytes, 262, static_cast<unsigned>(options.sectionbias));
+  Put16(*bytes, 264, 0);
+  Put16(*bytes, 266, 0);
+  Put16(*bytes, 268, static_cast<unsigned>(packer.blocks.size()));
+  Put16(*bytes, 270, static_cast<unsigned>(strsize));
+  size_t at = pl::kLexTablesOffset;
+  for (const Key& k : packer.firstkeys) {
+    std::memcpy(bytes->data() + at, k.data(), k.size());
+    at += k.size() + 1;
+  }
+  for (const auto& block : packer.blocks) bytes->insert(bytes->end(), block.begin(), block.end());
+  if (options.tags.present) {
+    std::vector<u8> tags;
+    if (!BuildTags(options.tags, options.language, alphabet, &tags, error)) return false;
+    bytes->insert(bytes->end(), tags.begin(), tags.end());
+  }
+  if (options.wordnumbers) {
+    // The enumeration index: an 8-byte head (table offset, address shift, count), then the first number of
+    // each block.
+    const size_t at = bytes->size();
+    bytes->resize(at + 8 + 4 * packer.blocks.size(), 0);
+    (*bytes)[at + 1] = 8;
+    pl::PutLe32(bytes->data() + at + 4, static_cast<pl::u32>(packer.numbers));
+    for (size_t i = 0; i < packer.firstnumbers.size(); ++i)
+      pl::PutLe32(bytes->data() + at + 8 + 4 * i, static_cast<pl::u32>(packer.firstnumbers[i]));
+    bytes->resize((bytes->size() + pl::kLexBlockSize - 1) / pl::kLexBlockSize * pl::kLexBlockSize, 0);
+  }
+  stats->entries = entries.size();
+  stats->blocks = packer.blocks.size();
+  return true;
+}
+
+bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = path + ":" + std::to_string(number);
+    int extra = 0;
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) {
+      const std::string klass = line.substr(tab + 1);
+      line.resize(tab);
+      if (klass.size() == 1 && klass[0] >= 'a' && klass[0] <= 'z') {
+        extra = 128 + (klass[0] - 'a');
+      } else {
+        char* end = nullptr;
+        const long v = std::strtol(klass.c_str(), &end, 10);
+        if (klass.empty() || *end != 0 || v < 0 || v > 127) {
+          *error = where + ": the class \"" + klass + "\" is neither a letter a-z nor a number 0-127";
+          return false;
+        }
+        extra = 128 + static_cast<int>(v);
+      }
+    }
+    if (line.empty() || line.find_first_of(" \t") != std::string::npos) {
+      *error = where + ": a word may hold no space or tab";
+      return false;
+    }
+    words->push_back({line, path, number, extra});
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+  const std::string temp = path + ".part" + std::to_string(getpid());
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    *error = path + ": cannot be written";
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    *error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
+                    const LexiconOptions& options, LexiconStats* stats, std::string* error) {
+  std::vector<SourceWord> words;
+  for (const std::string& list : lists)
+    if (!ReadWordList(list, &words, error)) return false;
+  pl::u32 err = 0;
+  phonhandle* ph = phonalloc(alphabet.c_str(), 0, &err);
+  if (!ph) {
+    *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  const bool built = BuildLexicon(words, ph, options, &bytes, stats, error);
+  phonfree(ph);
+  return built && WriteFileAtomically(output, bytes, error);
+}
+
+}  // namespace polydict

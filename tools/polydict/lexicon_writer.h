@@ -1,0 +1,79 @@
+// Writer of main lexicon files from word lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct phonhandle;
+
+namespace polydict {
+
+// A word of a source list and where it came from, for messages.
+struct SourceWord {
+  std::string text;  // UTF-8
+  std::string file;
+  int line = 0;
+  int extra = 0;  // 0, or the entry's extra value (128..255): a stem class of the language's hooks
+};
+
+// The tag extension: stems carry a class (their word's class value 0-63, plus 64 when the stem is a word
+// by itself), and a class takes the suffixes listed for it; an ending may follow any suffix.
+struct TagSource {
+  std::vector<std::string> suffixes;              // UTF-8
+  std::vector<std::string> endings;               // UTF-8
+  std::vector<std::vector<std::string>> classes;  // by class number: the suffixes it takes
+  int maxbins = 4;                                // stem bins that suffix correction examines
+  int maxstrip = 3;                               // letters that suffix correction strips
+  int similarity = 60;                            // percentage of common code a stem needs for its forms to be proposed
+  int minlength = 3;                              // codes below which that test always passes
+  bool present = false;
+};
+
+// Reads a tag source: one directive a line ("suffix TEXT", "ending TEXT", "class N SUFFIX...", "maxbins N",
+// "maxstrip N", "similarity N", "minlength N"; '#' starts a comment). Errors name the file and line.
+bool ReadTagSource(const std::string& path, TagSource* tags, std::string* error);
+
+// The tag extension in whole 1 KB blocks, its codes made with `alphabet`.
+bool BuildTags(const TagSource& tags, int language, const phonhandle* alphabet, std::vector<std::uint8_t>* out,
+               std::string* error);
+
+struct LexiconOptions {
+  int language = 0;
+  std::string notice;        // the text at the head of the file (up to 255 bytes)
+  int sectionbias = 32;      // header word w3
+  bool wordnumbers = false;  // an enumeration index: every stored form gets a number
+  TagSource tags;            // written as a tag extension when present
+};
+
+// What a build took and left out.
+struct LexiconStats {
+  std::size_t words = 0;    // words stored
+  std::size_t skipped = 0;  // words the language's set cannot hold, or too long
+  std::size_t entries = 0;  // keys written (a key holds all categories of its spelling)
+  std::size_t blocks = 0;
+};
+
+// Builds a lexicon of `words` keyed with `alphabet` (which must be of the options' language) into bytes.
+// Returns false with `error` on input that cannot be stored.
+bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphabet, const LexiconOptions& options,
+                  std::vector<std::uint8_t>* bytes, LexiconStats* stats, std::string* error);
+
+// Reads a UTF-8 word list, one word a line (blank lines and lines starting with # are skipped). A word may
+// be followed by a tab and its class for the language hooks: a letter a-z (Italian, Portuguese) or a number
+// 0-127 (Spanish: class + 16 * accent distance), stored as 128 plus that value. Returns false with `error`
+// naming the file and line of bad input.
+bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::string* error);
+
+// Compiles the word lists into the lexicon file `output` with the alphabet file `alphabet`. No output is
+// left behind on failure.
+bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
+                    const LexiconOptions& options, LexiconStats* stats, std::string* error);
+
+// Writes bytes to `path` through a temporary file in the same folder, so that a failure leaves nothing.
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
+
+// UTF-8 to NUL-terminated UTF-16; false for malformed UTF-8 or a code point beyond the BMP.
+bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out);
+
+}  // namespace polydict

@@ -1,0 +1,161 @@
+// polyling-compile: turns readable dictionary sources into the files of the polyling engine. Each kind of
+// file is one subcommand, a row of the table below.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "alphabet_writer.h"
+#include "automaton_writer.h"
+#include "compact_writer.h"
+#include "lexicon_writer.h"
+#include "trie_writer.h"
+
+namespace {
+
+// A subcommand declares its options on `app` and returns what runs it; the runner returns false with a
+// message that names the file (and line) of bad input.
+using Runner = std::function<bool(std::string* error)>;
+struct Subcommand {
+  const char* name;
+  const char* help;
+  Runner (*define)(CLI::App* app);
+};
+
+// Language names the compiler knows besides numbers.
+int LanguageNumber(const std::string& name) {
+  static const std::map<std::string, int> kNames = {{"en", 1},  {"de", 2},  {"fr", 3}, {"es", 4},  {"it", 5},
+                                                    {"sv", 7},  {"da", 8},  {"nb", 9}, {"nl", 10}, {"pt", 11},
+                                                    {"fi", 16}, {"ca", 17}, {"ru", 18}};
+  const auto it = kNames.find(name);
+  if (it != kNames.end()) return it->second;
+  try {
+    const int n = std::stoi(name);
+    return n >= 1 && n <= 39 ? n : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+Runner DefineAlphabet(CLI::App* app) {
+  auto source = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  app->add_option("source", *source, "readable alphabet source")->required();
+  app->add_option("-o,--output", *output, "alphabet file to write")->required();
+  return [source, output](std::string* error) { return polydict::CompileAlphabet(*source, *output, error); };
+}
+
+Runner DefineLexicon(CLI::App* app) {
+  auto lists = std::make_shared<std::vector<std::string>>();
+  auto alphabet = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>();
+  auto notice = std::make_shared<std::string>();
+  app->add_option("lists", *lists, "UTF-8 word lists, one word a line")->required();
+  app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
+  app->add_option("--alphabet", *alphabet, "the language's alphabet file")->required();
+  auto numbers = std::make_shared<bool>(false);
+  auto tags = std::make_shared<std::string>();
+  app->add_option("--tags", *tags, "tag source: stem classes, suffixes and endings");
+  app->add_option("--notice", *notice, "text at the head of the file");
+  app->add_flag("--numbers", *numbers, "give every stored form a word number (an enumeration index)");
+  app->add_option("-o,--output", *output, "lexicon file to write")->required();
+  return [=](std::string* error) {
+    polydict::LexiconOptions options;
+    options.language = LanguageNumber(*language);
+    if (options.language == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    options.notice = notice->empty() ? "polyling lexicon" : *notice;
+    options.wordnumbers = *numbers;
+    if (!tags->empty() && !polydict::ReadTagSource(*tags, &options.tags, error)) return false;
+    polydict::LexiconStats stats;
+    if (!polydict::CompileLexicon(*lists, *alphabet, *output, options, &stats, error)) return false;
+    std::printf("%s: %zu words in %zu entries, %zu blocks; %zu words the character set cannot hold\n", output->c_str(),
+                stats.words, stats.entries, stats.blocks, stats.skipped);
+    return true;
+  };
+}
+
+Runner DefineCompact(CLI::App* app) {
+  auto lists = std::make_shared<std::vector<std::string>>();
+  auto output = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>();
+  app->add_option("lists", *lists, "UTF-8 word lists, one word a line (words under 16 bytes)")->required();
+  app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
+  app->add_option("-o,--output", *output, "compact list file to write")->required();
+  return [=](std::string* error) {
+    const int number = LanguageNumber(*language);
+    if (number == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    return polydict::CompileCompactList(*lists, number, *output, error);
+  };
+}
+
+Runner DefineTrie(CLI::App* app) {
+  auto lists = std::make_shared<std::vector<std::string>>();
+  auto output = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>();
+  auto wide = std::make_shared<bool>(false);
+  app->add_option("lists", *lists, "UTF-8 word lists, one word a line")->required();
+  app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
+  app->add_flag("--wide", *wide, "sixteen-bit letters (FEP2)");
+  app->add_option("-o,--output", *output, "trie lexicon file to write")->required();
+  return [=](std::string* error) {
+    polydict::TrieOptions options;
+    options.language = LanguageNumber(*language);
+    options.format = *wide ? 2 : 1;
+    if (options.language == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    polydict::TrieStats stats;
+    if (!polydict::CompileTrie(*lists, options, *output, &stats, error)) return false;
+    std::printf("%s: %zu words in %zu keys, %zu bytes; %zu words the character set cannot hold\n", output->c_str(),
+                stats.words, stats.keys, stats.bytes, stats.skipped);
+    return true;
+  };
+}
+
+Runner DefineAutomaton(CLI::App* app) {
+  auto source = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  app->add_option("source", *source, "readable automaton source")->required();
+  app->add_option("-o,--output", *output, "correction automaton file to write")->required();
+  return [source, output](std::string* error) { return polydict::CompileAutomaton(*source, *output, error); };
+}
+
+const Subcommand kSubcommands[] = {
+    {"alphabet", "compile a phonetic alphabet", DefineAlphabet},
+    {"lexicon", "compile word lists into a main lexicon", DefineLexicon},
+    {"compact", "compile a short word list into a compact list", DefineCompact},
+    {"trie", "compile word lists into a trie lexicon", DefineTrie},
+    {"automaton", "compile a correction automaton", DefineAutomaton},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Compiles dictionary sources into polyling files."};
+  app.require_subcommand(1);
+  std::vector<std::pair<CLI::App*, Runner>> runners;
+  for (const Subcommand& s : kSubcommands) {
+    CLI::App* sub = app.add_subcommand(s.name, s.help);
+    runners.emplace_back(sub, s.define(sub));
+  }
+  CLI11_PARSE(app, argc, argv);
+  for (auto& [sub, run] : runners) {
+    if (!sub->parsed()) continue;
+    std::string error;
+    if (!run(&error)) {
+      std::fprintf(stderr, "polyling-compile %s: %s\n", sub->get_name().c_str(), error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+// Writer of trie lexicon files ("FEP1", "FEP2"): the words as a minimal automaton whose shared endings
+// keep the file small.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lexicon_writer.h"
+
+namespace polydict {
+
+struct TrieOptions {
+  int language = 0;
+  int format = 1;  // 1 eight-bit letters ("FEP1"), 2 sixteen-bit letters ("FEP2")
+};
+
+struct TrieStats {
+  std::size_t words = 0;    // words stored
+  std::size_t skipped = 0;  // words the set cannot hold, or too long
+  std::size_t keys = 0;     // distinct keys
+  std::size_t states = 0;   // states of the minimal automaton
+  std::size_t bytes = 0;
+};
+
+// A key in the language's internal set and the category stored with it.
+using TrieKey = std::pair<std::string, std::uint32_t>;
+
+// Builds the file from keys (any order; a key given twice keeps the category that more queries match).
+bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, std::vector<std::uint8_t>* bytes,
+                       TrieStats* stats, std::string* error);
+
+// Turns words into keys: each word in lexicon form with its capitalisation class as category, and
+// words of mixed case or outside the alphabet as written, with category 1.
+std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language, TrieStats* stats);
+
+// Compiles word lists into the trie file `output`; nothing is left behind on failure.
+bool CompileTrie(const std::vector<std::string>& lists, const TrieOptions& options, const std::string& output,
+                 TrieStats* stats, std::string* error);
+
+}  // namespace polydict
