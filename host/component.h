@@ -55,4 +55,16 @@ HOST_API Reference<XMultiServiceFactory> createEmptyServiceManager();
 // A registry held in memory. A read-only registry refuses to create keys.
 HOST_API Reference<XRegistryKey> createMemoryRegistry(bool readOnly = false);
 
+// The three functions a plug-in exports, unmangled, as the component loader looks them up by name.
+extern "C" {
+using ComponentGetImplementationEnvironmentFn = void (*)(const char** environmentTypeName, void* environment);
+using ComponentWriteInfoFn = bool (*)(XMultiServiceFactory* serviceManager, XRegistryKey* registryKey);
+// Returns an acquired factory, or null when the plug-in has no implementation of that name.
+using ComponentGetFactoryFn = XInterface* (*)(const char* implementationName, XMultiServiceFactory* serviceManager,
+                                              XRegistryKey* registryKey);
+}
+inline constexpr char kComponentGetImplementationEnvironment[] = "component_getImplementationEnvironment";
+inline constexpr char kComponentWriteInfo[] = "component_writeInfo";
+inline constexpr char kComponentGetFactory[] = "component_getFactory";
+
 }  // namespace host

@@ -199,6 +199,22 @@ void BM_AnalyzeCrafted(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeCrafted)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// Real words, then a long rest of endings and a long repetition.
+std::vector<Bytes> BuiltWords() {
+  std::vector<Bytes> w;
+  for (const HGByte* s :
+       std::initializer_list<const HGByte*>{"학교에서는"_jaso, "공부했습니다"_jaso, "도와줘"_jaso, "먹었습니다"_jaso,
+                                            "책를"_jaso, "파래"_jaso, "있는"_jaso, "대학교생활을"_jaso}) {
+    w.push_back(J(s));
+  }
+  Bytes longRest = J("먹"_jaso), repeated;
+  for (int i = 0; i < 20; ++i) longRest += J("어서"_jaso);
+  for (int i = 0; i < 28; ++i) repeated += J("도와"_jaso);
+  w.push_back(longRest);
+  w.push_back(repeated);
+  return w;
+}
+
 // The dictionaries built from data/ko, when the build made them: real words and words crafted from its bound
 // morphemes.
 void BM_BuiltDictionaries(benchmark::State& state) {
@@ -208,16 +224,7 @@ void BM_BuiltDictionaries(benchmark::State& state) {
     state.SkipWithError("the built dictionaries are missing");
     return;
   }
-  static const std::vector<Bytes> words = [] {
-    std::vector<Bytes> w = {J("학교에서는"_jaso), J("공부했습니다"_jaso), J("도와줘"_jaso), J("먹었습니다"_jaso),
-                            J("책를"_jaso),       J("파래"_jaso),         J("있는"_jaso),   J("대학교생활을"_jaso)};
-    Bytes longRest = J("먹"_jaso), repeated;
-    for (int i = 0; i < 20; ++i) longRest += J("어서"_jaso);
-    for (int i = 0; i < 28; ++i) repeated += J("도와"_jaso);
-    w.push_back(longRest);
-    w.push_back(repeated);
-    return w;
-  }();
+  static const std::vector<Bytes> words = BuiltWords();
   const Bytes& word = words[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) Analyze(ctx, word, state);
 }

@@ -59,10 +59,18 @@ struct English {
       std::string w = known[i];
       const std::size_t at = 1 + i % (w.size() - 2);
       switch (i % 4) {
-        case 0: w.erase(at, 1); break;
-        case 1: w.insert(at, 1, w[at]); break;
-        case 2: std::swap(w[at], w[at + 1]); break;
-        default: w[at] = w[at] == 'e' ? 'a' : 'e'; break;
+        case 0:
+          w.erase(at, 1);
+          break;
+        case 1:
+          w.insert(at, 1, w[at]);
+          break;
+        case 2:
+          std::swap(w[at], w[at + 1]);
+          break;
+        default:
+          w[at] = w[at] == 'e' ? 'a' : 'e';
+          break;
       }
       out.push_back(w);
     }

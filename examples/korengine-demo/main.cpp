@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -87,7 +88,13 @@ HGMaContext* OpenEngine(const fs::path& dir) {
       return nullptr;
     }
   }
-  std::cerr << kProgram << ": the dictionaries named in " << profile.string() << " cannot be opened\n";
+  HGByte users[256] = {};
+  if (HGProfileGetKey("DICMAN"_ks, "USERNUM"_ks, nullptr, users, 254, HGAsBytes(profile.c_str())) > 0 &&
+      std::atoi(HGAsChars(users)) < 1) {
+    std::cerr << kProgram << ": " << profile.string() << ": USERNUM must be 1 or more, or absent\n";
+    return nullptr;
+  }
+  std::cerr << kProgram << ": the dictionaries or word lists named in " << profile.string() << " cannot be opened\n";
   return nullptr;
 }
 

@@ -145,7 +145,7 @@ enum {
   PL_FORM_CLASS_MASK = 31
 };
 
-/* Size of a buffer that can hold the lexicon form of any word under 64 bytes. */
+/* Size of a buffer that can hold the lexicon form of any word under 64 bytes, also of a pair of two. */
 enum { PL_LEXFORM_SIZE = 256 };
 
 /* ------------------------------------------------------------------------------------------------

@@ -45,8 +45,8 @@ bool EncodeChar(const std::string& c, Bytes* out, std::string* error) {
     const size_t n = hg_literals::EncodeJaso(c.data(), c.size(), buf);
     out->append(buf, n);
     return true;
-  } catch (const char* why) {
-    *error = std::string(why).replace(0, std::string(why).find("holds") + 6, "the form holds ");
+  } catch (const char*) {
+    *error = "'" + c + "' has no jaso form";
     return false;
   }
 }

@@ -3,7 +3,8 @@
 // Source, one directive a line, UTF-8, '#' starts a comment:
 //   language <number>            the language (1..39)
 //   letters <letter>...          the letters of keys in pair order; a letter written as base/accented...
-//                                (e/é/è/ê/ë) keeps its accented forms right after the base letter
+//                                (e/é/è/ê/ë) keeps its accented forms right after the base letter;
+//                                the space always has a pair, and ' - . get one when not listed
 //   rule <pattern> <value>...    a rewrite rule; '^' before the pattern anchors it at the word start, '$'
 //                                after it at the end. One value for a single letter gives its mark; one
 //                                value for a doubled letter (ss) marks the first and repeats it; for a
@@ -12,6 +13,8 @@
 //                                is 0..15 (mark 16 + value) or '-' (no mark).
 //   bins <depth>                 bins by the first <depth> sound classes (default 2)
 //   weight <prefix> <suffix> <letter>...   similarity weights (0..7, 0..31) of letters
+//   pin <letter> <index>         the pair index of the letter's plain code, for languages whose lexicon
+//                                hooks name letters by their codes
 //
 // Keys are the only copy of a word, so rules change marks and never letters.
 #include "alphabet_writer.h"
@@ -20,13 +23,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
 #include "polyling.h"
 #include "services/compounds/compound_engine.h"
@@ -61,6 +62,7 @@ struct Source {
   std::vector<Rule> rules;
   u32 depth = 2;
   std::map<u8, std::pair<u8, u8>> weights;
+  std::map<u8, std::pair<u32, int>> pins;  // letter -> pair index of its plain code, source line
 };
 
 class Failure {
@@ -182,6 +184,14 @@ bool Parse(const std::string& text, Source* src, std::string* error) {
       if (w.size() != 2 || std::atoi(w[1].c_str()) < 0 || std::atoi(w[1].c_str()) > 3)
         return fail(number, "bins takes a depth of 0 to 3");
       src->depth = static_cast<u32>(std::atoi(w[1].c_str()));
+    } else if (w[0] == "pin") {
+      if (w.size() != 3) return fail(number, "pin takes a letter and a pair index");
+      u8 c = 0;
+      const int index = std::atoi(w[2].c_str());
+      if (!Letter(w[1], src->language, &c) || !known.count(c))
+        return fail(number, "'" + w[1] + "' is not among the letters");
+      if (index < 8 || index > 255) return fail(number, "pair indices 8 to 255 are free for letters");
+      src->pins[c] = {static_cast<u32>(index), number};
     } else if (w[0] == "weight") {
       if (w.size() < 4) return fail(number, "weight takes a prefix and a suffix weight and letters");
       pending_weights.push_back({w, number});
@@ -191,6 +201,10 @@ bool Parse(const std::string& text, Source* src, std::string* error) {
   }
   if (!src->language) return fail(1, "no language");
   if (src->groups.empty()) return fail(1, "no letters");
+  // Words keep their apostrophes, hyphens and full stops, so these always have pairs of their own.
+  for (u8 c : {u8{'\''}, u8{'-'}, u8{'.'}}) {
+    if (known.insert(c).second) src->groups.push_back({c});
+  }
   const bool compounds = pl::cpdhasrules(src->language);
   for (const PendingRule& p : pending) {
     Rule rule;
@@ -405,6 +419,9 @@ bool BuildAlphabet(const std::string& text, const std::string& name, std::vector
   // their base letter.
   std::vector<std::pair<u8, u8>> pairs = {{0, 0},      {4, kPlain}, {5, kPlain},   {6, kPlain},
                                           {8, kPlain}, {9, kPlain}, {' ', kPlain}, {kPlain, kPlain}};
+  // Filler pairs hold places that no unit takes: a pinned letter's index, or the room bins need.
+  u32 next_filler = 32;
+  auto add_filler = [&]() { pairs.push_back({kPlain, static_cast<u8>(next_filler++)}); };
   for (const auto& group : src.groups) {
     std::set<u8> group_codes;
     for (u8 c : group) group_codes.insert(codes[c].begin(), codes[c].end());
@@ -412,7 +429,13 @@ bool BuildAlphabet(const std::string& text, const std::string& name, std::vector
     std::stable_partition(ordered.begin(), ordered.end(), [](u8 c) { return c == kPlain; });
     for (u8 code : ordered)
       for (u8 c : group) {
-        if (c == ' ' && code == kPlain) continue;
+        if ((c == ' ' && code == kPlain) || !codes[c].count(code)) continue;
+        if (auto pin = src.pins.find(c); pin != src.pins.end() && code == kPlain) {
+          if (pairs.size() > pin->second.first)
+            return fail(pin->second.second,
+                        "the letters before it take more than " + std::to_string(pin->second.first) + " places");
+          while (pairs.size() < pin->second.first && next_filler < 256) add_filler();
+        }
         pairs.push_back({c, code});
       }
   }
@@ -441,9 +464,9 @@ bool BuildAlphabet(const std::string& text, const std::string& name, std::vector
   u32 w3 = 1;
   while (w3 * w3 < w0) ++w3;
   // Both bin bytes must be pair indices of the table.
-  while (pairs.size() < kFirstBin + w3 || pairs.size() <= kFirstBin + (w0 - 1) / w3)
-    pairs.push_back({kPlain, static_cast<u8>(32 + pairs.size() % 200)});
-  if (pairs.size() > 255) return fail(1, "too many letters and marks for one alphabet");
+  while ((pairs.size() < kFirstBin + w3 || pairs.size() <= kFirstBin + (w0 - 1) / w3) && next_filler < 256)
+    add_filler();
+  if (pairs.size() > 255 || next_filler >= 256) return fail(1, "too many letters and marks for one alphabet");
   const u32 w1 = static_cast<u32>(pairs.size());
 
   // Weights of letters, marks and mark changes (the defaults of mark changes come with the reader).

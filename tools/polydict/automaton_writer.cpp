@@ -246,7 +246,9 @@ class Parser {
   int line_ = 0;
 };
 
-bool HasEnd(const Entries& entries) { return entries.count(0) != 0; }
+bool HasEnd(const Entries& entries) {
+  return entries.count(0) != 0;
+}
 
 bool WriteEntries(const Entries& entries, std::vector<u8>& out, std::string* error) {
   for (const auto& [key, list] : entries) {

@@ -89,6 +89,10 @@ Key StartCode(size_t drop, const pl::lexcodes& codes) {
   return Key{static_cast<char>(codes.longdrop), static_cast<char>(codes.pairs + drop - 15)};
 }
 
+// Bytes from one section start to the next: eight sections of about equal length fill a block, so that a
+// search scans about an eighth of it.
+constexpr size_t kSectionSpan = 125;
+
 class BlockPacker {
  public:
   // With `numbered`, every section but a block's last holds at most `bias` word numbers (one per class of
@@ -128,7 +132,7 @@ class BlockPacker {
       const size_t letters = data_.size() + start.size();
       const size_t span = letters - starts_.back();
       const size_t bias = static_cast<size_t>(bias_);
-      if (!start.empty() && span >= bias + 64 && span <= bias + 255 &&
+      if (!start.empty() && span >= kSectionSpan && span <= bias + 255 &&
           data_.size() + start.size() + cur.full.size() + 1 <= pl::kLexBlockSize) {
         Append(start, cur.full);
         starts_.push_back(letters);

@@ -106,7 +106,9 @@ struct List {
   u32 position = 0;
 };
 
-u32 Num2Size(u32 value) { return (value >> 8) < 240 ? 2 : 3; }
+u32 Num2Size(u32 value) {
+  return (value >> 8) < 240 ? 2 : 3;
+}
 
 void PutNum2(std::vector<u8>& out, u32 value) {
   const u32 high = value >> 8;
@@ -146,7 +148,9 @@ void PutNum4(std::vector<u8>& out, u32 value) {
   }
 }
 
-u8 EndCode(u32 category, bool sibling) { return static_cast<u8>((category != 1 ? 2 : 0) + (sibling ? 1 : 0)); }
+u8 EndCode(u32 category, bool sibling) {
+  return static_cast<u8>((category != 1 ? 2 : 0) + (sibling ? 1 : 0));
+}
 
 // The category that more queries match: lower case covers capitalised, which covers capitals.
 u32 Broader(u32 a, u32 b) {
@@ -194,8 +198,8 @@ class Serialiser {
         const State& state = states_[s];
         List list{s, state.category != 0, state.category, !state.edges.empty(), {}};
         for (std::size_t i = 0; i < state.edges.size(); ++i) {
-          list.nodes.push_back(LetterNode{state.edges[i].first, state.edges[i].second, i + 1 == state.edges.size(),
-                                          false});
+          list.nodes.push_back(
+              LetterNode{state.edges[i].first, state.edges[i].second, i + 1 == state.edges.size(), false});
         }
         listOf_[s] = static_cast<int>(lists_.size());
         lists_.push_back(std::move(list));
@@ -269,8 +273,7 @@ class Serialiser {
   bool Place(std::string* error) {
     table1At_ = kHeader;
     table2At_ = table1At_ + 2 * static_cast<u32>(table1States_.size());
-    const u32 tablesEnd =
-        table2At_ + static_cast<u32>(table2_.size()) * (options_.format == 2 ? 3 : 2);
+    const u32 tablesEnd = table2At_ + static_cast<u32>(table2_.size()) * (options_.format == 2 ? 3 : 2);
     for (int round = 0; round < 64; ++round) {
       bool moved = false;
       u32 at = tablesEnd;

@@ -11,7 +11,6 @@ tables: alphabet, case, word-final punctuation, optional accents, vowels and acc
 import ctypes
 import ctypes.util
 import sys
-import unicodedata as _unused  # noqa: F401  (the system database below is the one used)
 
 UNICODE_DATA = "/usr/share/unicode/UnicodeData.txt"
 

@@ -35,7 +35,7 @@ struct Piece {
 
 }  // namespace
 
-struct CompoundSplitter::Search {
+struct CompoundSplitter::Placement {
   Splits& out;
   bool wantSecond;
   // Places one split; true when the search ends with it.
@@ -77,17 +77,28 @@ const CompoundSplitter::Splits& CompoundSplitter::Inner(int start, int end) {
 }
 
 void CompoundSplitter::Find(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out) {
+  Search(start, end, wantSecond, prefix, aCount, out);
+  // A word holding a compatibility jamo is never split. The test is costly and the search has no effect but its
+  // answer, so it is made only for a word that did split.
+  if (out.found && HGJasoHasCompatJamo(Piece(word_ + start, end - start))) out = Splits{};
+}
+
+void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out) {
   const int n = end - start;
   if (HGMaOptGetCompound(&ctx_->options) == 0 || n < kMinBytes || n > kMaxBytes) return;
   const Piece text(word_ + start, n);
-  if (HGMorpSyllableCount(text) < kMinSyllables || HGJasoHasCompatJamo(text)) return;
+  if (HGMorpSyllableCount(text) < kMinSyllables) return;
   const bool strictSuffix = HGMaOptGetSuffixNounStrict(&ctx_->options) == 1;
-  Search search{out, wantSecond};
+  Placement search{out, wantSecond};
 
+  // A head longer than the first syllable has two syllables or more.
+  const int firstSyllable = HGMorpSyllableBytes(text, 1);
   for (int k = n - 2; k >= kMinHead; --k) {
-    const Piece head(text, k);
     const HGByte* tail = text + k;
-    if (HGMorpSyllableCount(head) < 2 && !HGJasoHasNoJamo(head)) break;
+    if (k <= firstSyllable) {
+      const Piece head(text, k);
+      if (HGMorpSyllableCount(head) < 2 && !HGJasoHasNoJamo(head)) break;
+    }
     HGMorphRec* h = HGMaFirstNoun(look_.Stem(start, start + k));
     if (!h) continue;
     if (HGMrecTestNounB12Flag(h, kNeverHead)) continue;

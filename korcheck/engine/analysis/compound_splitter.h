@@ -2,7 +2,7 @@
 //
 // The split of a substring does not depend on where it was asked for, so the splitter remembers the splits of
 // the inner substrings (the recursive calls) by their place in the word; the word analysis keeps one splitter
-// for all cuts of a word. Part records are borrowed from the dictionaries.
+// for all cuts of a word. The records of the parts are borrowed from the dictionaries.
 #pragma once
 
 #include <cstdint>
@@ -32,13 +32,14 @@ class CompoundSplitter {
     Parts first;
     Parts second;  // empty when there is none
   };
-  struct Search;
+  struct Placement;
 
   // The splits of an inner substring (no prefix reading, looking for two), remembered by place.
   const Splits& Inner(int start, int end);
   // The search proper, into `out`; `aCount` is how many parts A held before the search (it decides whether a
   // head may carry the never-a-later-part flag).
   void Find(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out);
+  void Search(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out);
 
   HGMorphRec* SuffixNoun(int start, int end);
 

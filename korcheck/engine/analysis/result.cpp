@@ -248,7 +248,9 @@ int HGMaNodeListAppendBorrowed(HGMaNodeList* list, HGMorphRec* rec) {
 int HGMaNodeListCopy(HGMaNodeList* dst, const HGMaNodeList* src) {
   if (!dst || !src) return 0;
   dst->flags = src->flags;
-  for (const HGMaNode* p = src->head; p; p = p->next) {
+  // Only the nodes that src holds now: dst may be src itself.
+  const HGMaNode* p = src->head;
+  for (int i = src->count; i > 0 && p; --i, p = p->next) {
     HGMaNode* copy = HGMaNodeClone(p);
     if (!copy) return 0;
     if (!HGMaNodeListPush(dst, copy)) return HGMaNodeFree(&copy), 0;
@@ -315,12 +317,15 @@ HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
 
 int HGMaNodeListGather(HGMaNodeList* list, const HGMorphRec* rec) {
   if (!list || !rec) return 0;
-  HGMaNodeListClear(list);
+  // Copy first, then empty the list: `rec` may be a record that the list holds.
+  HGMaNodeList copies{};
   const HGMaReadings run = HGMaReadingsOf(const_cast<HGMorphRec*>(rec));
   const HGMorphRec* r = run.first;
-  for (int i = 0; i < run.count; ++i, r = r->next) {
-    if (!HGMaNodeListAppend(list, r)) return HGMaNodeListClear(list), 0;
-  }
+  bool ok = true;
+  for (int i = 0; ok && i < run.count; ++i, r = r->next) ok = HGMaNodeListAppend(&copies, r);
+  HGMaNodeListClear(list);
+  if (!ok) return HGMaNodeListClear(&copies), 0;
+  *list = copies;
   return 1;
 }
 
@@ -375,13 +380,14 @@ HGByte* HGMaNodeListRangeString(const HGMaNodeList* list, const HGMaNode* first,
 
 int HGMaNodeListSetUnknown(HGMaNodeList* list, const HGByte* text, int withContentFlags) {
   if (!list) return 0;
-  HGMaNodeListClear(list);
-  if (!text || !text[0]) return 0;
+  if (!text || !text[0]) return HGMaNodeListClear(list), 0;
+  // Make the record first: `text` may belong to a record that the list holds.
   HGMorphRec* rec = HGMrecCreate();
-  if (!rec) return 0;
   const bool made =
-      HGMrecSetString(rec, text) && HGMrecSetPos(rec, kPosNoun) && HGMrecSetFinalClass(rec, HGMorpFinalClass(text)) &&
+      rec && HGMrecSetString(rec, text) && HGMrecSetPos(rec, kPosNoun) &&
+      HGMrecSetFinalClass(rec, HGMorpFinalClass(text)) &&
       (withContentFlags != 1 || HGMrecSetContentFlags(rec, kTakesHada | kTakesDoeda | kTakesSeureopda, 1));
+  HGMaNodeListClear(list);
   HGMaNode* node = made ? HGMaNodeCreate() : nullptr;
   if (!node) return HGMrecFree(&rec), 0;
   node->record = rec;
@@ -725,7 +731,9 @@ int HGMaResultListRemove(HGMaResultList* list, HGMaResult** result) {
 
 int HGMaResultListCopy(HGMaResultList* dst, const HGMaResultList* src) {
   if (!dst || !src) return 0;
-  for (const HGMaResult* r = src->head; r; r = r->next) {
+  // Only the results that src holds now: dst may be src itself.
+  const HGMaResult* r = src->head;
+  for (int i = src->count; i > 0 && r; --i, r = r->next) {
     if (!HGMaResultListAccept(dst, r)) return 0;
   }
   return 1;

@@ -1,8 +1,6 @@
 // Word analysis: every cut of the word, the longest stem first, into a found stem and a covered rest.
 #include "analysis/word_analysis.h"
 
-#include <vector>
-
 #include "analysis/check.h"
 #include "analysis/compound_splitter.h"
 #include "analysis/cover.h"

@@ -23,15 +23,22 @@ HGMorphRec* WordLookups::Lookup(const std::vector<Hit>& hits, int length) {
   return nullptr;
 }
 
-void WordLookups::AddRuns(std::vector<Hit>& hits, HGDic* dic, bool tree, int start) {
+void WordLookups::AddRuns(std::vector<Hit>& hits, int* knownTo, HGDic* dic, bool tree, int start) {
   if (!dic) return;
   HGDicRun runs[kMaxRuns];
   const int n = tree ? HGDicTreeFindPrefixes(dic, word_ + start, length_ - start, runs, kMaxRuns)
                      : HGDicFindPrefixes(dic, word_ + start, length_ - start, runs, kMaxRuns);
+  if (n == kMaxRuns && runs[n - 1].length < *knownTo) *knownTo = runs[n - 1].length;
   for (int i = 0; i < n; ++i) {
     // An earlier dictionary hides the same string in a later one.
     if (runs[i].first && !Lookup(hits, runs[i].length)) hits.push_back({runs[i].length, runs[i].first});
   }
+}
+
+HGByte* WordLookups::Piece(int start, int end) {
+  piece_.assign(word_ + start, word_ + end);
+  piece_.push_back(0);
+  return piece_.data();
 }
 
 HGMorphRec* WordLookups::ExactStem(Position& p, int start, int end) {
@@ -39,9 +46,7 @@ HGMorphRec* WordLookups::ExactStem(Position& p, int start, int end) {
     if (h.length == end - start) return h.first;
   }
   ++p.exactAsks;
-  piece_.assign(word_ + start, word_ + end);
-  piece_.push_back(0);
-  HGMorphRec* found = HGMaFindStem(ctx_, piece_.data());
+  HGMorphRec* found = HGMaFindStem(ctx_, Piece(start, end));
   p.exact.push_back({end - start, found});
   return found;
 }
@@ -54,12 +59,13 @@ HGMorphRec* WordLookups::Stem(int start, int end) {
     p.stemsRead = true;
     const HGMaOptions* o = &ctx_->options;
     HGDic* const* dic = ctx_->dics.dic;
-    if (HGMaOptGetUserDic(o) == 1) AddRuns(p.stems, dic[kDicUser], true, start);
-    if (HGMaOptGetAdsf(o) == 1) AddRuns(p.stems, dic[kDicAdsf], false, start);
-    if (HGMaOptGetKlsf(o) == 1) AddRuns(p.stems, dic[kDicKlsf], false, start);
-    if (HGMaOptGetJlsf(o) == 1) AddRuns(p.stems, dic[kDicJlsf], false, start);
-    AddRuns(p.stems, dic[kDicMain], false, start);
+    if (HGMaOptGetUserDic(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicUser], true, start);
+    if (HGMaOptGetAdsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicAdsf], false, start);
+    if (HGMaOptGetKlsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicKlsf], false, start);
+    if (HGMaOptGetJlsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicJlsf], false, start);
+    AddRuns(p.stems, &p.stemsKnownTo, dic[kDicMain], false, start);
   }
+  if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
   return Lookup(p.stems, end - start);
 }
 
@@ -68,7 +74,11 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
   Position& p = positions_[static_cast<std::size_t>(start)];
   if (!p.boundRead) {
     p.boundRead = true;
-    AddRuns(p.bound, ctx_->dics.dic[kDicBound], false, start);
+    AddRuns(p.bound, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
+  }
+  if (end - start > p.boundKnownTo) {
+    HGDic* bound = ctx_->dics.dic[kDicBound];
+    return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
   return Lookup(p.bound, end - start);
 }

@@ -41,9 +41,13 @@ class WordLookups {
     std::vector<Hit> exact;  // their answers (null when absent)
     std::vector<Hit> stems;  // by length, each from the first dictionary that holds it
     std::vector<Hit> bound;
+    // A walk that filled its buffer knows the keys up to this length only; longer pieces are looked up alone.
+    int stemsKnownTo = 1 << 30;
+    int boundKnownTo = 1 << 30;
   };
   static HGMorphRec* Lookup(const std::vector<Hit>& hits, int length);
-  void AddRuns(std::vector<Hit>& hits, HGDic* dic, bool tree, int start);
+  void AddRuns(std::vector<Hit>& hits, int* knownTo, HGDic* dic, bool tree, int start);
+  HGByte* Piece(int start, int end);
 
   HGMorphRec* ExactStem(Position& p, int start, int end);
 

@@ -34,6 +34,7 @@ struct HGDicImage {
 
   // Loaded records by number; valid while the cache is only grown by lookups.
   std::vector<void*> byNumber;
+  std::vector<uint8_t> runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
   bool byNumberValid = false;
 
   int KeyLength(int i) const { return static_cast<int>(keyStart[i + 1] - keyStart[i]) - 1; }
@@ -125,6 +126,7 @@ struct Store {
     HGDicImage* im = d->image;
     if (im == nullptr) return;
     std::fill(im->byNumber.begin(), im->byNumber.end(), nullptr);
+    std::fill(im->runLoaded.begin(), im->runLoaded.end(), 0);
   }
 
   static Rec* Loaded(const Dic* d, int i) {
@@ -218,17 +220,14 @@ struct Store {
   // Loads records lo-1 .. hi (within the file) so that the run lo..hi-1 and its neighbours are cached, and
   // returns record lo.
   static Rec* LoadRun(Dic* d, int lo, int hi) {
-    Rec* first = Loaded(d, lo);
-    if (first != nullptr && (lo == 0 || Loaded(d, lo - 1)) && (hi >= Count(d) || Loaded(d, hi))) {
-      bool whole = true;
-      for (int k = lo + 1; k < hi && whole; ++k) whole = Loaded(d, k) != nullptr;
-      if (whole) return first;
-    }
+    HGDicImage* im = d->image;
+    if (im->byNumberValid && im->runLoaded[lo]) return static_cast<Rec*>(im->byNumber[lo]);
     const int from = lo > 0 ? lo - 1 : 0;
     const int to = hi < Count(d) ? hi : Count(d) - 1;
     for (int k = from; k <= to; ++k) {
       if (Fetch(d, k) == nullptr) return nullptr;
     }
+    if (im->byNumberValid) im->runLoaded[lo] = 1;
     return Fetch(d, lo);
   }
 
@@ -495,6 +494,7 @@ void HGDicBuildKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, S
   if (image == nullptr) return;
   image->keyed = false;
   image->byNumber.assign(count > 0 ? count : 0, nullptr);
+  image->runLoaded.assign(count > 0 ? count : 0, 0);
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();

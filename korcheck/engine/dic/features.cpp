@@ -42,7 +42,7 @@ void Store(HGMorphRec* r, const HGFeatureField& f, int value) {
 
 }  // namespace
 
-int HGFeatureGuardHolds(const HGMorphRec* r, HGFeatureGuard guard) {
+int HGFeatureGuardHoldsSlow(const HGMorphRec* r, HGFeatureGuard guard) {
   if (r == nullptr) return 0;
   const int pos = Pos(r);
   using G = HGFeatureGuard;
@@ -169,11 +169,6 @@ int HGFeatureGuardHolds(const HGMorphRec* r, HGFeatureGuard guard) {
   return holds ? 1 : 0;
 }
 
-int HGFeatureGet(const HGMorphRec* r, const HGFeatureField& f) {
-  if (!HGFeatureGuardHolds(r, f.guard)) return f.failValue;
-  return Field(r, f);
-}
-
 int HGFeatureSet(HGMorphRec* r, const HGFeatureField& f, int value) {
   if (!HGFeatureGuardHolds(r, f.guard) || !AllowedValue(f, value)) return 0;
   Store(r, f, value);
@@ -186,18 +181,10 @@ int HGFeatureClear(HGMorphRec* r, const HGFeatureField& f) {
   return 1;
 }
 
-int HGFeatureTest(const HGMorphRec* r, const HGFeatureField& f, int value) {
-  return HGFeatureGuardHolds(r, f.guard) && Field(r, f) == value ? 1 : 0;
-}
-
 int HGFeatureHas(const HGMorphRec* r, const HGFeatureField& f) {
   if (!HGFeatureGuardHolds(r, f.guard)) return 0;
   const int value = Field(r, f);
   return value != 0 && AllowedValue(f, value) ? 1 : 0;
-}
-
-int HGFeatureIs(const HGMorphRec* r, const HGFeatureField& f) {
-  return HGFeatureGuardHolds(r, f.guard) && Field(r, f) != 0 ? 1 : 0;
 }
 
 int HGFeatureSetFlags(HGMorphRec* r, const HGFeatureField& f, int flags, int on, bool refuseOutside) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "dic/morph_record.h"
 
@@ -177,16 +178,86 @@ struct HGFeatureField {
   int16_t failValue = 0;  // what Get returns when the guard fails
 };
 
+namespace hgfield_detail {
+constexpr uint32_t Of(std::initializer_list<int> classes) {
+  uint32_t mask = 0;
+  for (int c : classes) mask |= 1u << c;
+  return mask;
+}
+constexpr uint32_t Range(int from, int to) {
+  uint32_t mask = 0;
+  for (int c = from; c <= to; ++c) mask |= 1u << c;
+  return mask;
+}
+constexpr uint32_t kFunctional = Of({10, 12, 13, 14, 15, 16, 17, 18});
+// The classes each guard admits, in the order of HGFeatureGuard; 0 for the guards that read more than the class.
+inline constexpr uint32_t kGuardClasses[] = {
+    0xFFFFFFFFu,                   // kAny
+    Range(0, 20) | Range(29, 31),  // kFinalClassClasses
+    Of({10}) | Range(12, 18),      // kAltKindClasses
+    Of({1}),                       // kNoun
+    Of({3}),                       // kPronoun
+    0,                             // kPronounWithKind
+    0,                             // kHieutVariant
+    0,                             // kOtherIrregular
+    Of({5}),                       // kDeterminer
+    Of({6}),                       // kAdverb
+    Of({19}),                      // kSuffixNoun
+    Of({10, 13, 14}),              // kFun10_13_14
+    ~kFunctional,                  // kContent
+    Of({14}),                      // kPrefinal
+    Of({15}),                      // kNominalEnding
+    Of({17}),                      // kPredicateSuffix
+    Of({10}),                      // kAuxiliary
+    Of({16}),                      // kNominalSuffix
+    Of({18}),                      // kAdverbialSuffix
+    Of({12}),                      // kParticle
+    Of({13}),                      // kEnding
+    Of({7, 8, 11}),                // kPredicate
+    0,                             // kPredicateWithVariant
+    Of({13, 14}),                  // kEnding13_14
+    Of({30}),                      // kWord
+    0,                             // kHarmony
+    0,                             // kFinalCond
+    Of({11}),                      // kExistential
+    0,                             // kHieutHarmony
+    0,                             // kDerivedPos
+    0,                             // kEuFlag
+    Of({10, 14, 17}),              // kFun10_14_17
+    Of({10, 14, 15, 16, 17}),      // kFun10_14to17
+    Of({12, 13}),                  // kParticleOrEnding
+    Range(1, 4),                   // kNominal1to4
+    Of({1, 30}),                   // kNounOrWord
+    Range(13, 15),                 // kEndings13to15
+};
+static_assert(sizeof kGuardClasses / sizeof kGuardClasses[0] == static_cast<int>(HGFeatureGuard::kEndings13to15) + 1);
+}  // namespace hgfield_detail
+
+// The guards that read more than the class.
+int HGFeatureGuardHoldsSlow(const HGMorphRec* rec, HGFeatureGuard guard);
+
 // Whether a field applies to the record (0 for null).
-int HGFeatureGuardHolds(const HGMorphRec* rec, HGFeatureGuard guard);
+inline int HGFeatureGuardHolds(const HGMorphRec* rec, HGFeatureGuard guard) {
+  if (rec == nullptr) return 0;
+  const uint32_t classes = hgfield_detail::kGuardClasses[static_cast<int>(guard)];
+  if (classes == 0) return HGFeatureGuardHoldsSlow(rec, guard);
+  return static_cast<int>(classes >> (rec->core.feature[0] & 0x1F) & 1u);
+}
 
 // The interpreter.
-int HGFeatureGet(const HGMorphRec* rec, const HGFeatureField& f);
+inline int HGFeatureGet(const HGMorphRec* rec, const HGFeatureField& f) {
+  if (!HGFeatureGuardHolds(rec, f.guard)) return f.failValue;
+  return rec->core.feature[f.byte - kFirstFeatureByte] & f.mask;
+}
+inline int HGFeatureTest(const HGMorphRec* rec, const HGFeatureField& f, int value) {
+  return HGFeatureGuardHolds(rec, f.guard) && (rec->core.feature[f.byte - kFirstFeatureByte] & f.mask) == value;
+}
+inline int HGFeatureIs(const HGMorphRec* rec, const HGFeatureField& f) {
+  return HGFeatureGuardHolds(rec, f.guard) && (rec->core.feature[f.byte - kFirstFeatureByte] & f.mask) != 0;
+}
 int HGFeatureSet(HGMorphRec* rec, const HGFeatureField& f, int value);
 int HGFeatureClear(HGMorphRec* rec, const HGFeatureField& f);
-int HGFeatureTest(const HGMorphRec* rec, const HGFeatureField& f, int value);
 int HGFeatureHas(const HGMorphRec* rec, const HGFeatureField& f);
-int HGFeatureIs(const HGMorphRec* rec, const HGFeatureField& f);
 // Flag setters: each flag of `flags` set when on == 1, cleared otherwise. Flags outside the field are refused
 // (refuseOutside) or ignored.
 int HGFeatureSetFlags(HGMorphRec* rec, const HGFeatureField& f, int flags, int on, bool refuseOutside);

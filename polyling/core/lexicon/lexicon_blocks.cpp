@@ -96,15 +96,41 @@ bool DecodeLetters(lexhandle* lex) {
   return w == kWalked;
 }
 
-// Counts the decoded length of the letter part at the cursor without writing it.
+// Counts the decoded length of the letter part at the cursor without writing it. The scan skips most
+// entries this way, so it reads the bytes directly; it accepts exactly what WalkLetters accepts.
 bool SkipLetters(lexhandle* lex, u32* length) {
+  entrycursor& c = lex->cursor;
+  const lexcodes& k = lex->codes;
+  const u8* p = c.block + c.pos;
+  const u8* const end = c.block + kLexBlockSize;
   u32 n = 0;
-  const Walk w = WalkLetters(lex, [&n](u8) {
-    ++n;
-    return true;
-  });
+  for (;;) {
+    if (p == end) return Bad(c);
+    const u8 b = *p;
+    if (b < k.pairs) {
+      if (b == 0) break;
+      ++p;
+      ++n;
+      if (b == kLexRawRun) {
+        for (; p != end && *p != kLexEscape; ++p, ++n)
+          if (*p == 0) return Bad(c);
+      }
+    } else if (b < k.digfirst) {
+      break;
+    } else if (b == kLexEscape) {
+      if (end - p < 2 || p[1] == 0) return Bad(c);
+      p += 2;
+      n += 2;
+    } else if (b < k.digend) {
+      ++p;
+      n += 2;
+    } else {
+      return Bad(c);
+    }
+  }
+  c.pos = static_cast<u32>(p - c.block);
   *length = n;
-  return w == kWalked;
+  return true;
 }
 
 // Reads the start code at the cursor: how many codes it drops and the fragment it appends (or null).

@@ -14,7 +14,6 @@ inline constexpr int16_t kLexMinVersion = 0x0500;
 inline constexpr uint32_t kLexMaxKey = 219;  // bytes of a decoded key, without its NUL
 inline constexpr uint32_t kLexMaxCategories = 11;
 inline constexpr uint32_t kLexSectionBytes = 7;  // offset bytes L0..L6
-inline constexpr uint32_t kLexMaxSectionOffset = 1024;
 
 // Header flags (word w2).
 inline constexpr uint32_t kLexFixedBin = 0x0002;

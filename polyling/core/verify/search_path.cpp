@@ -68,7 +68,11 @@ spathentry* spathnext(spath* path) {
 }
 
 int veltstr_fm8(const u8* word, veltstr* rec, i32 language) {
-  std::memset(rec, 0, sizeof *rec);
+  // Every query stores its word here: clear what a reader can see, not the whole record.
+  std::memset(rec->text, 0, sizeof rec->text);
+  rec->utf16[0] = 0;
+  rec->textvalid = 0;
+  rec->utf16valid = 0;
   const std::size_t n = std::strlen(reinterpret_cast<const char*>(word));
   if (n == 0) return kVeltEmpty;
   const std::size_t kept = n < sizeof rec->text ? n : sizeof rec->text - 1;

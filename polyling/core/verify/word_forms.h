@@ -30,7 +30,8 @@ u32 wordtype(const u8* word);
 u32 hyph_dof(const u8* word, u8* out, i32 language);
 // Folds by word type (plain, marked, pair) and reports the type.
 u32 wt_dofla(const u8* word, u8* out, i32 language, u32* type);
-// Writes the surface form of a stored form; returns the stored second form (or the start).
+// Writes the surface form of a stored form into out (room for twice the stored length plus 3 bytes: a
+// dotted abbreviation gets a full stop after every letter); returns the stored second form (or the start).
 const u8* undoflag(const u8* stored, u32 flags, u8* out, u32 language);
 const u8* undo_fla(const u8* stored, u32 flags, u8* out, u32 language);
 void undo3fla(const u8* word, u32 klass, u8* out, i32 language);

@@ -18,16 +18,18 @@ constexpr u32 kMinWord = 6;
 constexpr u32 kMinPart = 3;
 
 // Stems that end in á or é are also tried with a or e (Central European set).
-u8 WithoutAcute(u8 c) { return c == 0xE1 ? 'a' : c == 0xE9 ? 'e' : 0; }
+u8 WithoutAcute(u8 c) {
+  return c == 0xE1 ? 'a' : c == 0xE9 ? 'e' : 0;
+}
 
 // What a position tries next when the search comes back to it.
 enum Next : u8 {
-  kFresh,        // listed prefixes first
-  kLongest,      // a dictionary part reaching the end of the word
-  kShorter,      // a dictionary part ending before the last one found
-  kLinking,      // a linking element
-  kDead,         // every alternative spent
-  kPassedOver,   // lies inside a part: passed over going back
+  kFresh,       // listed prefixes first
+  kLongest,     // a dictionary part reaching the end of the word
+  kShorter,     // a dictionary part ending before the last one found
+  kLinking,     // a linking element
+  kDead,        // every alternative spent
+  kPassedOver,  // lies inside a part: passed over going back
 };
 
 class Search {
@@ -222,13 +224,19 @@ int NextStart(const u8* marks, int from, int length) {
   return from;
 }
 
-bool SamePart(const u8* word, int a, int b, int length) { return std::memcmp(word + a, word + b, length) == 0; }
+bool SamePart(const u8* word, int a, int b, int length) {
+  return std::memcmp(word + a, word + b, length) == 0;
+}
 
-bool IsGerman(u32 language) { return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2; }
+bool IsGerman(u32 language) {
+  return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2;
+}
 
 }  // namespace
 
-int cpdhasrules(i32 language) { return cpdsetrules(nullptr, language); }
+int cpdhasrules(i32 language) {
+  return cpdsetrules(nullptr, language);
+}
 
 int cpdinit(cpdrules* rules, i32 language) {
   *rules = cpdrules{};

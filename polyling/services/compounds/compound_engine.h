@@ -84,7 +84,11 @@ int cpdcheckparts(const u8* word, int length, int lastpart, const u8* marks, con
 u32 cpdprefixes(const u8* s, void* rules, int minpart, u32* found, u8* mask);
 
 // Length mask helpers: bit L - 1 stands for a part of length L.
-inline void MaskSet(u8* mask, u32 length) { mask[(length - 1) / 8] |= static_cast<u8>(1u << ((length - 1) % 8)); }
-inline bool MaskHas(const u8* mask, u32 length) { return (mask[(length - 1) / 8] >> ((length - 1) % 8)) & 1u; }
+inline void MaskSet(u8* mask, u32 length) {
+  mask[(length - 1) / 8] |= static_cast<u8>(1u << ((length - 1) % 8));
+}
+inline bool MaskHas(const u8* mask, u32 length) {
+  return (mask[(length - 1) / 8] >> ((length - 1) % 8)) & 1u;
+}
 
 }  // namespace pl

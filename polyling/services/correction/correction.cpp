@@ -153,7 +153,9 @@ void NumberPass(corrctx* ctx) {
     corraddcand(Chars(forms + i * kOrdinalFormSize), PL_FORM_LOWER, kMaxScore + 1 - codes[i], ctx);
 }
 
-bool Stopped(corrctx* ctx) { return ctx->stop && ctx->stop(ctx->path) != 0; }
+bool Stopped(corrctx* ctx) {
+  return ctx->stop && ctx->stop(ctx->path) != 0;
+}
 
 // Returns false when the stop callback ended the passes.
 bool TypingPass(corrctx* ctx) {

@@ -32,7 +32,9 @@ std::size_t Fold(const char* text, u8* out, i32 language) {
   return n;
 }
 
-bool HasByte(const char* s, u8 b) { return std::strchr(s, static_cast<char>(b)) != nullptr; }
+bool HasByte(const char* s, u8 b) {
+  return std::strchr(s, static_cast<char>(b)) != nullptr;
+}
 
 // A candidate too weak to show where no trie lexicon searched: nothing in common with the query, or
 // far below the best.
@@ -63,8 +65,8 @@ u32 corrrescore(corrctx* ctx, u8* work) {
   for (int i = 0; i < ctx->count; ++i) {
     corrcand& c = ctx->candidates[i];
     const std::size_t length = Fold(c.text, folded, language);
-    const auto common = static_cast<u32>(
-        seqlen(folded, query, static_cast<i32>(length), static_cast<i32>(queryLength), work));
+    const auto common =
+        static_cast<u32>(seqlen(folded, query, static_cast<i32>(length), static_cast<i32>(queryLength), work));
     if (c.score < kMaxScore) c.score = common;
     best = std::max(best, common);
   }
@@ -92,8 +94,8 @@ void corrrecase(const corrcand* cand, const char* word, int capitalise, const ch
   const i32 language = cand->entry ? cand->entry->language : 0;
   const std::size_t coreLength = std::strlen(core);
   const bool single = coreLength == 1 || (coreLength == 2 && core[1] == '.');
-  const u32 queryClass = single ? (cand->wordflags & PL_FORM_CAPITALISED)
-                                : (cand->wordflags & ~u32{PL_FORM_FINAL_STOP | PL_FORM_DOTTED});
+  const u32 queryClass =
+      single ? (cand->wordflags & PL_FORM_CAPITALISED) : (cand->wordflags & ~u32{PL_FORM_FINAL_STOP | PL_FORM_DOTTED});
   const u32 entryClass = cand->entryinfo & ~u32{PL_FORM_FINAL_STOP | PL_FORM_DOTTED};
   u32 klass = compatfl(queryClass, entryClass) ? queryClass : entryClass;
   const u8* ctype = t_ctype(language);

@@ -50,44 +50,43 @@ struct SuffixTables {
     hungarian = Make(PL_LANG_HUNGARIAN, {{u"-a", u"-án"}});
     turkish = Make(PL_LANG_TURKISH, {{u"'inci", u"'ıncı", u"'uncu", u"'üncü"}});
     french = Make(PL_LANG_FRENCH, {{u"er", u"ère", u"e"}, {u"nd", u"nde", u"ème", u"e"}, {u"ème", u"e"}});
-    bulgarian = Make(PL_LANG_BULGARIAN,
-                     {{u"-ви", u"-ва", u"-во", u"-вият", u"-вия", u"-ият", u"-ия", u"-вата", u"-вото", u"-ата", u"-ото",
-                       u"-вите", u"-ите", u"-те"},
-                      {u"-ри", u"-ра", u"-ро", u"-рият", u"-рия", u"-ият", u"-ия", u"-рата", u"-рото", u"-ата", u"-ото",
-                       u"-рите", u"-ите", u"-те"},
-                      {u"-ти", u"-та", u"-то", u"-те", u"-тият", u"-тия", u"-ият", u"-ия", u"-тата", u"-тото", u"-ата",
-                       u"-ото", u"-тите", u"-ите"},
-                      {u"-ми", u"-ма", u"-мо", u"-мият", u"-мия", u"-ият", u"-ия", u"-мата", u"-мото", u"-ата", u"-ото",
-                       u"-мите", u"-ите", u"-те"},
-                      {u"-ни", u"-на", u"-но", u"-ният", u"-ния", u"-ият", u"-ия", u"-ната", u"-ното", u"-ата", u"-ото",
-                       u"-ните", u"-ите", u"-те"}});
+    bulgarian = Make(PL_LANG_BULGARIAN, {{u"-ви", u"-ва", u"-во", u"-вият", u"-вия", u"-ият", u"-ия", u"-вата",
+                                          u"-вото", u"-ата", u"-ото", u"-вите", u"-ите", u"-те"},
+                                         {u"-ри", u"-ра", u"-ро", u"-рият", u"-рия", u"-ият", u"-ия", u"-рата",
+                                          u"-рото", u"-ата", u"-ото", u"-рите", u"-ите", u"-те"},
+                                         {u"-ти", u"-та", u"-то", u"-те", u"-тият", u"-тия", u"-ият", u"-ия", u"-тата",
+                                          u"-тото", u"-ата", u"-ото", u"-тите", u"-ите"},
+                                         {u"-ми", u"-ма", u"-мо", u"-мият", u"-мия", u"-ият", u"-ия", u"-мата",
+                                          u"-мото", u"-ата", u"-ото", u"-мите", u"-ите", u"-те"},
+                                         {u"-ни", u"-на", u"-но", u"-ният", u"-ния", u"-ият", u"-ия", u"-ната",
+                                          u"-ното", u"-ата", u"-ото", u"-ните", u"-ите", u"-те"}});
     polish = Make(
         PL_LANG_POLISH,
         {{u"-wy", u"-wego", u"-wemu", u"-wym", u"-wymi", u"-wych", u"-wa", u"-wej", u"-wą", u"-we"},
          {u"-wszy", u"-wszego", u"-wszemu", u"-wszym", u"-wszych", u"-wszymi", u"-wsza", u"-wszej", u"-wszą", u"-wsze",
-          u"-szy", u"-szego", u"-szemu", u"-szym", u"-szych", u"-szymi", u"-sza", u"-szej", u"-szą", u"-sze"},
+          u"-szy",  u"-szego",  u"-szemu",  u"-szym",  u"-szych",  u"-szymi",  u"-sza",  u"-szej",  u"-szą",  u"-sze"},
          {u"-gi", u"-go", u"-gim", u"-dzy", u"-gich", u"-gimi", u"-ga", u"-giej", u"-gą", u"-gie"},
          {u"-ci", u"-ciego", u"-go", u"-ciemu", u"-cim", u"-cie", u"-cich", u"-cimi", u"-cia", u"-ciej", u"-cią"},
          {u"-ty", u"-tego", u"-go", u"-temu", u"-ci", u"-tym", u"-tymi", u"-tych", u"-ta", u"-tej", u"-tą", u"-te"},
          {u"-my", u"-mego", u"-memu", u"-mym", u"-mymi", u"-mych", u"-ma", u"-mej", u"-mą", u"-me", u"-go"},
-         {u"-tny", u"-ny", u"-tnego", u"-nego", u"-ego", u"-go", u"-tnemu", u"-nemu", u"-emu", u"-mu",
-          u"-tnym", u"-nym", u"-ym", u"-tni", u"-ni", u"-tnymi", u"-nymi", u"-ymi", u"-tnych", u"-nych",
-          u"-ych", u"-tna", u"-na", u"-tną", u"-ną", u"-tnej", u"-nej", u"-ej", u"-tne", u"-ne"},
-         {u"-czny", u"-ny", u"-cznego", u"-nego", u"-ego", u"-go", u"-cznemu", u"-nemu", u"-emu", u"-mu",
-          u"-cznym", u"-nym", u"-ym", u"-czni", u"-ni", u"-cznymi", u"-nymi", u"-ymi", u"-cznych", u"-nych",
-          u"-ych", u"-czna", u"-na", u"-czną", u"-ną", u"-cznej", u"-nej", u"-ej", u"-czne", u"-ne"}});
-    estonian = Make(
-        PL_LANG_ESTONIAN,
-        {{u"sse", u"s", u"st", u"l", u"le", u"lt", u"ks", u"ni", u"na", u"ta", u"ga"},
-         {u"nda",    u"ndat",    u"ndasse",   u"ndas",   u"ndast",   u"ndale",   u"ndal",    u"ndalt",
-          u"ndaks",  u"ndani",   u"ndana",    u"ndata",  u"ndaga",   u"ndad",    u"ndate",   u"ndaid",
-          u"ndatesse", u"ndates", u"ndatest", u"ndatele", u"ndatel", u"ndatelt", u"ndateks", u"ndateni",
-          u"ndatena", u"ndateta", u"ndatega", u"ndaisse", u"ndais",  u"ndaist",  u"ndaile",  u"ndail",
-          u"ndailt",  u"ndaiks",  u"ndaini",  u"ndaina",  u"ndaita", u"ndaiga"},
-         {u"se",   u"st",   u"sse",  u"ses",  u"sest",   u"sele", u"sel",  u"selt", u"seks", u"seni",
-          u"sena", u"seta", u"sega", u"sed",  u"ste",    u"si",   u"stesse", u"stes", u"stest", u"stele",
-          u"stel", u"stelt", u"steks", u"steni", u"stena", u"steta", u"stega", u"sisse", u"sis", u"sist",
-          u"sile", u"sil",  u"silt", u"siks", u"sini",   u"sina", u"sita", u"siga"}});
+         {u"-tny",  u"-ny",  u"-tnego", u"-nego", u"-ego", u"-go",    u"-tnemu", u"-nemu", u"-emu",   u"-mu",
+          u"-tnym", u"-nym", u"-ym",    u"-tni",  u"-ni",  u"-tnymi", u"-nymi",  u"-ymi",  u"-tnych", u"-nych",
+          u"-ych",  u"-tna", u"-na",    u"-tną",  u"-ną",  u"-tnej",  u"-nej",   u"-ej",   u"-tne",   u"-ne"},
+         {u"-czny",  u"-ny",   u"-cznego", u"-nego", u"-ego", u"-go",     u"-cznemu", u"-nemu", u"-emu",    u"-mu",
+          u"-cznym", u"-nym",  u"-ym",     u"-czni", u"-ni",  u"-cznymi", u"-nymi",   u"-ymi",  u"-cznych", u"-nych",
+          u"-ych",   u"-czna", u"-na",     u"-czną", u"-ną",  u"-cznej",  u"-nej",    u"-ej",   u"-czne",   u"-ne"}});
+    estonian =
+        Make(PL_LANG_ESTONIAN,
+             {{u"sse", u"s", u"st", u"l", u"le", u"lt", u"ks", u"ni", u"na", u"ta", u"ga"},
+              {u"nda",      u"ndat",    u"ndasse",  u"ndas",    u"ndast",  u"ndale",   u"ndal",    u"ndalt",
+               u"ndaks",    u"ndani",   u"ndana",   u"ndata",   u"ndaga",  u"ndad",    u"ndate",   u"ndaid",
+               u"ndatesse", u"ndates",  u"ndatest", u"ndatele", u"ndatel", u"ndatelt", u"ndateks", u"ndateni",
+               u"ndatena",  u"ndateta", u"ndatega", u"ndaisse", u"ndais",  u"ndaist",  u"ndaile",  u"ndail",
+               u"ndailt",   u"ndaiks",  u"ndaini",  u"ndaina",  u"ndaita", u"ndaiga"},
+              {u"se",   u"st",    u"sse",   u"ses",   u"sest",  u"sele",  u"sel",    u"selt",  u"seks",  u"seni",
+               u"sena", u"seta",  u"sega",  u"sed",   u"ste",   u"si",    u"stesse", u"stes",  u"stest", u"stele",
+               u"stel", u"stelt", u"steks", u"steni", u"stena", u"steta", u"stega",  u"sisse", u"sis",   u"sist",
+               u"sile", u"sil",   u"silt",  u"siks",  u"sini",  u"sina",  u"sita",   u"siga"}});
   }
 };
 
@@ -105,13 +104,21 @@ std::string_view Significant(std::string_view d) {
   while (d.size() > 1 && d.front() == '0') d.remove_prefix(1);
   return d;
 }
-bool IsZero(std::string_view d) { return Significant(d) == "0"; }
-int Last(std::string_view d) { return d.back() - '0'; }
-int BeforeLast(std::string_view d) { return d.size() >= 2 ? d[d.size() - 2] - '0' : -1; }
+bool IsZero(std::string_view d) {
+  return Significant(d) == "0";
+}
+int Last(std::string_view d) {
+  return d.back() - '0';
+}
+int BeforeLast(std::string_view d) {
+  return d.size() >= 2 ? d[d.size() - 2] - '0' : -1;
+}
 bool EndsInZeros(std::string_view d, std::size_t k) {
   return d.size() >= k && std::all_of(d.end() - static_cast<long>(k), d.end(), [](char c) { return c == '0'; });
 }
-bool ValueIs(std::string_view d, std::string_view value) { return Significant(d) == value; }
+bool ValueIs(std::string_view d, std::string_view value) {
+  return Significant(d) == value;
+}
 // 1 below the range, 0 inside, 2 above.
 int AgainstRange(std::string_view d, int low, int high) {
   const auto s = Significant(d);
@@ -179,8 +186,8 @@ int Closest(const Group& list, std::string_view given) {
     while (prefix + suffix < shorter && e[e.size() - 1 - suffix] == g[g.size() - 1 - suffix]) ++suffix;
     const int sum = static_cast<int>(prefix + suffix);
     const std::size_t diff = e.size() > g.size() ? e.size() - g.size() : g.size() - e.size();
-    if (sum > bestSum || (sum == bestSum && sum > 0 && diff < bestDiff)) best = static_cast<int>(i), bestSum = sum,
-                                                                            bestDiff = diff;
+    if (sum > bestSum || (sum == bestSum && sum > 0 && diff < bestDiff))
+      best = static_cast<int>(i), bestSum = sum, bestDiff = diff;
   }
   if (best >= 0) return best;
   // Nothing in common: the entry nearest in length.
@@ -192,7 +199,9 @@ int Closest(const Group& list, std::string_view given) {
   return best;
 }
 
-bool Contains(const Group& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+bool Contains(const Group& list, std::string_view s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
 int GroupOf(const Groups& groups, std::string_view s) {
   for (std::size_t g = 0; g < groups.size(); ++g)
     if (Contains(groups[g], s)) return static_cast<int>(g);
@@ -207,7 +216,9 @@ std::string_view EnglishSuffix(std::string_view d) {
   return "th";
 }
 
-int FrenchGroup(std::string_view d) { return ValueIs(d, "1") ? 0 : ValueIs(d, "2") ? 1 : 2; }
+int FrenchGroup(std::string_view d) {
+  return ValueIs(d, "1") ? 0 : ValueIs(d, "2") ? 1 : 2;
+}
 
 int BulgarianGroup(std::string_view d) {
   if (IsZero(d)) return -1;
@@ -237,10 +248,14 @@ int TurkishSuffix(std::string_view d) {
   if (last != 0) {
     switch (last) {
       case 3:
-      case 4: return kUncuUmlaut;
-      case 6: return kInciDotless;
-      case 9: return kUncu;
-      default: return kInci;
+      case 4:
+        return kUncuUmlaut;
+      case 6:
+        return kInciDotless;
+      case 9:
+        return kUncu;
+      default:
+        return kInci;
     }
   }
   const int tens = BeforeLast(d);
@@ -254,23 +269,38 @@ int TurkishSuffix(std::string_view d) {
   return kUncuUmlaut;
 }
 
-int EstonianGroup(std::string_view d) { return (Last(d) == 1 || Last(d) == 2) && BeforeLast(d) != 1 ? 2 : 1; }
+int EstonianGroup(std::string_view d) {
+  return (Last(d) == 1 || Last(d) == 2) && BeforeLast(d) != 1 ? 2 : 1;
+}
 
 bool IsDotLanguage(int language) {
   switch (language) {
-    case 2: case 14: case 22: case 30: case 34: case 35: return true;
-    default: return false;
+    case 2:
+    case 14:
+    case 22:
+    case 30:
+    case 34:
+    case 35:
+      return true;
+    default:
+      return false;
   }
 }
 
 const Group* ListOf(int language) {
   const auto& t = Tables();
   switch (language) {
-    case 4: case 5: return &t.romance[0];
-    case 24: return &t.romanian[0];
-    case 25: return &t.greek[0];
-    case 36: return &t.lithuanian[0];
-    default: return nullptr;
+    case 4:
+    case 5:
+      return &t.romance[0];
+    case 24:
+      return &t.romanian[0];
+    case 25:
+      return &t.greek[0];
+    case 36:
+      return &t.lithuanian[0];
+    default:
+      return nullptr;
   }
 }
 
@@ -284,18 +314,34 @@ std::size_t LongestSuffix(int language) {
     return n;
   };
   switch (language) {
-    case 1: case 6: case 29: return longest(t.english);
-    case 3: case 13: return longest(t.french);
-    case 4: case 5: return longest(t.romance);
-    case 20: return longest(t.bulgarian);
-    case 23: return longest(t.polish);
-    case 24: return longest(t.romanian);
-    case 25: return longest(t.greek);
-    case 26: return longest(t.turkish);
-    case 28: return longest(t.hungarian);
-    case 33: return longest(t.estonian) + 1;
-    case 36: return longest(t.lithuanian);
-    default: return IsDotLanguage(language) ? 1 : 0;
+    case 1:
+    case 6:
+    case 29:
+      return longest(t.english);
+    case 3:
+    case 13:
+      return longest(t.french);
+    case 4:
+    case 5:
+      return longest(t.romance);
+    case 20:
+      return longest(t.bulgarian);
+    case 23:
+      return longest(t.polish);
+    case 24:
+      return longest(t.romanian);
+    case 25:
+      return longest(t.greek);
+    case 26:
+      return longest(t.turkish);
+    case 28:
+      return longest(t.hungarian);
+    case 33:
+      return longest(t.estonian) + 1;
+    case 36:
+      return longest(t.lithuanian);
+    default:
+      return IsDotLanguage(language) ? 1 : 0;
   }
 }
 
@@ -338,16 +384,18 @@ u32 ClosestCode(std::string_view chosen, std::string_view given, bool listed) {
   return listed ? kOrdinalSuffixCorrected : kOrdinalSuffixReplaced;
 }
 
-bool AnyGroupHolds(const Groups& groups, std::string_view s) { return GroupOf(groups, s) >= 0; }
+bool AnyGroupHolds(const Groups& groups, std::string_view s) {
+  return GroupOf(groups, s) >= 0;
+}
 
 void CorrectEnglish(std::string_view d, const Suffix& s, Forms& forms) {
   const auto& list = Tables().english[0];
   const auto right = EnglishSuffix(d);
   const bool listed = Contains(list, s.text);
-  const u32 code = s.text.empty()                   ? kOrdinalSuffixAdded
-                             : s.text == right                 ? kOrdinalRight
-                             : !listed                         ? kOrdinalSuffixReplaced
-                                                               : kOrdinalSuffixCorrected;
+  const u32 code = s.text.empty()    ? kOrdinalSuffixAdded
+                   : s.text == right ? kOrdinalRight
+                   : !listed         ? kOrdinalSuffixReplaced
+                                     : kOrdinalSuffixCorrected;
   forms.Add(d, right, code);
   if (!listed) return;
   std::string number(d);
@@ -391,8 +439,7 @@ void CorrectList(int language, std::string_view d, const Suffix& s, Forms& forms
     forms.Add(d, s.text, kOrdinalRight);
     if (forms.Full()) return;
   }
-  const u32 code =
-      s.text.empty() ? kOrdinalSuffixAdded : listed ? kOrdinalSuffixCorrected : kOrdinalSuffixReplaced;
+  const u32 code = s.text.empty() ? kOrdinalSuffixAdded : listed ? kOrdinalSuffixCorrected : kOrdinalSuffixReplaced;
   const bool greekCapitals = language == PL_LANG_GREEK && s.letterCase == kCapitals;
   for (std::size_t i = greekCapitals ? 1 : 0; i < list.size() && !forms.Full(); ++i)
     if (list[i] != s.text) forms.Add(d, list[i], code);
@@ -495,8 +542,8 @@ void CorrectEstonian(std::string_view d, const Suffix& s, Forms& forms) {
   const auto& chosen = candidates[Closest(candidates, bare)];
   const std::string suffix = (chosen.front() == 'l' || dashed ? "-" : "") + chosen;
   const u32 code = chosen == bare && chosen.front() != 'l' ? kOrdinalRight
-                             : AnyGroupHolds(groups, bare)           ? kOrdinalSuffixCorrected
-                                                                     : kOrdinalSuffixReplaced;
+                   : AnyGroupHolds(groups, bare)           ? kOrdinalSuffixCorrected
+                                                           : kOrdinalSuffixReplaced;
   forms.Add(d, suffix, code);
 }
 
@@ -527,24 +574,44 @@ int ordinalcheck(int language, const u8* token) {
   const std::string_view s = suffix.text;
   const auto& t = Tables();
   switch (language) {
-    case 1: case 6: case 29: return s == EnglishSuffix(d);
-    case 2: case 14: case 22: case 30: case 34: case 35: return s == ".";
-    case 3: case 13: return Contains(t.french[FrenchGroup(d)], s);
-    case 4: case 5: case 24: case 25: case 36: return Contains(*ListOf(language), s);
+    case 1:
+    case 6:
+    case 29:
+      return s == EnglishSuffix(d);
+    case 2:
+    case 14:
+    case 22:
+    case 30:
+    case 34:
+    case 35:
+      return s == ".";
+    case 3:
+    case 13:
+      return Contains(t.french[FrenchGroup(d)], s);
+    case 4:
+    case 5:
+    case 24:
+    case 25:
+    case 36:
+      return Contains(*ListOf(language), s);
     case 20: {
       const int g = BulgarianGroup(d);
       return s == "." || (g >= 0 && Contains(t.bulgarian[g], s));
     }
-    case 23: return s == "." || Contains(t.polish[PolishGroup(d)], s);
-    case 26: return s == "." || s == t.turkish[0][TurkishSuffix(d)];
-    case 28: return s == "." || (Contains(t.hungarian[0], s) && AgainstRange(d, 1, 31) == 0);
+    case 23:
+      return s == "." || Contains(t.polish[PolishGroup(d)], s);
+    case 26:
+      return s == "." || s == t.turkish[0][TurkishSuffix(d)];
+    case 28:
+      return s == "." || (Contains(t.hungarian[0], s) && AgainstRange(d, 1, 31) == 0);
     case 33: {
       if (s == ".") return 1;
       if (!s.empty() && s.front() == 'l') return 0;
       const auto bare = !s.empty() && s.front() == '-' ? s.substr(1) : s;
       return Contains(t.estonian[0], bare) || Contains(t.estonian[EstonianGroup(d)], bare);
     }
-    default: return s.empty();
+    default:
+      return s.empty();
   }
 }
 
@@ -555,21 +622,42 @@ int ordinalmake(int language, const u8* digits, u8* out) {
   Forms forms(language, kLower, out, kOrdinalMakeSlots, nullptr);
   const auto& t = Tables();
   switch (language) {
-    case 1: case 6: case 29: forms.Add(d, EnglishSuffix(d), 0); break;
-    case 2: case 14: case 20: case 22: case 23: case 26: case 28: case 30: case 33: case 34: case 35:
+    case 1:
+    case 6:
+    case 29:
+      forms.Add(d, EnglishSuffix(d), 0);
+      break;
+    case 2:
+    case 14:
+    case 20:
+    case 22:
+    case 23:
+    case 26:
+    case 28:
+    case 30:
+    case 33:
+    case 34:
+    case 35:
       forms.Add(d, ".", 0);
       break;
-    case 3: case 13:
+    case 3:
+    case 13:
       for (const auto& s : t.french[FrenchGroup(d)]) forms.Add(d, s, 0);
       break;
-    case 4: case 5: case 24: case 25: case 36: forms.Add(d, (*ListOf(language))[0], 0); break;
-    default: break;
+    case 4:
+    case 5:
+    case 24:
+    case 25:
+    case 36:
+      forms.Add(d, (*ListOf(language))[0], 0);
+      break;
+    default:
+      break;
   }
   return forms.count();
 }
 
-int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* suffix,
-                   u8* out, int n, u32* codes) {
+int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* suffix, u8* out, int n, u32* codes) {
   if (out == nullptr || language < 1 || language > PL_LANG_COUNT || n < 1 || digits == nullptr) return -1;
   if (letters != nullptr && *letters != 0) return -1;
   const std::string_view d(reinterpret_cast<const char*>(digits));
@@ -581,20 +669,46 @@ int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* 
   if (codes != nullptr) std::fill(codes, codes + n, 0u);
   Forms forms(language, s.letterCase, out, n, codes);
   switch (language) {
-    case 1: case 6: case 29: CorrectEnglish(d, s, forms); break;
-    case 2: case 14: case 22: case 30: case 34: case 35:
+    case 1:
+    case 6:
+    case 29:
+      CorrectEnglish(d, s, forms);
+      break;
+    case 2:
+    case 14:
+    case 22:
+    case 30:
+    case 34:
+    case 35:
       forms.Add(d, ".", s.text == "." ? kOrdinalRight : s.text.empty() ? kOrdinalSuffixAdded : kOrdinalSuffixReplaced);
       break;
-    case 3: case 13: CorrectFrench(d, s, forms); break;
-    case 4: case 5: case 24: case 25:
+    case 3:
+    case 13:
+      CorrectFrench(d, s, forms);
+      break;
+    case 4:
+    case 5:
+    case 24:
+    case 25:
       if (s.letterCase == kMixed) return -1;
       CorrectList(language, d, s, forms);
       break;
-    case 20: case 23: CorrectGrouped(language, d, s, forms); break;
-    case 26: CorrectTurkish(d, s, forms); break;
-    case 28: CorrectHungarian(d, s, forms); break;
-    case 33: CorrectEstonian(d, s, forms); break;
-    case 36: CorrectLithuanian(d, s, forms); break;
+    case 20:
+    case 23:
+      CorrectGrouped(language, d, s, forms);
+      break;
+    case 26:
+      CorrectTurkish(d, s, forms);
+      break;
+    case 28:
+      CorrectHungarian(d, s, forms);
+      break;
+    case 33:
+      CorrectEstonian(d, s, forms);
+      break;
+    case 36:
+      CorrectLithuanian(d, s, forms);
+      break;
     default:
       if (!s.text.empty()) return -1;
       forms.Add(d, "", kOrdinalRight);

@@ -11,11 +11,11 @@ inline constexpr int kOrdinalFormSize = 64;
 
 // How `ordinalcorrect` judged each form it wrote.
 enum OrdinalCode : u32 {
-  kOrdinalRight = 1,           // the form as given is right
-  kOrdinalSuffixCorrected = 2, // another suffix of the same kind fits the number
-  kOrdinalNumberChanged = 3,   // the number was changed to fit the given suffix
-  kOrdinalSuffixAdded = 4,     // the number had no suffix
-  kOrdinalSuffixReplaced = 5,  // the given suffix is none of the language's
+  kOrdinalRight = 1,            // the form as given is right
+  kOrdinalSuffixCorrected = 2,  // another suffix of the same kind fits the number
+  kOrdinalNumberChanged = 3,    // the number was changed to fit the given suffix
+  kOrdinalSuffixAdded = 4,      // the number had no suffix
+  kOrdinalSuffixReplaced = 5,   // the given suffix is none of the language's
 };
 
 // 1 when `token` (digits, then a suffix) is a valid ordinal of `language`, else 0. In languages
@@ -34,7 +34,6 @@ int ordinalmake(int language, const u8* digits, u8* out);
 // `letters`, the text before the digits, must be null or empty. Returns the number of forms, or
 // -1 for bad input (no digits, a non-digit among them, a suffix that is not text, a number too
 // long for its suffix).
-int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* suffix,
-                   u8* out, int n, u32* codes);
+int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* suffix, u8* out, int n, u32* codes);
 
 }  // namespace pl

@@ -45,14 +45,22 @@ enum Kind : u8 { kNone = 0, kExact = 1, kSwapped = 2, kReplaced = 3, kExtra = 4,
 
 Kind KindOf(u32 state) {
   switch (state) {
-    case 0: return kExact;
-    case 2: return kExtra;
-    case 3: return kMissing;
-    case 9: return kReplaced;
-    case 10: return kExtra;
-    case 11: return kMissing;
-    case 12: return kSwapped;
-    default: return kNone;
+    case 0:
+      return kExact;
+    case 2:
+      return kExtra;
+    case 3:
+      return kMissing;
+    case 9:
+      return kReplaced;
+    case 10:
+      return kExtra;
+    case 11:
+      return kMissing;
+    case 12:
+      return kSwapped;
+    default:
+      return kNone;
   }
 }
 
@@ -82,7 +90,9 @@ bool Next(hsphandle* trie) {
   return true;
 }
 
-bool InSet(const u8* set, u32 size, u8 letter) { return set && std::memchr(set, letter, size) != nullptr; }
+bool InSet(const u8* set, u32 size, u8 letter) {
+  return set && std::memchr(set, letter, size) != nullptr;
+}
 
 bool InPairs(const u8* set, u32 size, u8 a, u8 b) {
   for (u32 i = 0; i + 1 < size; i += 2)
@@ -168,8 +178,7 @@ bool Prune(const fcahandle* fca, u32 p) {
     fca->folded[d] = fcafold(fca, letter);
     bool descend = d + 1 < sizeof fca->letters - 1;
     if (d == 0 && !InSet(fca->firstset, fca->firstsetsize, fca->folded[0])) descend = false;
-    if (descend && d == 1 && pairSize > 0 && !InPairs(pairs, pairSize, fca->folded[0], fca->folded[1]))
-      descend = false;
+    if (descend && d == 1 && pairSize > 0 && !InPairs(pairs, pairSize, fca->folded[0], fca->folded[1])) descend = false;
     if (descend) {
       fcastep(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter));
       descend = Prune(fca, d + 1);
@@ -217,8 +226,12 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
     case kExact:
       s = 255;
       break;
-    case kSwapped: klass = at + 1 < length && of(c[at]) && of(c[at + 1]) ? 1 : 0; break;
-    case kReplaced: klass = at < fca->querylength && of(q[at]) && of(c[at]) ? 2 : 0; break;
+    case kSwapped:
+      klass = at + 1 < length && of(c[at]) && of(c[at + 1]) ? 1 : 0;
+      break;
+    case kReplaced:
+      klass = at < fca->querylength && of(q[at]) && of(c[at]) ? 2 : 0;
+      break;
     case kExtra:
       if (at == 0)
         klass = of(q[0]) ? 2 : 0;
@@ -231,7 +244,8 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
                   ? 2
                   : 0;
       break;
-    default: return;
+    default:
+      return;
   }
   if (length != fca->querylength && (fca->options & kFcaLengthPenalty)) s = s > 48 ? s - 48 : 0;
   FcaCandidate record = Record(fca, depth, category);
@@ -244,8 +258,7 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
 [[gnu::noinline]] void AutomatonPass(fcahandle* fca, hsphandle* trie) {
   u8 query[64];
   const u32 length = fca->querylength;
-  for (u32 i = 0; i < length; ++i)
-    query[i] = fca->inputmap ? fca->inputmap[fca->query[i]] : fca->query[i];
+  for (u32 i = 0; i < length; ++i) query[i] = fca->inputmap ? fca->inputmap[fca->query[i]] : fca->query[i];
   u32 states[kTrieMaxDepth + 2] = {};
   u32 positions[kTrieMaxDepth + 2] = {};
   if (!hsproot(trie)) return;
@@ -273,7 +286,9 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
   }
 }
 
-u32 Over128(u32 v) { return v > 128 ? v - 128 : 0; }
+u32 Over128(u32 v) {
+  return v > 128 ? v - 128 : 0;
+}
 
 void Group(fcahandle* fca, FcaCandidate* c, bool soundList) {
   u8 pattern[64];
@@ -287,12 +302,11 @@ void Group(fcahandle* fca, FcaCandidate* c, bool soundList) {
   const u32 skeletonLength = fcaskeletonlength(fca, w.current);
   if (soundList) {
     c->similarity2 = static_cast<u8>(fcalettersim(fca, fca->query, folded, fca->querylength, length));
-    c->similarity1 = static_cast<u8>(
-        fcasoundsim(fca, w.skeleton, fca->queryskeleton, skeletonLength, fca->queryskeletonlength));
+    c->similarity1 =
+        static_cast<u8>(fcasoundsim(fca, w.skeleton, fca->queryskeleton, skeletonLength, fca->queryskeletonlength));
   } else {
     c->similarity2 = c->similarity1;
-    c->similarity1 =
-        static_cast<u8>(fcasoundsim(fca, w.sound, fca->querysound, soundLength, fca->querysoundlength));
+    c->similarity1 = static_cast<u8>(fcasoundsim(fca, w.sound, fca->querysound, soundLength, fca->querysoundlength));
   }
   const u32 A = soundList ? c->similarity1 : c->letterscore;
   const u32 B = soundList ? c->letterscore : c->similarity1;

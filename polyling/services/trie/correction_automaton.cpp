@@ -14,13 +14,21 @@ namespace pl {
 namespace {
 
 // A rule byte; reads outside the program see the end of a list.
-u8 R(const fcahandle* h, u32 pos) { return pos < h->rulesize ? h->rules[pos] : kFcaListEnd; }
+u8 R(const fcahandle* h, u32 pos) {
+  return pos < h->rulesize ? h->rules[pos] : kFcaListEnd;
+}
 
-u32 ListOf(const fcahandle* h, u8 letter) { return h->ruleindex[letter]; }
+u32 ListOf(const fcahandle* h, u8 letter) {
+  return h->ruleindex[letter];
+}
 
-u8 CodeOf(const fcahandle* h, u8 letter) { return h->lettermap[letter]; }
+u8 CodeOf(const fcahandle* h, u8 letter) {
+  return h->lettermap[letter];
+}
 
-fcahandle::Rewrite& W(fcahandle* h) { return h->rw; }
+fcahandle::Rewrite& W(fcahandle* h) {
+  return h->rw;
+}
 
 // Adds code c at position p, behind the lengths recorded for p, and records the lengths for p + 1.
 void Emit(fcahandle* h, u32 p, u8 c) {
@@ -267,11 +275,7 @@ const u8* PairLookup(const u8* table, u32 size, u8 key, u32* count) {
 }  // namespace
 
 u8 fcafold(const fcahandle* h, u32 c) {
-  if (c >= 256) return 0;
-  u8 b = static_cast<u8>(c);
-  if (h->unacc) b = h->unacc[b];
-  if (h->lower) b = h->lower[b];
-  return b;
+  return c < 256 ? h->fold[c] : 0;
 }
 
 u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word) {
@@ -282,9 +286,15 @@ u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word) {
   return n;
 }
 
-bool fcaclasscode(const fcahandle* h, u8 code) { return code < kFcaCodes && (h->codeclass[code] & h->classmask) != 0; }
-bool fcaclassletter(const fcahandle* h, u8 letter) { return fcaclasscode(h, CodeOf(h, letter)); }
-bool fcasilent(const fcahandle* h, u8 code) { return code < kFcaCodes && (h->codeclass[code] & kCodeSilent) != 0; }
+bool fcaclasscode(const fcahandle* h, u8 code) {
+  return code < kFcaCodes && (h->codeclass[code] & h->classmask) != 0;
+}
+bool fcaclassletter(const fcahandle* h, u8 letter) {
+  return fcaclasscode(h, CodeOf(h, letter));
+}
+bool fcasilent(const fcahandle* h, u8 code) {
+  return code < kFcaCodes && (h->codeclass[code] & kCodeSilent) != 0;
+}
 
 void fcapattern(const fcahandle* h, u8* out, const u8* word, u32 length) {
   for (u32 i = 0; i < length; ++i) out[i] = fcaclassletter(h, word[i]) ? word[i] : 'm';
@@ -296,8 +306,10 @@ void fcastep(fcahandle* h, u32 p, u8 c) {
   if (p < 1 || p >= kFcaPositions) return;
   w.input[p] = fcafold(h, c);
   w.current = p;
-  // What an earlier word left at this place is void; only the mark set by p - 1 holds.
-  w.flags[p] &= kPosMarked;
+  // What an earlier word left at this place is void, but for the mark set by p - 1 and the pending mark:
+  // a replacement further on may have rewritten the positions before p, which must then be evaluated
+  // again for this word.
+  w.flags[p] &= kPosMarked | kPosPending;
   w.flags[p + 1] = 0;
   w.saved[p + 1] = 0;
   if (w.flags[p] & kPosPending) {
@@ -319,13 +331,19 @@ void fcarewrite(fcahandle* h, const u8* word) {
   fcastep(h, p, 0);
 }
 
-u32 fcasoundlength(const fcahandle* h, u32 p) { return h->rw.soundlength[std::min<u32>(p + 1, kFcaPositions)]; }
-u32 fcaskeletonlength(const fcahandle* h, u32 p) { return h->rw.skeletonlength[std::min<u32>(p + 1, kFcaPositions)]; }
+u32 fcasoundlength(const fcahandle* h, u32 p) {
+  return h->rw.soundlength[std::min<u32>(p + 1, kFcaPositions)];
+}
+u32 fcaskeletonlength(const fcahandle* h, u32 p) {
+  return h->rw.skeletonlength[std::min<u32>(p + 1, kFcaPositions)];
+}
 
 namespace {
 
 // 3 n (n + 1), for any length.
-u32 Term(u32 n) { return 3 * n * (n + 1); }
+u32 Term(u32 n) {
+  return 3 * n * (n + 1);
+}
 
 u32 Scale(u32 t, u32 norm) {
   if (t == norm) return 254;
@@ -488,6 +506,12 @@ fcahandle* fcaload(const u8* file, u32 size, u32* err) {
   }
   h->unacc = t_unacc(static_cast<i32>(language));
   h->lower = t_lower(static_cast<i32>(language));
+  for (u32 c = 0; c < 256; ++c) {
+    u8 b = static_cast<u8>(c);
+    if (h->unacc) b = h->unacc[b];
+    if (h->lower) b = h->lower[b];
+    h->fold[c] = b;
+  }
   if (err) *err = PL_ERR_NONE;
   return h;
 }

@@ -22,14 +22,14 @@ inline constexpr u8 kFcaListEnd = 0xFF;  // closes a rule list (no set holds a l
 enum : u8 { kFcaKeepRuns = 1, kFcaLengthPenalty = 2 };
 // Rule flags.
 enum : u8 {
-  kRuleMark = 1,        // marks the position for the pruning of the sound pass
-  kRuleMarkNext = 2,    // marks the next position (word-end rules apply)
-  kRuleLonger = 4,      // a longer rule may follow: the running list goes on
-  kRuleAlternative = 8, // with 128: an alternative flags byte and a position follow
-  kRuleReplace = 16,    // a replacement run follows
-  kRuleFiller = 32,     // the position re-emits the filler code
-  kRuleHasLength = 64,  // a length byte follows the header
-  kRulePositional = 128 // a position byte follows: the rule holds only there
+  kRuleMark = 1,         // marks the position for the pruning of the sound pass
+  kRuleMarkNext = 2,     // marks the next position (word-end rules apply)
+  kRuleLonger = 4,       // a longer rule may follow: the running list goes on
+  kRuleAlternative = 8,  // with 128: an alternative flags byte and a position follow
+  kRuleReplace = 16,     // a replacement run follows
+  kRuleFiller = 32,      // the position re-emits the filler code
+  kRuleHasLength = 64,   // a length byte follows the header
+  kRulePositional = 128  // a position byte follows: the rule holds only there
 };
 // Position flags.
 enum : u8 { kPosMark = 1, kPosMarked = 2, kPosPending = 8, kPosFiller = 32 };
@@ -53,8 +53,8 @@ struct fcahandle {
   pl::u16 classmask;
   pl::u8 options;
   pl::u8 filler;
-  pl::u8 first;  // F: first letter with rules
-  pl::u8 last;   // L
+  pl::u8 first;    // F: first letter with rules
+  pl::u8 last;     // L
   pl::u8 highest;  // N: highest sound code
   const pl::u8* lettermap;
   const pl::u8* firstletters;
@@ -68,6 +68,7 @@ struct fcahandle {
   pl::u32 rulesize;
   const pl::u8* unacc;
   const pl::u8* lower;
+  pl::u8 fold[256];  // lower case of the unaccented letter
 
   // The rewriting of one word: position 0 is a sentinel, letters take 1, 2, ...
   struct Rewrite {

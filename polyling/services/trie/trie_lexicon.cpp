@@ -18,6 +18,9 @@ namespace {
 
 constexpr u32 kHeaderSize = 32;
 constexpr u32 kMaxSiblings = 65536;  // more siblings than letters: the stream loops
+// Nodes one walk may read. A sound trie needs far fewer for any search; a damaged one whose pointers
+// lead back up could otherwise keep a walk going for ever.
+constexpr u32 kWalkBudget = 1u << 24;
 constexpr int kMaxCategories = 12;
 // A word end without a category is a plain lower-case word.
 constexpr u32 kDefaultCategory = PL_FORM_LOWER;
@@ -25,7 +28,14 @@ constexpr u32 kDefaultCategory = PL_FORM_LOWER;
 // Reads the stream byte by byte from a position, loading blocks as it goes.
 class Cursor {
  public:
-  Cursor(hsphandle* h, u32 position) : h_(h), pos_(position) {}
+  Cursor(hsphandle* h, u32 position) : h_(h), pos_(position) {
+    const u32 block = position / kTrieBlock;
+    if (block < h->nblocks && h->blocks[block]) {
+      bytes_ = h->blocks[block];
+      start_ = block * kTrieBlock;
+      end_ = std::min(start_ + kTrieBlock, h->size);
+    }
+  }
 
   [[gnu::always_inline]] u32 Byte() {
     if (pos_ < end_) [[likely]]
@@ -91,7 +101,7 @@ class Cursor {
 // Decodes the node at `position`, which lies at `depth`.
 bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   Cursor c(h, position);
-  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition};
+  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false};
   const u32 b = c.Byte();
   if (!c.ok()) return false;
   if (b < kTrieFirstExplicitCode) {
@@ -112,8 +122,11 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
       explicitSibling = h->table1[index] + h->posbase;
       break;
     }
-    case kTrieSiblingAbsolute: explicitSibling = c.Num2() + h->posbase; break;
-    default: break;
+    case kTrieSiblingAbsolute:
+      explicitSibling = c.Num2() + h->posbase;
+      break;
+    default:
+      break;
   }
   node->sibling = explicitSibling;
   switch (node->flags & kTrieChildMask) {
@@ -129,10 +142,17 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
       node->child = h->table1[index] + h->posbase;
       break;
     }
-    case kTrieChildAbsolute: node->child = c.Num2() + h->posbase; break;
-    case kTrieChildNone: break;
-    case kTrieChildInline: node->child = kTrieNoPosition; break;
-    default: node->child = explicitSibling; break;
+    case kTrieChildAbsolute:
+      node->child = c.Num2() + h->posbase;
+      break;
+    case kTrieChildNone:
+      break;
+    case kTrieChildInline:
+      node->child = kTrieNoPosition;
+      break;
+    default:
+      node->child = explicitSibling;
+      break;
   }
   if (!c.ok()) return false;
   if ((node->flags & kTrieSiblingMask) == kTrieSiblingNext) node->sibling = c.position();
@@ -146,7 +166,9 @@ bool Fail(hsphandle* h) {
 }
 
 // Where the walk would continue below an end node: its sibling link.
-u32 AfterEnd(const hsphandle::Node& end) { return end.sibling; }
+u32 AfterEnd(const hsphandle::Node& end) {
+  return end.sibling;
+}
 
 void CloseHandle(hsphandle* h) {
   if (!h) return;
@@ -220,7 +242,7 @@ u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
   u32 steps = 0;
   while (position != kTrieNoPosition && depth <= h->maxdepth && ++steps <= kMaxSiblings) {
     hsphandle::Node node;
-    if (!ReadNode(h, position, depth, &node)) return total;
+    if (h->budget == 0 || --h->budget == 0 || !ReadNode(h, position, depth, &node)) return total;
     if (node.letter == 0 && (node.flags & kTrieEnd)) {
       ++total;
     } else if (node.flags & kTrieCount) {
@@ -238,6 +260,7 @@ u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
 
 int hsproot(hsphandle* h) {
   h->failed = false;
+  h->budget = kWalkBudget;
   h->depth = 0;
   h->numbering = false;
   h->cameup = false;
@@ -252,7 +275,8 @@ int hsproot(hsphandle* h) {
 int hspisend(hsphandle* h) {
   hsphandle::Node& node = h->nodes[h->depth];
   if (node.flags & kTrieEnd) return 1;
-  if (node.child == kTrieNoPosition) return 0;
+  if (node.checked || node.child == kTrieNoPosition) return 0;
+  node.checked = true;
   Cursor c(h, node.child);
   const u32 code = c.Byte();
   if (!c.ok() || code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
@@ -270,6 +294,7 @@ int hspdown(hsphandle* h) {
   const hsphandle::Node& node = h->nodes[h->depth];
   if (node.child == kTrieNoPosition) return 0;
   if (h->depth + 1 >= h->maxdepth || h->depth + 1 >= kTrieMaxDepth) return Fail(h);
+  if (h->budget == 0 || --h->budget == 0) return Fail(h);
   const u32 depth = h->depth + 1;
   h->lastchild[depth] = kTrieNoPosition;
   h->steps[depth] = 0;
@@ -287,7 +312,7 @@ int hspnext(hsphandle* h) {
   hsphandle::Node next;
   if (!ReadNode(h, node.sibling, h->depth, &next)) return Fail(h);
   // A sibling list longer than any alphabet loops: the stream is damaged.
-  if (++h->steps[h->depth] > kMaxSiblings) return Fail(h);
+  if (++h->steps[h->depth] > kMaxSiblings || h->budget == 0 || --h->budget == 0) return Fail(h);
   h->nodes[h->depth] = next;
   h->path[h->depth] = next.letter;
   return 1;
@@ -300,9 +325,15 @@ int hspup(hsphandle* h) {
   return 1;
 }
 
-u16 hspchar(const hsphandle* h) { return h->nodes[h->depth].letter; }
-u32 hspdepth(const hsphandle* h) { return h->depth; }
-u32 hspcategory(const hsphandle* h) { return h->nodes[h->depth].category; }
+u16 hspchar(const hsphandle* h) {
+  return h->nodes[h->depth].letter;
+}
+u32 hspdepth(const hsphandle* h) {
+  return h->depth;
+}
+u32 hspcategory(const hsphandle* h) {
+  return h->nodes[h->depth].category;
+}
 
 void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg) {
   h->compare = fn;
@@ -385,11 +416,14 @@ void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink,
   if (h->fca && h->search) h->search(h->fca, h, sink, word, ctx);
 }
 
-u32 hspwordcount(hsphandle* h) { return CountBelow(h, h->root, 0, true); }
+u32 hspwordcount(hsphandle* h) {
+  return CountBelow(h, h->root, 0, true);
+}
 
 u32 hspwordnum(hsphandle* h, const u8* word) {
   const auto length = static_cast<u32>(std::strlen(Chars(word)));
   if (length == 0 || !hsproot(h)) return 0;
+  h->budget = kWalkBudget;
   u32 before = 0;
   u32 position = h->root;
   for (u32 d = 0; d < length; ++d) {
@@ -419,6 +453,7 @@ u32 hspwordnum(hsphandle* h, const u8* word) {
 
 int hspnumword(hsphandle* h, u32 n, u8* out) {
   if (n == 0) return 0;
+  h->budget = kWalkBudget;
   u32 left = n;
   u32 position = h->root;
   u32 d = 0;
@@ -473,14 +508,18 @@ u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart)
             if (answer & kCounted) ++counted;
             if (answer & kNumberingOff) h->numbering = false;
             switch (answer & 7) {
-              case 1: return counted;
-              case 2: restartWalk = true; continue;
+              case 1:
+                return counted;
+              case 2:
+                restartWalk = true;
+                continue;
               case 3:
                 jumpTo = restart ? restart(arg) + 1 : 0;
                 jumped = true;
                 restartWalk = true;
                 continue;
-              default: break;
+              default:
+                break;
             }
           } else if (answer != 0 && answer < h->depth) {
             while (h->depth > answer) hspup(h);
@@ -564,4 +603,6 @@ hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* 
   return h;
 }
 
-void hspfree(hsphandle* lexicon) { CloseHandle(lexicon); }
+void hspfree(hsphandle* lexicon) {
+  CloseHandle(lexicon);
+}

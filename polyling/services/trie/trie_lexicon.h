@@ -48,6 +48,7 @@ struct hsphandle {
     pl::u32 count;  // words below, when the node stores it
     pl::u32 child;
     pl::u32 sibling;
+    bool checked;  // whether it ends a word is known
   };
 
   dicthandle head;
@@ -64,10 +65,11 @@ struct hsphandle {
   pl::u8 table2flags[pl::kTrieTable2Max];
   pl::u32 table1count;
   pl::u32 table1[pl::kTrieTable1Max];
-  pl::u32 size;     // bytes of the stream that the file holds
+  pl::u32 size;  // bytes of the stream that the file holds
   pl::u32 nblocks;
   pl::u8** blocks;  // each block once read, else null
   bool failed;      // the last walk step met a damaged or unreadable stream
+  pl::u32 budget;   // nodes the current walk may still read
   pl::u32 depth;
   Node nodes[pl::kTrieMaxDepth + 1];
   pl::u32 lastchild[pl::kTrieMaxDepth + 1];

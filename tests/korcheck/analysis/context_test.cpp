@@ -13,6 +13,7 @@
 #include "analysis/user_words.h"
 #include "analysis_fixture.h"
 #include "base/token/token_walk.h"
+#include "base/token/tokenize.h"
 
 namespace analysis_test {
 namespace {
@@ -124,6 +125,17 @@ TEST(Lookup, DictionariesInOptionOrder) {
   EXPECT_EQ(HGMaFirstNoun(verb), nullptr);  // the walk only goes forward
   EXPECT_NE(HGMaFirstNoun(HGMaFindStem(ctx, "걸"_jaso)), nullptr);
   EXPECT_EQ(HGMaFindByPosJaso(ctx, "걸"_jaso, kPosWord), nullptr);
+  // The readings of any member of a run are the whole run, in dictionary order, as copies.
+  HGMaNodeList readings;
+  HGMaNodeListInit(&readings);
+  ASSERT_TRUE(HGMaNodeListGather(&readings, verb));
+  ASSERT_EQ(readings.count, 2);
+  EXPECT_EQ(HGMrecGetPos(HGMaNodeListRecAt(&readings, 0)), kPosNoun);
+  EXPECT_EQ(HGMrecGetPos(HGMaNodeListRecAt(&readings, 1)), kPosVerb);
+  EXPECT_NE(HGMaNodeListRecAt(&readings, 1), verb);
+  ASSERT_TRUE(HGMaNodeListGather(&readings, HGMaNodeListRecAt(&readings, 1)));  // from a copy, too
+  EXPECT_EQ(readings.count, 2);
+  HGMaNodeListClear(&readings);
   EXPECT_EQ(HGMaFindBoundByPosJaso(ctx->dics.dic[kDicBound], "를"_jaso, kPosExistential), nullptr);
   EXPECT_NE(HGMaFindBoundByPos(ctx->dics.dic[kDicBound], "를"_ks, kPosParticle), nullptr);
   HGMaFree(&ctx);
@@ -182,6 +194,18 @@ TEST(TokenGate, AnalysesTravelWithTheAtoms) {
   EXPECT_TRUE(HGMaGateDetach(first));
   EXPECT_EQ(first->sig->kind, kGateMark);
   EXPECT_FALSE(HGMaGateAttach(first, nullptr, kGateNodeList));
+  EXPECT_TRUE(HGMaGateDetachAll(doc));
+  HGTocDocFree(&doc);
+
+  // A Latin atom loses its payload when analysed; a punctuation atom keeps it.
+  doc = HGTocDocFromString("abc !"_ks, 0);
+  ASSERT_NE(doc, nullptr);
+  for (HGTocAtm* atom = HGTocDocFirstAtom(doc); atom; atom = HGTocDocNextAtom(atom)) {
+    ASSERT_TRUE(HGMaGateAttach(atom, HGMaResultListCreate(), kGateResultList));
+    ASSERT_TRUE(HGMaGateAnalyzeToken(ctx, atom));
+    const bool latin = atom->text[0] == 'a';
+    EXPECT_EQ(atom->sig->payload == nullptr, latin) << atom->text;
+  }
   EXPECT_TRUE(HGMaGateDetachAll(doc));
   HGTocDocFree(&doc);
   HGMaFree(&ctx);

@@ -169,6 +169,32 @@ TEST(ResultList, DropFiltersLookAtTheLastSuffixOnly) {
   HGMaResultReset(&work);
 }
 
+TEST(NodeList, OperationsOnTheirOwnContents) {
+  Records r;
+  HGMaNodeList list;
+  HGMaNodeListInit(&list);
+  HGMaNodeListAppend(&list, r.noun);
+  HGMaNodeListAppend(&list, r.particle);
+  ASSERT_TRUE(HGMaNodeListCopy(&list, &list));  // a list copied onto itself doubles once
+  EXPECT_EQ(Text(HGMaNodeListString(&list, nullptr)), Jaso("학교에서학교에서"_jaso));
+  ASSERT_TRUE(HGMaNodeListSetUnknown(&list, HGMaNodeListRecAt(&list, 0)->string, 0));
+  EXPECT_EQ(Text(HGMaNodeListString(&list, nullptr)), Jaso("학교"_jaso));
+  ASSERT_TRUE(HGMaNodeListGather(&list, HGMaNodeListRecAt(&list, 0)));
+  EXPECT_EQ(list.count, 1);
+  HGMaNodeListClear(&list);
+
+  HGMaResultList* results = HGMaResultListCreate();
+  HGMaResult work;
+  HGMaResultInit(&work);
+  HGMaNodeListAppend(&work.stems, r.noun);
+  HGMaResultListAccept(results, &work);
+  ASSERT_TRUE(HGMaResultListCopy(results, results));
+  EXPECT_EQ(results->count, 2);
+  EXPECT_EQ(HGMaResultListGet(results, 2)->number, 2);
+  HGMaResultListFree(&results);
+  HGMaResultReset(&work);
+}
+
 TEST(NodeList, UnknownNounIsAMadeUpRecord) {
   HGMaNodeList list;
   HGMaNodeListInit(&list);

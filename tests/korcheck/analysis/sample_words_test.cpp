@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/word_analysis.h"
 #include "analysis_fixture.h"
 
 namespace analysis_test {
@@ -40,6 +41,8 @@ Lexicon Sample() {
       {"ㅏ"_jaso, 0xED, 0x02, 0x00, 0x20},
       {"ㅓ"_jaso, 0xED, 0x02, 0x00, 0x40},
       {"ㅏ주"_jaso, 0xEA, 0x72, 0x00, 0x34, 0x01},  // auxiliary 주다 after a fused 아
+      {"이"_jaso, 0x51, 0x40, 0x00, 0x10},          // the copula, predicate-forming
+      {"였"_jaso, 0x6E, 0x42, 0x00, 0x60},          // past after a vowel; not attachable after 이
   };
   return s;
 }
@@ -59,6 +62,20 @@ TEST(SampleWords, Refused) {
   for (const HGByte* word : words) {
     EXPECT_EQ(e.Analyze(word), Cuts{}) << S(word);
   }
+}
+
+TEST(SampleWords, ConfusableFormPassesMarked) {
+  Engine e(Sample());
+  HGMaResultList* list = nullptr;
+  ASSERT_EQ(HGMaAnalyzeJaso(e.ctx(), "책이었다"_jaso, &list), 1);
+  EXPECT_EQ(list->head->stems.flags, 0u);
+  // 책이였다 for 책이었다: accepted with the path flag that makes the checker propose the right form.
+  ASSERT_EQ(HGMaAnalyzeJaso(e.ctx(), "책이였다"_jaso, &list), 1);
+  EXPECT_EQ(CutOf(list->head), S("책+이+였+다"_jaso));
+  EXPECT_TRUE(HGMaNodeListTestFlag(&list->head->stems, kPathPrefinalWantsEo));
+  e.Set(MAOPT_FLAG_CONFUSABLE, 0);
+  EXPECT_EQ(HGMaAnalyzeJaso(e.ctx(), "책이였다"_jaso, &list), 0);
+  HGMaResultListFree(&list);
 }
 
 }  // namespace

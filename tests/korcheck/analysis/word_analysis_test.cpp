@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/compound_split.h"
 #include "analysis/word_analysis.h"
 #include "analysis_fixture.h"
 
@@ -62,6 +64,47 @@ TEST(WordAnalysis, CompoundSplitAndItsAlternative) {
   e.Set(MAOPT_COMPOUND, 0);
   EXPECT_EQ(e.Analyze("대학교생활을"_jaso), Cuts{});
   EXPECT_EQ(e.Analyze("대도시"_jaso), Cuts{});
+}
+
+// The parts of a direct split: first into A, a second into B.
+std::pair<Cuts, Cuts> Split(Engine& e, const HGByte* word, bool withB = true) {
+  HGMaNodeList a, b;
+  HGMaNodeListInit(&a);
+  HGMaNodeListInit(&b);
+  HGMaSplitCompoundJaso(e.ctx(), word, &a, withB ? &b : nullptr, 1);
+  auto parts = [](const HGMaNodeList& list) {
+    Cuts out;
+    for (const HGMaNode* n = list.head; n; n = n->next) out.push_back(S(n->record->string));
+    return out;
+  };
+  std::pair<Cuts, Cuts> result{parts(a), parts(b)};
+  HGMaNodeListClear(&a);
+  HGMaNodeListClear(&b);
+  return result;
+}
+
+TEST(CompoundSplit, PartsAndTheirFlags) {
+  {
+    Engine e(Words());
+    const auto [a, b] = Split(e, "대학교생활"_jaso);
+    EXPECT_EQ(a, (Cuts{S("대학교"_jaso), S("생활"_jaso)}));
+    EXPECT_EQ(b, (Cuts{S("대학"_jaso), S("교"_jaso), S("생활"_jaso)}));
+    EXPECT_EQ(Split(e, "대학교생활"_jaso, false).second, Cuts{});  // no B: the first split only
+    EXPECT_EQ(Split(e, "대학교"_jaso).first, (Cuts{S("대학"_jaso), S("교"_jaso)}));
+    // Without the suffix noun no split of nouns is left, and the prefix reading comes in.
+    e.Set(MAOPT_SUFFIX_NOUN_STRICT, 1);
+    EXPECT_EQ(Split(e, "대학교"_jaso).first, (Cuts{S("대"_jaso), S("학교"_jaso)}));
+  }
+  {
+    Lexicon s = Words();
+    s.free.push_back({"학생"_jaso, 0x21, 0, 0, 0, 2});  // never a head
+    s.free.push_back({"회관"_jaso, 0x21, 0, 0, 0, 1});  // never a later part
+    Engine e(s);
+    EXPECT_EQ(Split(e, "학생생활"_jaso).first, Cuts{});
+    EXPECT_EQ(Split(e, "생활학생"_jaso).first, (Cuts{S("생활"_jaso), S("학생"_jaso)}));
+    EXPECT_EQ(Split(e, "학교회관"_jaso).first, Cuts{});
+    EXPECT_EQ(Split(e, "회관학교"_jaso).first, (Cuts{S("회관"_jaso), S("학교"_jaso)}));
+  }
 }
 
 TEST(WordAnalysis, CompoundLengthLimit) {

@@ -61,7 +61,7 @@ struct Coding {
   int b8, b9, b10, b11;
 };
 
-// The worked codings of the design note, as the analyser must read them.
+// Codings worked out by hand for these morphemes, as the analyser must read them.
 const Coding kFreeCodings[] = {
     {"학교"_jaso, kPosNoun, 0x41, 0x00, 0x00, 0x00},
     {"책"_jaso, kPosNoun, 0x21, 0x00, 0x00, 0x00},

@@ -166,6 +166,15 @@ TEST(Dictionary, OpenAndLoadGivesAnInMemoryDictionary) {
     EXPECT_EQ(HGDicTreeFind(dic, "학교에"_jaso), nullptr);
     HGDicFree(&dic);
   }
+  // Loading reports its progress to the trace when asked.
+  HGDic* traced = HGDicOpen(P(dir.Write("t.dic", MorphFile(SchoolWords(), RecordFormat::kPlain))));
+  ASSERT_NE(traced, nullptr);
+  HGSidTraceSetMode(HGDicGetTrace(traced), kTraceConsole);
+  HGSidTraceSetTextFlag(HGDicGetTrace(traced), 1);
+  const std::string progress = Console([&] { EXPECT_EQ(HGDicLoadAll(traced), 1); });
+  EXPECT_EQ(progress, "0 / 7\n7 / 7\n");
+  EXPECT_EQ(HGDicGetRecordCount(traced), 7);
+  HGDicFree(&traced);
   const std::string out = Console([&] { EXPECT_EQ(HGDicOpenAndLoad(P(dir.Path("missing.dic"))), nullptr); });
   EXPECT_NE(out.find(Ks("이 파일은 형태소 사전이 아닙니다."_ks)), std::string::npos);
 }
@@ -196,6 +205,11 @@ TEST(Dictionary, InMemoryDuplicatesAndRemoval) {
   for (HGMorphRec* r : {first, other, second}) ASSERT_EQ(HGDicInsert(dic, r), 1);
   EXPECT_EQ(HGDicTreeFind(dic, "학교"_jaso), first);
   EXPECT_EQ(HGMrecNext(first), second);
+  HGDicRun runs[4];
+  const auto text = "학교에"_jaso;
+  ASSERT_EQ(HGDicTreeFindPrefixes(dic, text, static_cast<int>(text.size()), runs, 4), 1);
+  EXPECT_EQ(runs[0].first, first);
+  EXPECT_EQ(runs[0].count, 2);
   ASSERT_EQ(HGDicDelete(dic, &first), 1);
   EXPECT_EQ(first, nullptr);
   EXPECT_EQ(HGDicTreeFind(dic, "학교"_jaso), second);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,10 @@ TEST(Languages, NumbersAndSharedTables) {
 
 TEST(Languages, CaseAndAccentTables) {
   const u8* turkish_lower = t_lower(PL_LANG_TURKISH);
-  EXPECT_EQ(turkish_lower['I'], Code("ı", PL_LANG_TURKISH));
+  EXPECT_EQ(turkish_lower[u8{'I'}], Code("ı", PL_LANG_TURKISH));
   EXPECT_EQ(turkish_lower[Code("İ", PL_LANG_TURKISH)], 'i');
-  EXPECT_EQ(t_upper(PL_LANG_TURKISH)['i'], Code("İ", PL_LANG_TURKISH));
-  EXPECT_EQ(t_lower(PL_LANG_ENGLISH)['I'], 'i');
+  EXPECT_EQ(t_upper(PL_LANG_TURKISH)[u8{'i'}], Code("İ", PL_LANG_TURKISH));
+  EXPECT_EQ(t_lower(PL_LANG_ENGLISH)[u8{'I'}], 'i');
   const u8* russian_unacc = t_unacc(PL_LANG_RUSSIAN);
   EXPECT_EQ(russian_unacc[Code("й", PL_LANG_RUSSIAN)], Code("й", PL_LANG_RUSSIAN));
   EXPECT_EQ(russian_unacc[Code("ё", PL_LANG_RUSSIAN)], Code("є", PL_LANG_RUSSIAN));
@@ -130,9 +131,9 @@ TEST(Languages, Alphabets) {
   EXPECT_EQ(Code("Ẵ", PL_LANG_VIETNAMESE), 0x11);
   EXPECT_EQ(t_lower(PL_LANG_VIETNAMESE)[0x11], Code("ẵ", PL_LANG_VIETNAMESE));
   EXPECT_EQ(t_upper(PL_LANG_VIETNAMESE)[Code("ữ", PL_LANG_VIETNAMESE)], 0x13);
-  EXPECT_FALSE(lang_cty(PL_LANG_GERMAN)[' '] & kAttrAlphabet);
-  EXPECT_TRUE(lang_cty(PL_LANG_ENGLISH)[' '] & kAttrAlphabet);
-  EXPECT_FALSE(lang_cty(PL_LANG_ARABIC)['\''] & kAttrAlphabet);
+  EXPECT_FALSE(lang_cty(PL_LANG_GERMAN)[u8{' '}] & kAttrAlphabet);
+  EXPECT_TRUE(lang_cty(PL_LANG_ENGLISH)[u8{' '}] & kAttrAlphabet);
+  EXPECT_FALSE(lang_cty(PL_LANG_ARABIC)[u8{'\''}] & kAttrAlphabet);
 }
 
 TEST(Languages, VowelsAndAccentBits) {
@@ -140,13 +141,13 @@ TEST(Languages, VowelsAndAccentBits) {
   for (const char* vowel : {"a", "é", "ô", "œ", "æ", "Œ"}) EXPECT_TRUE(french[Code(vowel, 3)] & kAttrVowel) << vowel;
   for (const char* consonant : {"c", "h", "y"}) EXPECT_FALSE(french[Code(consonant, 3)] & kAttrVowel) << consonant;
   EXPECT_TRUE(lang_cty(PL_LANG_RUSSIAN)[Code("ю", 18)] & kAttrVowel);
-  EXPECT_TRUE(lang_cty(PL_LANG_FINNISH)['y'] & kAttrVowel);
-  EXPECT_TRUE(french['c'] & kAttrAccentTolerant);
-  EXPECT_FALSE(french['b'] & kAttrAccentTolerant);
+  EXPECT_TRUE(lang_cty(PL_LANG_FINNISH)[u8{'y'}] & kAttrVowel);
+  EXPECT_TRUE(french[u8{'c'}] & kAttrAccentTolerant);
+  EXPECT_FALSE(french[u8{'b'}] & kAttrAccentTolerant);
   EXPECT_TRUE(lang_cty(PL_LANG_DUTCH)[0x82] & kAttrOptionalAccent);
   EXPECT_TRUE(lang_cty(PL_LANG_SPANISH)[Code("¿", 4)] & kAttrFollows);
   EXPECT_FALSE(lang_cty(PL_LANG_ENGLISH)[Code("¿", 1)] & kAttrFollows);
-  EXPECT_FALSE(lang_cty(PL_LANG_FINNISH)['$'] & kAttrFollows);
+  EXPECT_FALSE(lang_cty(PL_LANG_FINNISH)[u8{'$'}] & kAttrFollows);
 }
 
 TEST(Unicode, EscapesAndCounts) {
@@ -197,6 +198,29 @@ TEST(Unicode, EveryCodePointRoundTrips) {
         ++failures;
         ADD_FAILURE() << "set " << set << " U+" << std::hex << cp;
       }
+    }
+  }
+}
+
+TEST(Unicode, StatedBufferSizesHold) {
+  // Random text in every language: fm_unicode fills at most 3n + 1 bytes, to_unicode n + 1 units (the
+  // sanitiser build catches a write past the exact-size buffers).
+  std::mt19937 random(3);
+  for (i32 language = 1; language <= 39; ++language) {
+    for (int round = 0; round < 50; ++round) {
+      const std::size_t n = 1 + random() % 40;
+      std::vector<u16> units(n + 1, 0);
+      for (std::size_t i = 0; i < n; ++i) units[i] = static_cast<u16>(1 + random() % 0xFFFF);
+      std::vector<char> text(3 * n + 1);
+      std::vector<u8> marks(3 * n + 1);
+      fm_unicode(text.data(), units.data(), language, marks.data());
+      ASSERT_LE(std::strlen(text.data()), 3 * n) << language;
+      std::vector<u16> back(std::strlen(text.data()) + 1);
+      to_unicode(back.data(), text.data(), language);
+      std::vector<char> bytes(n + 1, 0);
+      for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(1 + random() % 255);
+      std::vector<u16> wide(n + 1);
+      to_unicode(wide.data(), bytes.data(), language);
     }
   }
 }

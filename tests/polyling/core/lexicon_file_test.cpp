@@ -2,11 +2,14 @@
 // capitalisation classes and special forms, damaged blocks.
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/lexicon/lexicon.h"
 #include "lexicon_fixture.h"
+#include "lexicon_writer.h"
 #include "polyling.h"
 
 namespace {
@@ -177,6 +180,74 @@ TEST(LexiconFile, CopyrightNoticeAndBlockCount) {
   const std::string unterminated = fixture::Write("notice2.lex", file);
   EXPECT_EQ(lex_copyright(unterminated.c_str(), 0, buf, &err), 0);
   EXPECT_EQ(err, PL_ERR_MALFORMED);
+}
+
+}  // namespace
+
+namespace {
+
+// Every truncation and many single-byte changes of a written lexicon open safely or not at all, and every
+// query of them answers without reading outside the file's blocks (run under the sanitisers).
+TEST(LexiconFile, DamagedFilesAreSafe) {
+  uint32_t err = 0;
+  phonhandle* alphabet = phonalloc(fixture::Write("d.ph", fixture::EnglishAlphabet()).c_str(), 0, &err);
+  ASSERT_NE(alphabet, nullptr);
+  polydict::LexiconOptions opts;
+  opts.language = PL_LANG_ENGLISH;
+  opts.wordnumbers = true;
+  opts.tags.present = true;
+  opts.tags.suffixes = {"s", "ed"};
+  opts.tags.endings = {"e"};
+  opts.tags.classes = {{"s", "ed"}};
+  std::vector<polydict::SourceWord> words = {{"walk", "test", 1, 128}};
+  for (const char* w : {"cat", "cats", "Cod", "McDonald", "dog", "dog's", "polish", "Polish", "e.g.", "zebra"})
+    words.push_back({w, "test", 1});
+  for (int i = 0; i < 400; ++i)
+    words.push_back({"w" + std::string(1, static_cast<char>('a' + i % 26)) +
+                         std::string(1, static_cast<char>('a' + i / 26 % 26)) + "x",
+                     "test", 1});
+  Bytes good;
+  polydict::LexiconStats stats;
+  std::string error;
+  ASSERT_TRUE(polydict::BuildLexicon(words, alphabet, opts, &good, &stats, &error)) << error;
+  const char* queries[] = {"cat", "Cod", "McDonald", "dog's", "wmax", "zebra", "zzz", "a", "Polish", "e.g.", "walked"};
+  pagecache* cache = memalloc(0, 4);
+  size_t opened = 0;
+  auto probe = [&](const Bytes& file) {
+    lexhandle* lex = lexopen(fixture::Write("d.lex", file).c_str(), 0, cache, alphabet, &err);
+    if (!lex) return;
+    ++opened;
+    spath* path = spathalloc(1);
+    spathadd(pl::Head(lex), 0, PL_USE_WORDS | PL_USE_ACCENT_TOLERANT, path);
+    iswctx ctx{};
+    iswinit(path, PL_ISW_ACCENTS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, PL_LANG_ENGLISH, &ctx);
+    for (const char* q : queries) {
+      uint32_t info = 0;
+      isword(q, &ctx, &info);
+    }
+    pl::lexcorr(
+        "walkd", PL_FORM_LOWER, pl::Head(lex), [](const char*, uint32_t, uint32_t, void*) -> uint32_t { return 0; },
+        nullptr);
+    uint32_t n = 0;
+    uint8_t out[256];
+    if (pl::lex_enumload(lex, &err)) {
+      pl::lex_wordnum(lex, pl::Bytes("zebra"), &n);
+      for (int k = 0; k < 600; k += 37) pl::lex_numword(lex, k, out);
+    }
+    spathfree(path);
+    lexfree(lex);
+  };
+  for (size_t cut = 0; cut < good.size(); cut += 61) probe(Bytes(good.begin(), good.begin() + cut));
+  for (size_t at = 256; at < good.size(); at += 7) {
+    for (const uint8_t value : {0x00, 0x05, 0x24, 0x33, 0x80, 0xFF}) {
+      Bytes bad = good;
+      bad[at] = value;
+      probe(bad);
+    }
+  }
+  EXPECT_GT(opened, 100u);
+  memfree(cache);
+  phonfree(alphabet);
 }
 
 }  // namespace

@@ -116,3 +116,75 @@ TEST(PortugueseHooks, CliticsAndMesocliticEndings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spanish codes as its hooks expect them: a 10, á 11, e 15, é 16, i 20, í 21, n 26, o 27, ó 28, s 32, u 34.
+std::string SpanishLetters() {
+  std::string s =
+      "a\xA0"
+      "bcde\x82"
+      "fghi\xA1"
+      "jklmno\xA2"
+      "pqrstu\x81\xA3"
+      "vwxyz\xA4";
+  return s;
+}
+
+TEST(SpanishHooks, CorrectionPutsTheWrittenAccentBack) {
+  // hablando: class 0, accent four codes before the end of the stem.
+  Built b(Words({"hablando\t64"}), 0, PL_LANG_SPANISH, 0, 0, SpanishLetters(), PL_USE_WORDS | PL_USE_PHONETIC);
+  const auto found = Proposals(b.lex(), "hablandolo", PL_FORM_LOWER);
+  EXPECT_TRUE(found.count("habl\xA0ndolo")) << found.size();
+  EXPECT_FALSE(found.count("hablandolo"));
+  EXPECT_TRUE(b.Accepts("habl\xA0ndolo"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LexiconParts, PrefixesThatAreWordsAreMarked) {
+  Built both(Words({"haus", "hausboot", "Boot"}), 0, PL_LANG_GERMAN, 0, 0, kLetters);
+  uint8_t mask[8] = {};
+  EXPECT_EQ(pl::lexpartfind(pl::Bytes("hausboot"), both.lex(), 3, nullptr, mask), 1u);
+  EXPECT_EQ(mask[0], (1u << 3) | (1u << 7));  // haus and hausboot
+  Built prefix(Words({"haus", "Boot"}), 0, PL_LANG_GERMAN, 0, 0, kLetters);
+  uint8_t only[8] = {};
+  EXPECT_EQ(pl::lexpartfind(pl::Bytes("hausboot"), prefix.lex(), 3, nullptr, only), 0u);
+  EXPECT_EQ(only[0], 1u << 3);
+  uint32_t partlen = 0;
+  uint8_t first[8] = {};
+  EXPECT_EQ(pl::lexpartfind(pl::Bytes("bootshaus"), prefix.lex(), 3, &partlen, first), 0u);
+  EXPECT_EQ(first[0], 1u << 3);  // a capitalised entry is a part too
+  EXPECT_EQ(partlen, 3u);        // one bin holds every prefix here: the search stops at the shortest allowed
+}
+
+TEST(LexiconParts, GermanCompoundsThroughThePath) {
+  Built b(Words({"Haus", "Boot", "Tür"}), PL_ISW_COMPOUNDS, PL_LANG_GERMAN, 0, 0, kLetters,
+          PL_USE_WORDS | PL_USE_COMPOUNDS);
+  EXPECT_TRUE(b.Accepts("Hausboot"));
+  EXPECT_EQ(b.ctx().result & PL_ISWR_COMPOUND_TRIED, static_cast<uint32_t>(PL_ISWR_COMPOUND_TRIED));
+  EXPECT_FALSE(b.Accepts("Hausxyz"));
+}
+
+}  // namespace
+
+namespace {
+
+// Italian codes as its hooks expect them: e 11, r 36.
+std::string ItalianLetters() {
+  return std::string("aebcdfghijklmnopq") + "\x85\x8A\x82\x8D\xA1\x8C\x95\xA2\x97" + "rstuvwxyz";
+}
+
+TEST(ItalianHooks, CorrectionDropsTheInfinitiveEnding) {
+  Built b(Words({"parlare\ta", "vedere\tv"}), 0, PL_LANG_ITALIAN, 0, 0, ItalianLetters(),
+          PL_USE_WORDS | PL_USE_PHONETIC);
+  const auto found = Proposals(b.lex(), "parlarelo", PL_FORM_LOWER);
+  EXPECT_TRUE(found.count("parlarlo")) << found.size();
+  EXPECT_FALSE(found.count("parlarelo"));
+  EXPECT_TRUE(b.Accepts("parlarlo"));
+  EXPECT_FALSE(b.Accepts("parlarelo"));
+}
+
+}  // namespace

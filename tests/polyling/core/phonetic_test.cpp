@@ -10,6 +10,7 @@
 #include "alphabet_writer.h"
 #include "core/phonetic/phonetic_alphabet.h"
 #include "core/phonetic/phonetic_scoring.h"
+#include "core/verify/word_forms.h"
 #include "polyling.h"
 #include "temp_file.h"
 
@@ -292,6 +293,21 @@ TEST(PhoneticKeys, DutchOptionalAccents) {
   EXPECT_NE(phdut(U(Key(ph, "cafe").c_str()), 1, U(Key(ph, "caf\x82").c_str()), ph), 0);
 }
 
+TEST(AlphabetWriter, PinnedLetterCodes) {
+  // The Spanish hooks know a as 10, á as 11, e as 15, é as 16.
+  auto es = Written("language 4\nletters ' - a/á b c d e/é f\npin a 10\npin e 15\n");
+  ASSERT_TRUE(es && es->handle);
+  u8 key[kPhonKeySize];
+  phfull(U("a\xA0"
+           "e\x82"),
+         key, 0, es->handle);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(key + 2)), "\x0A\x0B\x0F\x10");
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  EXPECT_FALSE(polydict::BuildAlphabet("language 4\nletters a b c d\npin c 9\n", "x.txt", &bytes, &error));
+  EXPECT_EQ(error.rfind("x.txt:3:", 0), 0u) << error;
+}
+
 TEST(AlphabetWriter, RefusesRulesThatWouldLoseLetters) {
   std::vector<std::uint8_t> bytes;
   std::string error;
@@ -417,6 +433,55 @@ TEST(PhoneticAlphabet, DamagedFilesAreSafe) {
         unphfull(key, back, a.handle);
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace pl
+
+namespace pl {
+namespace {
+
+// The key is the only copy of a stored word: every word of the system lists, in its lexicon form,
+// comes back from its key unchanged.
+TEST(PhoneticKeys, EveryListedWordComesBackFromItsKey) {
+  const std::pair<const char*, i32> lists[] = {{"en", PL_LANG_ENGLISH}, {"de", PL_LANG_GERMAN}, {"fr", PL_LANG_FRENCH}};
+  const char* files[] = {"/usr/share/dict/american-english", "/usr/share/dict/ngerman", "/usr/share/dict/french"};
+  for (int i = 0; i < 3; ++i) {
+    std::ifstream words(files[i]);
+    if (!words) GTEST_SKIP() << files[i] << " is not installed";
+    auto alphabet = FromData(lists[i].first);
+    ASSERT_TRUE(alphabet && alphabet->handle);
+    u32 checked = 0;
+    for (std::string line; std::getline(words, line);) {
+      std::vector<u16> units;
+      for (std::size_t k = 0; k < line.size();) {
+        u32 c = static_cast<u8>(line[k++]);
+        if (c >= 0xC0 && k < line.size()) c = ((c & 0x1F) << 6) | (static_cast<u8>(line[k++]) & 0x3F);
+        units.push_back(static_cast<u16>(c));
+      }
+      units.push_back(0);
+      char text[3 * 128];
+      if (units.size() > 100 || fm_unicode(text, units.data(), lists[i].second, nullptr) != 0) continue;
+      u8 form[PL_LEXFORM_SIZE];
+      const u32 flags = doflags(U(text), form, lists[i].second);
+      if (!flags) continue;
+      u8 key[kPhonKeySize];
+      ASSERT_GT(phfull(form, key, 0, alphabet->handle), 0u) << line;
+      u8 back[kPhonKeySize];
+      unphfull(key, back, alphabet->handle);
+      // A special form is kept by its given text after the separator; its first part is only a key.
+      const char* expected = reinterpret_cast<char*>(form);
+      const char* got = reinterpret_cast<char*>(back);
+      if (flags & PL_FORM_SPECIAL) {
+        expected = std::strchr(expected, '\x08');
+        got = std::strchr(got, '\x08');
+        ASSERT_NE(got, nullptr) << line;
+      }
+      ASSERT_STREQ(got, expected) << line;
+      ++checked;
+    }
+    EXPECT_GT(checked, 100000u) << files[i];
   }
 }
 

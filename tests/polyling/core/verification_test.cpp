@@ -133,6 +133,25 @@ TEST(Verification, FullStopsMarksAndLengths) {
   EXPECT_EQ(info, 77u);
 }
 
+TEST(Verification, OrdinalsBeforeTheRulesAndNoCompoundSlot) {
+  Built b(Words({"dog"}), PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN);
+  EXPECT_TRUE(b.Accepts("21st"));
+  EXPECT_TRUE(b.Accepts("113th"));
+  EXPECT_FALSE(b.Accepts("11st"));
+  EXPECT_FALSE(b.Accepts("cat"));
+  EXPECT_EQ(b.ctx().result & PL_ISWR_COMPOUND_TRIED, 0u);  // English lexicons get no compound check
+}
+
+TEST(Verification, Utf16Words) {
+  Built b(Words({"caf\xC3\xA9"}), 0, PL_LANG_FRENCH, 0, 0, kWesternLetters);
+  iswctx ctx = b.ctx();
+  const uint16_t cafe[] = {'c', 'a', 'f', 0xE9, 0};
+  const uint16_t euro[] = {'c', 0x20AC, 0};
+  uint32_t info = 0;
+  EXPECT_EQ(pl::uniisword(cafe, &ctx, &info), 1);
+  EXPECT_EQ(pl::uniisword(euro, &ctx, &info), 0);  // not held by the set: only UTF-16 checks could answer
+}
+
 TEST(Verification, EarlierDictionaryAnswersUnderOtherCase) {
   uint32_t err = 0;
   pagecache* cache = memalloc(0, 0);

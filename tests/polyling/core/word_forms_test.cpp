@@ -71,7 +71,9 @@ TEST(WordForms, Folding) {
   for (const Case& c : cases) {
     const Folded f = Fold(c.word, c.language);
     EXPECT_EQ(f.flags, c.flags) << c.word;
-    if (c.form) EXPECT_EQ(f.form, c.form) << c.word;
+    if (c.form) {
+      EXPECT_EQ(f.form, c.form) << c.word;
+    }
   }
   EXPECT_EQ(Fold(std::string(64, 'a').c_str(), PL_LANG_ENGLISH).flags, 0u);
   EXPECT_EQ(Fold(std::string(63, 'a').c_str(), PL_LANG_ENGLISH).flags, 1u);
@@ -89,7 +91,7 @@ TEST(WordForms, WorstCaseFitsItsBuffer) {
 
 TEST(WordForms, SurfaceForms) {
   EXPECT_EQ(Surface("ijssel", 2, PL_LANG_DUTCH), "IJssel");
-  EXPECT_EQ(Surface("ijs", 2, PL_LANG_DUTCH | kUndoLigatureUpper), "\xC9s");
+  EXPECT_EQ(Surface("ijs", 2, u32{PL_LANG_DUTCH} | kUndoLigatureUpper), "\xC9s");
   EXPECT_EQ(Surface("stra\xE1"
                     "e",
                     3, PL_LANG_GERMAN),

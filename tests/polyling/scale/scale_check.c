@@ -16,6 +16,12 @@ static char* words[kMaxWords];
 static char* lowered[kMaxWords];
 static int nwords;
 
+static char* Copy(const char* s) {
+  char* c = malloc(strlen(s) + 1);
+  if (c) strcpy(c, s);
+  return c;
+}
+
 static int Compare(const void* a, const void* b) {
   return strcmp(*(char* const*)a, *(char* const*)b);
 }
@@ -89,8 +95,9 @@ int main(int argc, char** argv) {
   while (nwords < kMaxWords && fgets(line, sizeof line, list)) {
     line[strcspn(line, "\r\n")] = 0;
     if (!line[0]) continue;
-    words[nwords] = strdup(line);
-    lowered[nwords] = strdup(line);
+    words[nwords] = Copy(line);
+    lowered[nwords] = Copy(line);
+    if (!words[nwords] || !lowered[nwords]) return 2;
     for (char* p = lowered[nwords]; *p; ++p) *p = (char)tolower((unsigned char)*p);
     ++nwords;
   }

@@ -92,8 +92,7 @@ struct Automaton {
     return s;
   }
   u32 Letters(const std::string& a, const std::string& b) {
-    return fcalettersim(h, Bytes(a.c_str()), Bytes(b.c_str()), static_cast<u32>(a.size()),
-                        static_cast<u32>(b.size()));
+    return fcalettersim(h, Bytes(a.c_str()), Bytes(b.c_str()), static_cast<u32>(a.size()), static_cast<u32>(b.size()));
   }
 };
 
@@ -113,11 +112,11 @@ TEST(Automaton, SoundFormsAndSkeletons) {
   Automaton a;
   ASSERT_NE(a.h, nullptr);
   // Codes: A1 E2 I3 O4 U5 T6 D7 F8 P9 H10 K11 S12 R13 N14 C15 V16 M17 B18 L19.
-  EXPECT_EQ(a.Sound("phone"), "8 4 14 2 ");   // ph is f
+  EXPECT_EQ(a.Sound("phone"), "8 4 14 2 ");  // ph is f
   EXPECT_EQ(a.Sound("fone"), a.Sound("phone"));
-  EXPECT_EQ(a.Sound("house"), "10 4 12 ");    // ou is one vowel, the final e of -se is silent
-  EXPECT_EQ(a.Skeleton("letter"), "19 6 13 "); // tt is one code, vowels are not in the skeleton
-  EXPECT_EQ(a.Sound("face"), "8 1 12 2 ");    // soft c
+  EXPECT_EQ(a.Sound("house"), "10 4 12 ");      // ou is one vowel, the final e of -se is silent
+  EXPECT_EQ(a.Skeleton("letter"), "19 6 13 ");  // tt is one code, vowels are not in the skeleton
+  EXPECT_EQ(a.Sound("face"), "8 1 12 2 ");      // soft c
   EXPECT_EQ(fcasoundsim(a.h, Bytes("\x08\x04\x0e"), Bytes("\x08\x04\x0e"), 3, 3), 254u);
   const u8 far1[] = {6, 7, 8, 9, 10, 11};
   const u8 far2[] = {12, 13, 14, 15, 16, 17};
@@ -131,6 +130,24 @@ TEST(Automaton, SoundFormsAndSkeletons) {
   EXPECT_EQ(fcasoundsim(a.h, longest.data(), longest.data(), 66, 66), 254u);
 }
 
+// The search adds letters one by one and goes back to change them; what a rule rewrote before the
+// position that changes must come back.
+TEST(Automaton, StepwiseRewritingEqualsAWholeWord) {
+  Automaton a;
+  ASSERT_NE(a.h, nullptr);
+  auto soundAfterSteps = [&](std::initializer_list<std::pair<u32, char>> steps) {
+    a.h->rw = fcahandle::Rewrite{};
+    u32 last = 0;
+    for (const auto& [p, c] : steps) fcastep(a.h, p, static_cast<u8>(c)), last = p;
+    return Automaton::Codes(a.h->rw.sound, fcasoundlength(a.h, last));
+  };
+  const std::string fresh = soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'o'}});
+  // "aph" sounds a-f; going back to "apo", the p must sound as p again.
+  EXPECT_EQ(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}, {3, 'o'}}), fresh);
+  EXPECT_EQ(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}, {4, 'e'}, {3, 'o'}}), fresh);
+  EXPECT_NE(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}}), soundAfterSteps({{1, 'a'}, {2, 'p'}}));
+}
+
 TEST(Automaton, RefusedFiles) {
   std::vector<u8> bytes;
   std::string error;
@@ -141,10 +158,10 @@ TEST(Automaton, RefusedFiles) {
     u32 err;
   };
   const Case cases[] = {
-      {0, 'X', PL_ERR_VERSION}, {22, 0, PL_ERR_LANGUAGE}, {22, 40, PL_ERR_LANGUAGE},
-      {29, 'z', PL_ERR_MALFORMED},  // the first letter with rules after the last
-      {31, 45, PL_ERR_MALFORMED},   // sound codes beyond 39
-      {13, 0xFF, PL_ERR_MALFORMED}, // the code block beyond the file
+      {0, 'X', PL_ERR_VERSION},     {22, 0, PL_ERR_LANGUAGE},
+      {22, 40, PL_ERR_LANGUAGE},    {29, 'z', PL_ERR_MALFORMED},  // the first letter with rules after the last
+      {31, 45, PL_ERR_MALFORMED},                                 // sound codes beyond 39
+      {13, 0xFF, PL_ERR_MALFORMED},                               // the code block beyond the file
   };
   for (const auto& c : cases) {
     auto damaged = bytes;
@@ -203,8 +220,8 @@ struct Search {
     std::string error;
     EXPECT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
     const std::string path = "/tmp/plcorr_search.fep";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     u32 err = 0;
     trie = hspopen(path.c_str(), 0, 0, automaton.h, &err);
     EXPECT_NE(trie, nullptr);

@@ -86,12 +86,12 @@ TEST_F(Correction, SinkRanksMergesAndDrops) {
   corinit(path_, PL_CORR_TYPING, PL_LANG_ENGLISH, &ctx_);
   ASSERT_EQ(corrsetmaxcands(3, &ctx_), 3);
   corraddcand("alpha", 1, 100, &ctx_);
-  corraddcand("beta", 1, 100, &ctx_);   // equal scores keep the order of reporting
-  corraddcand("alpha", 1, 90, &ctx_);   // the same text, lower: dropped
-  corraddcand("alpha", 2, 90, &ctx_);   // another entry info: a second candidate
-  EXPECT_EQ(ctx_.threshold, 91u);       // it landed in the last place
-  corraddcand("gamma", 1, 90, &ctx_);   // no better than the last: dropped
-  corraddcand("beta", 1, 120, &ctx_);   // higher: raises and moves up
+  corraddcand("beta", 1, 100, &ctx_);  // equal scores keep the order of reporting
+  corraddcand("alpha", 1, 90, &ctx_);  // the same text, lower: dropped
+  corraddcand("alpha", 2, 90, &ctx_);  // another entry info: a second candidate
+  EXPECT_EQ(ctx_.threshold, 91u);      // it landed in the last place
+  corraddcand("gamma", 1, 90, &ctx_);  // no better than the last: dropped
+  corraddcand("beta", 1, 120, &ctx_);  // higher: raises and moves up
   ASSERT_EQ(ctx_.count, 3);
   EXPECT_STREQ(ctx_.candidates[ctx_.order[0]].text, "beta");
   EXPECT_STREQ(ctx_.candidates[ctx_.order[1]].text, "alpha");
@@ -130,7 +130,9 @@ TEST_F(Correction, ContextMemoryMayHoldAnything) {
 
 TEST_F(Correction, TypingPassKeepsTwoThenRenumbers) {
   FakeDictionary dictionary;
-  dictionary.typos = {{"hose", 1, kTypoMissing, 0}, {"horse", 1, kTypoReplaced, 1}, {"house", 1, kTypoSwap, 0},
+  dictionary.typos = {{"hose", 1, kTypoMissing, 0},
+                      {"horse", 1, kTypoReplaced, 1},
+                      {"house", 1, kTypoSwap, 0},
                       {"mouse", 1, kTypoReplacedFirst, 0}};
   Use(dictionary);
   corinit(path_, PL_CORR_TYPING | PL_CORR_NUMBERS, PL_LANG_ENGLISH, &ctx_);
@@ -178,7 +180,8 @@ TEST_F(Correction, VerifyDropsWhatTheDictionaryRefuses) {
 
 TEST_F(Correction, CapitalisationOfTheQuery) {
   FakeDictionary dictionary;
-  dictionary.sounds = {{"paris", PL_FORM_LOWER, 900}, {"nasa", PL_FORM_CAPITALS, 800}, {"rome", PL_FORM_CAPITALISED, 700}};
+  dictionary.sounds = {
+      {"paris", PL_FORM_LOWER, 900}, {"nasa", PL_FORM_CAPITALS, 800}, {"rome", PL_FORM_CAPITALISED, 700}};
   Use(dictionary);
   corinit(path_, PL_CORR_PHONETIC, PL_LANG_ENGLISH, &ctx_);
   ctx_.notrie = 0;
@@ -202,7 +205,9 @@ TEST_F(Correction, FrenchCapitalsWithoutAccents) {
 TEST_F(Correction, ElidedSuffixIsSplitAndPutBack) {
   FakeDictionary dictionary;
   const std::string longest(61, 'a');
-  dictionary.sounds = {{"dog", PL_FORM_LOWER, 900}, {"dot", PL_FORM_CAPITALS, 800}, {longest, PL_FORM_LOWER, 700},
+  dictionary.sounds = {{"dog", PL_FORM_LOWER, 900},
+                       {"dot", PL_FORM_CAPITALS, 800},
+                       {longest, PL_FORM_LOWER, 700},
                        {longest + "b", PL_FORM_LOWER, 600}};
   Use(dictionary);
   corinit(path_, PL_CORR_PHONETIC, PL_LANG_ENGLISH, &ctx_);
@@ -215,6 +220,26 @@ TEST_F(Correction, ElidedSuffixIsSplitAndPutBack) {
   Proposals("dgos'");
   EXPECT_STREQ(ctx_.core, "dgos");
   EXPECT_STREQ(ctx_.suffix, "'");
+}
+
+TEST_F(Correction, Utf16Variant) {
+  FakeDictionary dictionary;
+  dictionary.sounds = {{In(PL_LANG_FRENCH, u"école"), PL_FORM_LOWER, 900}, {"ecole", PL_FORM_CAPITALS, 800}};
+  Use(dictionary, PL_LANG_FRENCH);
+  corinit(path_, PL_CORR_PHONETIC, PL_LANG_FRENCH, &ctx_);
+  ctx_.notrie = 0;
+  const std::u16string word = u"écolx";
+  std::vector<u16> units(word.begin(), word.end());
+  units.push_back(0);
+  u16** out = unicorrect(units.data(), &ctx_, 0);
+  ASSERT_NE(out[0], nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(out[0])), u"école");
+  ASSERT_NE(out[1], nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(out[1])), u"ECOLE");
+  EXPECT_EQ(out[2], nullptr);
+  EXPECT_EQ(corrtounicode(nullptr, ctx_.proposals, 2, PL_LANG_FRENCH), 0);
+  EXPECT_EQ(corrtounicode(ctx_.outputs, ctx_.proposals, 2, 40), 0);
+  EXPECT_EQ(corrtounicode(ctx_.outputs, ctx_.proposals, 1, PL_LANG_FRENCH), 1);
 }
 
 TEST_F(Correction, LongWordsAreCut) {

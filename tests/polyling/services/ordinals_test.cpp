@@ -22,19 +22,19 @@ struct CheckCase {
 
 TEST(Ordinals, CheckByLanguage) {
   const CheckCase cases[] = {
-      {PL_LANG_ENGLISH, u"21st", true},   {PL_LANG_ENGLISH, u"12th", true},  {PL_LANG_ENGLISH, u"11st", false},
-      {PL_LANG_ENGLISH, u"22th", false},  {PL_LANG_ENGLISH, u"21", false},   {PL_LANG_ENGLISH, u"113th", true},
-      {PL_LANG_ENGLISH, u"102nd", true},  {PL_LANG_GERMAN, u"3.", true},     {PL_LANG_GERMAN, u"3", false},
-      {PL_LANG_SWEDISH, u"3", true},      {PL_LANG_SWEDISH, u"3:e", false},  {PL_LANG_FRENCH, u"1ER", true},
-      {PL_LANG_FRENCH, u"1Er", false},    {PL_LANG_FRENCH, u"1re", false},   {PL_LANG_FRENCH, u"1ère", true},
-      {PL_LANG_FRENCH, u"2nde", true},    {PL_LANG_FRENCH, u"5ème", true},   {PL_LANG_FRENCH, u"5er", false},
-      {PL_LANG_SPANISH, u"2o", true},     {PL_LANG_GREEK, u"2ος", true},     {PL_LANG_BULGARIAN, u"1-ви", true},
-      {PL_LANG_BULGARIAN, u"11-ви", false}, {PL_LANG_BULGARIAN, u"11-ти", true}, {PL_LANG_BULGARIAN, u"0-ти", false},
-      {PL_LANG_POLISH, u"1000-czny", true}, {PL_LANG_POLISH, u"5-ty", true}, {PL_LANG_TURKISH, u"5'inci", true},
-      {PL_LANG_TURKISH, u"3'üncü", true}, {PL_LANG_TURKISH, u"40'ıncı", true}, {PL_LANG_TURKISH, u"100'üncü", true},
-      {PL_LANG_HUNGARIAN, u"12-án", true}, {PL_LANG_HUNGARIAN, u"32-án", false}, {PL_LANG_ESTONIAN, u"3.", true},
-      {PL_LANG_ESTONIAN, u"1-se", true},  {PL_LANG_ESTONIAN, u"3-ndat", true}, {PL_LANG_ESTONIAN, u"3le", false}, {PL_LANG_ESTONIAN, u"3-le", true},
-      {PL_LANG_ENGLISH, u"st", false},
+      {PL_LANG_ENGLISH, u"21st", true},     {PL_LANG_ENGLISH, u"12th", true},     {PL_LANG_ENGLISH, u"11st", false},
+      {PL_LANG_ENGLISH, u"22th", false},    {PL_LANG_ENGLISH, u"21", false},      {PL_LANG_ENGLISH, u"113th", true},
+      {PL_LANG_ENGLISH, u"102nd", true},    {PL_LANG_GERMAN, u"3.", true},        {PL_LANG_GERMAN, u"3", false},
+      {PL_LANG_SWEDISH, u"3", true},        {PL_LANG_SWEDISH, u"3:e", false},     {PL_LANG_FRENCH, u"1ER", true},
+      {PL_LANG_FRENCH, u"1Er", false},      {PL_LANG_FRENCH, u"1re", false},      {PL_LANG_FRENCH, u"1ère", true},
+      {PL_LANG_FRENCH, u"2nde", true},      {PL_LANG_FRENCH, u"5ème", true},      {PL_LANG_FRENCH, u"5er", false},
+      {PL_LANG_SPANISH, u"2o", true},       {PL_LANG_GREEK, u"2ος", true},        {PL_LANG_BULGARIAN, u"1-ви", true},
+      {PL_LANG_BULGARIAN, u"11-ви", false}, {PL_LANG_BULGARIAN, u"11-ти", true},  {PL_LANG_BULGARIAN, u"0-ти", false},
+      {PL_LANG_POLISH, u"1000-czny", true}, {PL_LANG_POLISH, u"5-ty", true},      {PL_LANG_TURKISH, u"5'inci", true},
+      {PL_LANG_TURKISH, u"3'üncü", true},   {PL_LANG_TURKISH, u"40'ıncı", true},  {PL_LANG_TURKISH, u"100'üncü", true},
+      {PL_LANG_HUNGARIAN, u"12-án", true},  {PL_LANG_HUNGARIAN, u"32-án", false}, {PL_LANG_ESTONIAN, u"3.", true},
+      {PL_LANG_ESTONIAN, u"1-se", true},    {PL_LANG_ESTONIAN, u"3-ndat", true},  {PL_LANG_ESTONIAN, u"3le", false},
+      {PL_LANG_ESTONIAN, u"3-le", true},    {PL_LANG_ENGLISH, u"st", false},
   };
   for (const auto& c : cases) {
     const std::string token = In(c.language, c.token);
@@ -71,8 +71,7 @@ TEST(Ordinals, CorrectionsWithCodes) {
   EXPECT_EQ(Correct(PL_LANG_FRENCH, u"1", u"ER"), (Forms{{"1ER", 1}}));
   EXPECT_EQ(Correct(PL_LANG_FRENCH, u"3", u"er"), (Forms{{"1er", 3}, {"3e", 2}}));
   EXPECT_EQ(Correct(PL_LANG_HUNGARIAN, u"32", u"-án"), (Forms{{In(PL_LANG_HUNGARIAN, u"31-án"), 3}, {"32.", 5}}));
-  EXPECT_EQ(Correct(PL_LANG_TURKISH, u"3", u"'inci"),
-            (Forms{{"1'inci", 3}, {In(PL_LANG_TURKISH, u"3'üncü"), 2}}));
+  EXPECT_EQ(Correct(PL_LANG_TURKISH, u"3", u"'inci"), (Forms{{"1'inci", 3}, {In(PL_LANG_TURKISH, u"3'üncü"), 2}}));
   EXPECT_EQ(Correct(PL_LANG_SPANISH, u"2", u"a", 1), (Forms{{"2a", 1}}));
   EXPECT_EQ(Correct(PL_LANG_SPANISH, u"2", u"a"), (Forms{{"2a", 1}, {"2o", 2}}));
   // Capitals have no final sigma, so the first Greek suffix is not offered in capitals.

@@ -18,6 +18,8 @@ inline std::string In(int language, std::u16string_view text) {
   return std::string(out.data());
 }
 
-inline const u8* U(const std::string& s) { return Bytes(s.c_str()); }
+inline const u8* U(const std::string& s) {
+  return Bytes(s.c_str());
+}
 
 }  // namespace pl::testing

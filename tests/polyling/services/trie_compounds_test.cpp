@@ -34,12 +34,12 @@ class GermanTrie {
     o.language = PL_LANG_GERMAN;
     std::vector<u8> bytes;
     std::string error;
-    EXPECT_TRUE(polydict::BuildTrieFromKeys(polydict::TrieKeys(source, PL_LANG_GERMAN, nullptr), o, &bytes, nullptr,
-                                            &error))
+    EXPECT_TRUE(
+        polydict::BuildTrieFromKeys(polydict::TrieKeys(source, PL_LANG_GERMAN, nullptr), o, &bytes, nullptr, &error))
         << error;
     const std::string file = "/tmp/plcorr_german.fep";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     u32 err = 0;
     trie_ = hspopen(file.c_str(), 0, 0, nullptr, &err);
     path_ = spathalloc(1);
@@ -64,15 +64,16 @@ class GermanTrie {
 };
 
 TEST(TrieCompounds, PartsJoinedByTheGermanRules) {
-  GermanTrie trie({u"Arbeit", u"Haus", u"Leser", u"Tür", u"und", u"Zeit", u"Zeitung"},
-                  PL_USE_WORDS | PL_USE_COMPOUNDS, PL_ISW_COMPOUNDS);
-  for (const char16_t* yes : {u"Haustür", u"Zeitungsleser", u"Haus", u"Tür"}) EXPECT_TRUE(trie.Accepts(yes)) << yes;
+  GermanTrie trie({u"Arbeit", u"Haus", u"Leser", u"Tür", u"und", u"Zeit", u"Zeitung"}, PL_USE_WORDS | PL_USE_COMPOUNDS,
+                  PL_ISW_COMPOUNDS);
+  for (const char16_t* yes : {u"Haustür", u"Zeitungsleser", u"Haus", u"Tür"})
+    EXPECT_TRUE(trie.Accepts(yes)) << In(PL_LANG_GERMAN, yes);
   ASSERT_TRUE(trie.Accepts(u"Arbeitszeit"));
   const std::vector<u8> marks(trie.ctx().marks, trie.ctx().marks + 11);
   EXPECT_EQ(marks, (std::vector<u8>{1, 0, 0, 0, 0, 0, 5, 1, 0, 0, 0}));
   // A part followed by other letters is no part.
   for (const char16_t* no : {u"Zeitungleser", u"Haushaus", u"Hausund", u"Haustürxq", u"Haustürx"})
-    EXPECT_FALSE(trie.Accepts(no)) << no;
+    EXPECT_FALSE(trie.Accepts(no)) << In(PL_LANG_GERMAN, no);
 }
 
 TEST(TrieCompounds, OnlyWithTheCompoundOption) {

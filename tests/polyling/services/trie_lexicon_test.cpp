@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -36,18 +36,18 @@ std::vector<u8> HandMadeTrie() {
   std::vector<u8> b(32, 0);
   const char magic[] = "FEP1";
   std::copy(magic, magic + 4, b.begin());
-  b[8] = 2;                // deepest word
-  b[12] = 36;              // root
-  b[16] = 32;              // table 1 (empty)
-  b[20] = 32, b[22] = 2;   // table 2: two end nodes
+  b[8] = 2;               // deepest word
+  b[12] = 36;             // root
+  b[16] = 32;             // table 1 (empty)
+  b[20] = 32, b[22] = 2;  // table 2: two end nodes
   b[26] = PL_LANG_ENGLISH;
   const u8 tail[] = {
-      0, 0,                 // table-2 letters: end nodes
-      0xA0, 0xA1,           // flags: end, no child; the second with a sibling right after
-      0xE0, 'a',            // a, child inline
-      1,                    // end node: "a" is a word, a sibling follows
-      0xE0, 'b',            // b, child inline
-      0,                    // end node: "ab"
+      0,    0,     // table-2 letters: end nodes
+      0xA0, 0xA1,  // flags: end, no child; the second with a sibling right after
+      0xE0, 'a',   // a, child inline
+      1,           // end node: "a" is a word, a sibling follows
+      0xE0, 'b',   // b, child inline
+      0,           // end node: "ab"
   };
   b.insert(b.end(), std::begin(tail), std::end(tail));
   return b;
@@ -80,6 +80,26 @@ TEST(TrieLexicon, HandMadeFile) {
   u8 word[64];
   ASSERT_EQ(hspnumword(trie.h, 1, word), 1);
   EXPECT_STREQ(Chars(word), "a");
+  u32 categories[4] = {};
+  EXPECT_EQ(hspprefixes(trie.h, Bytes("abc"), categories, 4), 2);
+  EXPECT_EQ(hspprefixes(trie.h, Bytes("abc"), categories, 1), 1);
+  EXPECT_EQ(hspprefixes(trie.h, Bytes("b"), categories, 4), 0);
+}
+
+u16 CountEvery(const u16*, u32, void* seen) {
+  ++*static_cast<int*>(seen);
+  return 0x8000 | 8;  // go on, and count the visit
+}
+u16 StopAtSecond(const u16*, u32 number, void*) {
+  return number == 2 ? 0x8000 | 8 | 1 : 0x8000 | 8;
+}
+
+TEST(TrieLexicon, Enumeration) {
+  Trie trie(WriteFile("enum.fep", HandMadeTrie()));
+  int seen = 0;
+  EXPECT_EQ(hspenum(trie.h, CountEvery, &seen, nullptr), 2u);
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(hspenum(trie.h, StopAtSecond, nullptr, nullptr), 2u);
 }
 
 TEST(TrieLexicon, RefusedHeaders) {
@@ -90,9 +110,9 @@ TEST(TrieLexicon, RefusedHeaders) {
     u32 err;
   };
   const Case cases[] = {
-      {"magic", 3, '3', PL_ERR_VERSION},          {"deep", 8, 65, PL_ERR_VERSION},
-      {"table2", 22, 225, PL_ERR_MALFORMED},      {"table1", 19, 2, PL_ERR_MALFORMED},
-      {"language", 26, 0, PL_ERR_LANGUAGE},       {"language40", 26, 40, PL_ERR_LANGUAGE},
+      {"magic", 3, '3', PL_ERR_VERSION},     {"deep", 8, 65, PL_ERR_VERSION},
+      {"table2", 22, 225, PL_ERR_MALFORMED}, {"table1", 19, 2, PL_ERR_MALFORMED},
+      {"language", 26, 0, PL_ERR_LANGUAGE},  {"language40", 26, 40, PL_ERR_LANGUAGE},
       {"root", 14, 9, PL_ERR_MALFORMED},
   };
   for (const auto& c : cases) {
@@ -118,7 +138,7 @@ TEST(TrieLexicon, RefusedHeaders) {
 
 TEST(TrieLexicon, DamagedStreamsEndTheWalk) {
   auto looping = HandMadeTrie();
-  looping[36] = 0xE0 | 3;  // a: its sibling is an absolute position...
+  looping[36] = 0xE0 | 3;                         // a: its sibling is an absolute position...
   looping.insert(looping.begin() + 38, {0, 36});  // ...namely itself
   looping[12] = 36;
   Trie trie(WriteFile("loop.fep", looping));
@@ -154,21 +174,38 @@ std::vector<u8> Build(const std::vector<std::u16string>& words, int language) {
   options.language = language;
   std::vector<u8> bytes;
   std::string error;
-  EXPECT_TRUE(polydict::BuildTrieFromKeys(polydict::TrieKeys(source, language, nullptr), options, &bytes, nullptr,
-                                          &error))
+  EXPECT_TRUE(
+      polydict::BuildTrieFromKeys(polydict::TrieKeys(source, language, nullptr), options, &bytes, nullptr, &error))
       << error;
   return bytes;
 }
 
 TEST(TrieLexicon, CapitalisationClasses) {
-  Trie trie(WriteFile("classes.fep", Build({u"Paris", u"polish", u"Polish", u"McDonald", u"NASA", u"dog"},
-                                           PL_LANG_ENGLISH), 777),
+  Trie trie(WriteFile("classes.fep",
+                      Build({u"Paris", u"polish", u"Polish", u"McDonald", u"NASA", u"dog"}, PL_LANG_ENGLISH), 777),
             777);
   ASSERT_NE(trie.h, nullptr);
   for (const char* yes : {"Paris", "PARIS", "polish", "Polish", "POLISH", "McDonald", "NASA", "dog", "Dog", "DOG"})
     EXPECT_TRUE(trie.Has(yes)) << yes;
   for (const char* no : {"paris", "Mcdonald", "MCDONALD", "Nasa", "nasa", "dgo", "do", "dogs"})
     EXPECT_FALSE(trie.Has(no)) << no;
+}
+
+TEST(TrieLexicon, WideLetters) {
+  std::vector<polydict::TrieKey> keys{{"cat", 1}, {"cats", 1}, {"dog", 2}};
+  polydict::TrieOptions options;
+  options.language = PL_LANG_ENGLISH;
+  options.format = 2;
+  std::vector<u8> bytes;
+  std::string error;
+  ASSERT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
+  ASSERT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "FEP2");
+  Trie trie(WriteFile("wide.fep", bytes));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_TRUE(trie.Has("cats"));
+  EXPECT_TRUE(trie.Has("Dog"));
+  EXPECT_FALSE(trie.Has("dog"));
+  EXPECT_FALSE(trie.Has("ca"));
 }
 
 TEST(TrieLexicon, EveryWordOfAListAndNoNeighbour) {

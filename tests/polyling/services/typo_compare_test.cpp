@@ -25,11 +25,20 @@ TEST(TypoCompare, ClassesAgainstHouse) {
   typorec rec;
   typoinit(U(house), t_unacc(PL_LANG_FRENCH), 1, &rec);
   const TypoCase cases[] = {
-      {u"hose", 1, kTypoMissing, 0},  {u"huose", 1, kTypoSwap, 0},      {u"houze", 1, kTypoReplaced, 0},
-      {u"mouse", 1, kTypoReplacedFirst, 0}, {u"hôuse", 1, kTypoEqual, 1}, {u"houses", 1, kTypoExtra, 0},
-      {u"hôusé", 1, kTypoEqual, 2},   {u"hoose", 1, kTypoReplaced, 0},   {u"hse", 0, 0, 0},
-      {u"hxyse", 0, 0, 0},            {u"ohuse", 1, kTypoSwap, 0},       {u"housed", 1, kTypoExtra, 0},
-      {u"hôse", 1, kTypoMissing, 1},  {u"housees", 0, 0, 0},
+      {u"hose", 1, kTypoMissing, 0},
+      {u"huose", 1, kTypoSwap, 0},
+      {u"houze", 1, kTypoReplaced, 0},
+      {u"mouse", 1, kTypoReplacedFirst, 0},
+      {u"hôuse", 1, kTypoEqual, 1},
+      {u"houses", 1, kTypoExtra, 0},
+      {u"hôusé", 1, kTypoEqual, 2},
+      {u"hoose", 1, kTypoReplaced, 0},
+      {u"hse", 0, 0, 0},
+      {u"hxyse", 0, 0, 0},
+      {u"ohuse", 1, kTypoSwap, 0},
+      {u"housed", 1, kTypoExtra, 0},
+      {u"hôse", 1, kTypoMissing, 1},
+      {u"housees", 0, 0, 0},
   };
   for (const auto& c : cases) {
     const std::string candidate = In(PL_LANG_FRENCH, c.candidate);

@@ -1,0 +1,130 @@
+#include "service/engine_bridge.h"
+
+#include <mutex>
+#include <string>
+
+#include "base/io/files.h"
+#include "base/jaso/jaso.h"
+#include "base/support/literals.h"
+#include "base/support/memory.h"
+#include "base/support/message.h"
+#include "base/token/token.h"
+#include "spell/text_check.h"
+
+namespace kcservice {
+
+namespace {
+
+constexpr std::size_t kDirKept = 253;       // bytes of the directory that are used
+constexpr std::int32_t kMaxErrorBytes = 256;  // an error span longer than this gives no proposals
+constexpr int kMaxProposalBytes = 256;      // a proposal of this many EUC-KR bytes or more gives none
+constexpr int kCorrect = -1;
+constexpr int kSpellingFailure = 4;
+
+HGSpContext* gEngineContext = nullptr;
+std::string gLastWord;  // EUC-KR form of the word of the last check
+HGTocDoc* gLastCheckDocument = nullptr;
+int gEngineUsers = 0;
+std::mutex gUsersMutex;
+
+const HGByte* Bytes(const std::string& s) {
+  return reinterpret_cast<const HGByte*>(s.c_str());
+}
+
+bool ReleaseLastDocument() {
+  if (!gLastCheckDocument) return true;
+  const bool released = HGSpReleaseAnalyses(gLastCheckDocument) == 1;
+  return HGTocDocFree(&gLastCheckDocument) == 1 && released;
+}
+
+// The EUC-KR (code page 949) form of the word; characters it cannot hold are replaced, never refused.
+bool CopyLastWord(const host::HostString& word) {
+  gLastWord = word.ToBytes(host::kEncodingEucKr, host::kStandardToBytesFlags).str();
+  return !gLastWord.empty();
+}
+
+void ShowPathError(const HGByte* message, const std::string& path) {
+  HGMsgShow(message, "오류"_ks);
+  HGMsgShow(Bytes(path), "오류"_ks);
+}
+
+}  // namespace
+
+HGSpContext* EngineContext() {
+  return gEngineContext;
+}
+
+int OpenEngine() {
+  std::lock_guard<std::mutex> lock(gUsersMutex);
+  if (gEngineUsers++ > 0) return gEngineContext ? 1 : 0;
+  const host::HostString url = host::HostLinguisticPath() + host::HostString::Ascii("/");
+  // The file system takes the path's own bytes, as the profile probe does.
+  const std::string dir = host::HostUrlToSystemPath(url).ToUtf8();
+  if (dir.empty()) return 0;
+  const std::string d = dir.substr(0, kDirKept);
+  const std::string profile = d + "kspprof.ini";
+  if (!HGFileExists(Bytes(profile))) {
+    ShowPathError("프로파일이 없습니다."_ks, profile);
+    return 0;
+  }
+  gEngineContext = HGSpOpen(Bytes(profile), Bytes(d));
+  if (!gEngineContext) {
+    ShowPathError("프로파일 정보를 읽을 수 없습니다."_ks, profile);
+    return 0;
+  }
+  gLastWord.clear();
+  gLastCheckDocument = nullptr;
+  return 1;
+}
+
+int CloseEngine() {
+  std::lock_guard<std::mutex> lock(gUsersMutex);
+  if (gEngineUsers > 0 && --gEngineUsers > 0) return 1;
+  ReleaseLastDocument();
+  gLastWord.clear();
+  gLastWord.shrink_to_fit();
+  return HGSpContextDestroy(&gEngineContext);
+}
+
+int CheckWordFailure(const host::HostString& word) {
+  if (!CopyLastWord(word)) return kSpellingFailure;
+  if (!ReleaseLastDocument()) return kSpellingFailure;
+  HGSpSetAuxFlag(gEngineContext, 0);
+  HGSpSetWantSuggestions(gEngineContext, 0);
+  gLastCheckDocument = HGSpCheckText(gEngineContext, Bytes(gLastWord), 0, 1);
+  if (!gLastCheckDocument) return kSpellingFailure;
+  return HGSpResultHasError(HGSpGetResult(gEngineContext)) ? kSpellingFailure : kCorrect;
+}
+
+host::Reference<host::XSpellAlternatives> BuildProposals(const host::HostString& word, const host::Locale& locale) {
+  if (word.empty()) return {};
+  const std::int16_t language = host::HostLocaleToLanguage(locale);
+  if (!CopyLastWord(word)) return {};
+  if (!HGSpSetAuxFlag(gEngineContext, 0) || !HGSpSetWantSuggestions(gEngineContext, 1) ||
+      !HGSpSetNoSuggestions(gEngineContext, 0) || !HGSpSetNoEditCandidates(gEngineContext, 0)) {
+    return {};
+  }
+  if (!ReleaseLastDocument()) return {};
+  gLastCheckDocument = HGSpCheckText(gEngineContext, Bytes(gLastWord), 0, 1);
+  if (!gLastCheckDocument) return {};
+  const HGSpResult* result = HGSpGetResult(gEngineContext);
+  if (!HGSpResultHasError(result)) return {};
+  if (HGTocDocGetLength(gLastCheckDocument) < 1 || HGSpResultLength(result) > kMaxErrorBytes) return {};
+  host::Sequence<host::HostString> proposals;
+  proposals.reserve(static_cast<std::size_t>(HGSpResultCount(result)));
+  for (const HGSpSuggestion* s = HGSpResultFirst(result); s; s = HGSpRecNext(s)) {
+    if (HGJasoKsLength(HGSpRecText(s)) >= kMaxProposalBytes) return {};
+    HGByte* ks = HGJasoToKsNew(HGSpRecText(s));
+    if (!ks) return {};
+    proposals.emplace_back(std::string_view(reinterpret_cast<const char*>(ks)), host::kEncodingEucKr,
+                           host::kStandardToUnicodeFlags);
+    HGMemFree(ks);
+  }
+  host::Reference<host::HostSpellAlternatives> alternatives(new host::HostSpellAlternatives);
+  alternatives->SetWordAndLanguage(word, language);
+  alternatives->SetFailureKind(host::kSpellingError);
+  alternatives->SetProposals(std::move(proposals));
+  return alternatives;
+}
+
+}  // namespace kcservice

@@ -1,0 +1,107 @@
+// Pattern hyphenation: the "HY" file, its handle and the operations on break vectors.
+//
+// A handle holds one language's patterns and exceptions, either loaded into memory (sahyalloc) or read
+// page by page from the open file (sahyopen). sahycalc fills a break vector for one word; sahycut and
+// sahyjoin split a word at a break and join it again with the spelling change the break carries.
+#pragma once
+
+#include <vector>
+
+#include "core/base/types.h"
+
+namespace pl {
+
+// Boundary of a word or word segment in patterns and prepared words.
+inline constexpr u8 kHyBoundary = 96;
+// Longest pattern, and most level bytes of one pattern.
+inline constexpr u32 kHyMaxPattern = 63;
+inline constexpr u32 kHyMaxLevels = 17;
+
+// One pattern of a block, as the decoder gives it: its characters (group character first) and its
+// level bytes, the default level byte of its header included.
+struct hypattern {
+  u8 length = 0;
+  u8 chars[kHyMaxPattern + 1] = {};
+  u8 levelcount = 0;
+  u8 levels[kHyMaxLevels + 1] = {};
+};
+
+// A pattern or exception set: the index and the block strings.
+struct hyset {
+  u32 textsize = 0;
+  u32 blockcount = 0;
+  u32 pairsize = 0;
+  std::vector<u32> offsets;  // memory mode: offset into text; paging mode: offset from the data start
+  std::vector<u8> index;     // the pair table, then one second-character bound per block
+  void* text = nullptr;      // memory mode: the block strings one after the other (movable memory)
+  // Derived at open: for each group character, its first block and its number of blocks.
+  u32 groupfirst[256] = {};
+  u16 groupblocks[256] = {};
+  // Memory mode: every block decoded once; patterns of block b are decoded[first[b] .. first[b + 1]).
+  std::vector<hypattern> decoded;
+  std::vector<u32> first;
+};
+
+}  // namespace pl
+
+struct sahyhandle {
+  dicthandle head{PL_DICT_HYPHENATION, 0};
+  pl::Stream file = nullptr;  // paging mode only
+  pl::u32 firstblock = 0;
+  std::vector<pl::u8> page;  // paging mode: the page last read
+  pl::i32 currentpage = -1;
+  pl::hyset patterns;
+  pl::hyset exceptions;
+  std::vector<pl::u8> wordlist;  // entries, each after `tagcount` tag bytes
+  pl::u8 tagcount = 0;
+  std::vector<pl::u8> stringblock;
+  std::vector<const pl::u8*> strings;  // into stringblock, ended by null
+  pl::u8 defaulta = 0;
+  pl::u8 defaultb = 0;
+  pl::u8 tablea[256] = {};
+  pl::u8 tableb[256] = {};
+  const pl::u8* ctype = nullptr;
+  const pl::u8* lower = nullptr;
+  const pl::u8* unacc = nullptr;
+  bool variant = false;
+  pl::u8 version = 0;
+  pl::u32 pagesize = 1024;
+};
+
+namespace pl {
+
+// Opens the patterns like sahyalloc but leaves the block strings in the file, which stays open; each
+// lookup reads the pages it needs. Returns null with *err set on failure.
+sahyhandle* sahyopen(const char* path, u32 block, u32* err);
+
+// Joins the halves that sahycut made with spelling-change `code` into `out` (room for both halves and
+// three more bytes).
+void sahyjoin(const char* left, const char* right, char* out, i32 code);
+
+// Adds the spelling-change codes of the handle's language to the breaks already in `vector`.
+void sahymark(u8* vector, const char* word, sahyhandle* h);
+
+// sahycalc for a UTF-16 word; 0 when the word does not convert cleanly.
+i32 unisahycalc(const u16* word, u8* vector, sahyhandle* h);
+
+// The number of non-zero bytes among the first n - 1 of vector.
+i32 hycount(const u8* vector, u32 n);
+
+// Decodes block `b` of `set` from its string (at most `size` bytes), calling `each` for every pattern in
+// order. Stops at the end of the block or at the first malformed pattern.
+template <typename Each>
+void hydecodeblock(const sahyhandle& h, const hyset& set, u32 b, const u8* string, u32 size, Each each);
+
+// The block in which patterns beginning with c1 c2 lie, or -1 when the set has no group c1.
+i32 hyselect(const hyset& set, u8 c1, u8 c2);
+
+// The per-language pass of sahycalc on the lower-case copy of the word.
+void hylanguagepass(u8* vector, const u8* lower, u32 n, sahyhandle* h);
+
+// The word-list entry for `key`: the entry that equals it, else the entry just before the insertion
+// point when it is a prefix of key; null when neither. Returns the entry's tag bytes.
+const u8* hywordlistfind(const sahyhandle& h, const u8* key, bool exact);
+
+}  // namespace pl
+
+#include "services/hyphenation/block_decoder.h"

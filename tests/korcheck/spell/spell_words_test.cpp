@@ -1,0 +1,59 @@
+// Whole words through the checker as the service asks: isValid, then spell with suggestions on.
+#include <gtest/gtest.h>
+
+#include "spell_fixture.h"
+
+namespace spell_test {
+namespace {
+
+struct Case {
+  const HGByte* word;
+  std::vector<std::string> proposals;
+  std::vector<int32_t> codes;
+};
+
+TEST(SpellWords, ValidWordsPass) {
+  Checker c;
+  for (const HGByte* word : std::vector<const HGByte*>{"학생을"_ks, "학교"_ks, "먹어"_ks, "학교에"_ks, "abc"_ks}) {
+    EXPECT_TRUE(c.IsValid(word)) << word;
+  }
+}
+
+TEST(SpellWords, ProposalsForWrongWords) {
+  Checker c;
+  const Case cases[] = {
+      {"학생를"_ks, {S("학생을"_jaso), S("학생들"_jaso)}, {99, 99}},
+      {"머거"_ks, {S("먹어"_jaso)}, {12}},
+      {"학꾜"_ks, {S("학교"_jaso)}, {99}},
+      {"함니다"_ks, {S("합니다"_jaso)}, {99}},
+      {"갯수"_ks, {S("개수"_jaso)}, {6}},
+      {"일거"_ks, {S("읽어"_jaso)}, {12}},
+      {"학교에간다"_ks, {S("학교에 간다"_jaso)}, {1}},
+      {"학생가"_ks, {S("학생 가"_jaso)}, {1}},  // 가 is also a verb here
+      {"벤또를"_ks, {S("도시락을"_jaso)}, {2}},
+      {"벤또였다"_ks, {S("도시락이었다"_jaso)}, {2}},
+      {"가을무우를"_ks, {S("가을무를"_jaso)}, {2}},
+  };
+  for (const Case& k : cases) {
+    EXPECT_FALSE(c.IsValid(k.word)) << k.word;
+    EXPECT_EQ(c.Spell(k.word), k.proposals) << k.word;
+    EXPECT_EQ(c.Codes(), k.codes) << k.word;
+  }
+}
+
+TEST(SpellWords, TextWithoutHangulAndBareJamo) {
+  Checker c;
+  EXPECT_TRUE(c.IsValid("abc 123"_ks));
+  EXPECT_FALSE(c.IsValid("ㅋㅋ"_ks));
+  EXPECT_TRUE(c.Spell("ㅋㅋ"_ks).empty());
+  EXPECT_EQ(HGSpResultErrorFlag(HGSpGetResult(c.ctx())), 1);
+}
+
+TEST(SpellWords, OnlyTheFirstSentenceIsChecked) {
+  Checker c;
+  EXPECT_TRUE(c.IsValid("학교! 학꾜"_ks));
+  EXPECT_FALSE(c.IsValid("학꾜! 학교"_ks));
+}
+
+}  // namespace
+}  // namespace spell_test
