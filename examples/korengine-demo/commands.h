@@ -5,10 +5,12 @@
 #include <vector>
 
 struct HGMaContext;
+struct HGSpContext;
 
 // What the commands work with; opened once from the built dictionaries.
 struct Engine {
   HGMaContext* analyser = nullptr;
+  HGSpContext* checker = nullptr;  // opened for the commands that check text
 };
 
 // One input line (EUC-KR) to the fields of its answer (UTF-8), printed after the input and a tab each.

@@ -21,6 +21,7 @@
 #include "base/support/literals.h"
 #include "commands.h"
 #include "dic/dictionary.h"
+#include "spell/context.h"
 #include "text_codec.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +127,16 @@ int main(int argc, char** argv) {
   Engine engine;
   engine.analyser = OpenEngine(dir.empty() ? DefaultDir() : fs::path(dir));
   if (!engine.analyser) return 2;
+  if (std::string(chosen->name) == "text") {
+    const fs::path folder = dir.empty() ? DefaultDir() : fs::path(dir);
+    const std::string profile = (folder / kProfile).string(), prefix = folder.string() + "/";
+    engine.checker = Quietly([&] { return HGSpOpen(HGAsBytes(profile.c_str()), HGAsBytes(prefix.c_str())); });
+    if (!engine.checker) {
+      std::cerr << kProgram << ": the substitution dictionary named by SUB in " << profile << " cannot be opened\n";
+      HGMaFree(&engine.analyser);
+      return 2;
+    }
+  }
   if (!words.empty()) {
     for (const std::string& word : words) Answer(engine, *chosen, word);
   } else {
@@ -135,6 +146,7 @@ int main(int argc, char** argv) {
       Answer(engine, *chosen, line);
     }
   }
+  HGSpContextDestroy(&engine.checker);
   HGMaFree(&engine.analyser);
   return 0;
 }

@@ -14,7 +14,7 @@ struct Case {
 
 TEST(SpellWords, ValidWordsPass) {
   Checker c;
-  for (const HGByte* word : std::vector<const HGByte*>{"학생을"_ks, "학교"_ks, "먹어"_ks, "학교에"_ks, "abc"_ks}) {
+  for (const HGByte* word : std::vector<const HGByte*>{"학생을"_ks, "학교"_ks, "먹어"_ks, "학교에"_ks, "abc"_ks, "안"_ks}) {
     EXPECT_TRUE(c.IsValid(word)) << word;
   }
 }

@@ -241,3 +241,28 @@ TEST(Elision, InfixAndFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Verification, RussianRetriesWithoutYo) {
+  std::string letters;
+  for (int c = 0xE0; c <= 0xFE; ++c) letters += static_cast<char>(c);
+  letters += "\x88\xB8";  // я and ё
+  Built strict(Words({"еж"}), 0, PL_LANG_RUSSIAN, 0, 0, letters);
+  Built retry(Words({"еж"}), PL_ISW_ACCENTS, PL_LANG_RUSSIAN, 0, 0, letters);
+  const std::string yo = Internal("ёж", PL_LANG_RUSSIAN);
+  EXPECT_FALSE(strict.Accepts(yo));
+  EXPECT_TRUE(retry.Accepts(yo));
+  EXPECT_EQ(retry.ctx().result & PL_ISWR_ACCENT, static_cast<uint32_t>(PL_ISWR_ACCENT));
+}
+
+TEST(Verification, CapitalisationSecondChance) {
+  Built b(Words({"Paris", "e.g."}), PL_ISW_CASE_SECOND_CHANCE);
+  EXPECT_TRUE(b.Accepts("paris"));
+  EXPECT_EQ(b.ctx().result & PL_ISWR_CASE, static_cast<uint32_t>(PL_ISWR_CASE));
+  EXPECT_FALSE(b.Accepts("lyon"));
+  Built plain(Words({"Paris"}), 0);
+  EXPECT_FALSE(plain.Accepts("paris"));
+}
+
+}  // namespace
