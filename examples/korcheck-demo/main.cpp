@@ -5,8 +5,8 @@
 //   echo 머거 | korcheck-demo suggest     else lines from standard input
 //
 // One answer line per input line: "word<TAB>ok", or "word<TAB>bad" followed by the proposals (suggest).
-// The built dictionaries are found next to the program (../share/korcheck), or in --dir; the plug-in next to
-// the program (../lib/libkorcheck.so), or in --plugin.
+// The built dictionaries are found next to the program (../share/korcheck, or the installed data folder), or in
+// --dir; the plug-in next to the program (../lib/libkorcheck.so, or the installed library folder), or in --plugin.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -32,6 +32,12 @@ fs::path BesideProgram(const fs::path& relative) {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   return ec ? relative : exe.parent_path().parent_path() / relative;
+}
+
+// A file of the build tree beside the program's folder (`built`), else its place in the installed tree.
+fs::path BuiltOrInstalled(const fs::path& built, const fs::path& installed) {
+  const fs::path path = BesideProgram(built);
+  return fs::exists(path) ? path : BesideProgram(installed);
 }
 
 int Fail(const std::string& message) {
@@ -119,10 +125,11 @@ int main(int argc, char** argv) {
   app.add_option("--plugin", pluginOption, "the plug-in library");
   CLI11_PARSE(app, argc, argv);
 
-  const fs::path dir = fs::absolute(dirOption.empty() ? BesideProgram("share/korcheck") : fs::path(dirOption));
+  const fs::path dir = fs::absolute(dirOption.empty() ? BuiltOrInstalled("share/korcheck", fs::path(LINGU_INSTALL_DATADIR) / "korcheck") : fs::path(dirOption));
   if (!fs::is_regular_file(dir / "kspprof.ini")) return Fail("no profile " + (dir / "kspprof.ini").string());
   if (const std::string missing = MissingDictionary(dir); !missing.empty()) return Fail("missing " + missing);
-  const fs::path library = pluginOption.empty() ? BesideProgram("lib/libkorcheck.so") : fs::path(pluginOption);
+  const fs::path library = pluginOption.empty() ? BuiltOrInstalled("lib/libkorcheck.so",
+                                                                  fs::path(LINGU_INSTALL_LIBDIR) / "libkorcheck.so") : fs::path(pluginOption);
 
   // The engine writes its console messages (EUC-KR) to standard output: they go to standard error, and the
   // answers to a copy of the real standard output.
@@ -137,6 +144,10 @@ int main(int argc, char** argv) {
   if (!plugin.checker) return Fail(plugin.error);
   const host::Locale korean{host::HostString::Ascii("ko"), host::HostString::Ascii("KR"), host::HostString()};
   if (!plugin.checker->hasLocale(korean)) return Fail("the plug-in offers no Korean");
+  // Text without Hangul passes whenever the engine is open, so a refusal means its dictionaries did not open.
+  if (!plugin.checker->isValid(host::HostString::Ascii("abc"), korean, {})) {
+    return Fail("the dictionaries named in " + (dir / "kspprof.ini").string() + " cannot be opened");
+  }
 
   auto answer = [&](const std::string& word) {
     const host::HostString w(word, host::kEncodingUtf8);

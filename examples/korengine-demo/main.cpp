@@ -32,11 +32,15 @@ constexpr const char* kProgram = "korengine-demo";
 constexpr const char* kProfile = "kspprof.ini";
 constexpr const char* kDictionaryKeys[] = {"FREE", "BND", "ADSF", "KLSF", "JLSF"};
 
+// The dictionaries beside the program's folder: share/korcheck in the build tree, else the installed data
+// folder below the prefix.
 fs::path DefaultDir() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "share/korcheck";
-  return exe.parent_path().parent_path() / "share" / "korcheck";
+  const fs::path top = exe.parent_path().parent_path();
+  const fs::path built = top / "share" / "korcheck";
+  return fs::exists(built) ? built : top / LINGU_INSTALL_DATADIR / "korcheck";
 }
 
 // The dictionary file that a profile key names, or an empty path.

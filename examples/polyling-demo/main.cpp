@@ -4,6 +4,7 @@
 //   polyling-demo suggest --lang de < words.txt     one line per word: word, ok or bad, proposals
 //
 // Words come from the arguments, else one per line from standard input; text is UTF-8 in and out.
+#include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -67,6 +68,7 @@ std::string ToUtf8(const uint16_t* s) {
 class Dictionaries {
  public:
   ~Dictionaries() {
+    sahyfree(patterns_);
     if (corrected_) corfree(&correction_);
     spathfree(correctionPath_);
     spathfree(path_);
@@ -82,6 +84,7 @@ class Dictionaries {
   bool Open(const std::string& dir, const Language& language) {
     language_ = language.number;
     const std::string base = dir + "/" + language.name + "/" + language.name;
+    base_ = base;
     uint32_t err = 0;
     cache_ = memalloc(64, 2000);
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
@@ -145,6 +148,39 @@ class Dictionaries {
     return Internal(word, &text) && isword(text.data(), &check_, &info) == 1;
   }
 
+  // The word with a hyphen at each break point, spelling changes made ("Zuk-ker"); empty when the
+  // patterns <lang>.hy cannot be opened (named on standard error).
+  std::string Hyphenate(const std::string& word) {
+    if (!patterns_ && !patternsFailed_) {
+      uint32_t err = 0;
+      patterns_ = sahyalloc((base_ + ".hy").c_str(), 0, &err);
+      if (!patterns_) patternsFailed_ = !Fail(base_ + ".hy", err);
+    }
+    std::vector<char> text;
+    if (!patterns_ || !Internal(word, &text)) return word;
+    std::vector<uint8_t> vector(text.size(), 0);
+    if (sahycalc(text.data(), vector.data(), patterns_) == 0) return word;
+    // Break the rest of the word at each point in turn: a spelling change alters the halves.
+    std::string out;
+    std::string rest = text.data();
+    size_t consumed = 0;
+    const size_t n = std::strlen(text.data());
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if ((vector[i] & 0x0F) == 0) continue;
+      std::vector<uint8_t> restvector(vector.begin() + consumed, vector.end());
+      std::vector<char> left(rest.size() + 4), right(rest.size() + 4);
+      sahycut(rest.c_str(), restvector.data(), restvector.data() + (i - consumed), left.data(), right.data());
+      out += left.data();
+      out += '-';
+      rest = right.data();
+      consumed = i + 1;
+    }
+    out += rest;
+    std::vector<uint16_t> utf16(out.size() + 1);
+    to_unicode(utf16.data(), out.c_str(), language_);
+    return ToUtf8(utf16.data());
+  }
+
   std::vector<std::string> Suggest(const std::string& word) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
@@ -172,6 +208,9 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
+  std::string base_;
+  sahyhandle* patterns_ = nullptr;
+  bool patternsFailed_ = false;
   pagecache* cache_ = nullptr;
   phonhandle* alphabet_ = nullptr;
   lexhandle* lexicon_ = nullptr;
@@ -199,6 +238,10 @@ std::string SuggestLine(Dictionaries& d, const std::string& word) {
   return line;
 }
 
+std::string HyphenateLine(Dictionaries& d, const std::string& word) {
+  return word + "\t" + d.Hyphenate(word);
+}
+
 struct CommandRow {
   const char* name;
   const char* help;
@@ -207,16 +250,21 @@ struct CommandRow {
 const CommandRow kCommands[] = {
     {"check", "say whether each word is correct", CheckLine},
     {"suggest", "check each word and propose corrections for the wrong ones", SuggestLine},
+    {"hyphenate", "show the break points of each word", HyphenateLine},
 };
 
-// The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share).
+// The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share), else the
+// installed data folder below the prefix.
 std::string DefaultDir() {
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n <= 0) return "share/polyling";
   std::string path(exe, static_cast<size_t>(n));
   path = path.substr(0, path.rfind('/'));
-  return path.substr(0, path.rfind('/')) + "/share/polyling";
+  const std::string top = path.substr(0, path.rfind('/'));
+  struct stat info;
+  if (stat((top + "/share/polyling").c_str(), &info) == 0) return top + "/share/polyling";
+  return top + "/" LINGU_INSTALL_DATADIR "/polyling";
 }
 
 }  // namespace

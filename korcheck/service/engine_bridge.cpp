@@ -15,9 +15,9 @@ namespace kcservice {
 
 namespace {
 
-constexpr std::size_t kDirKept = 253;       // bytes of the directory that are used
+constexpr std::size_t kDirKept = 253;         // bytes of the directory that are used
 constexpr std::int32_t kMaxErrorBytes = 256;  // an error span longer than this gives no proposals
-constexpr int kMaxProposalBytes = 256;      // a proposal of this many EUC-KR bytes or more gives none
+constexpr int kMaxProposalBytes = 256;        // a proposal of this many EUC-KR bytes or more gives none
 constexpr int kCorrect = -1;
 constexpr int kSpellingFailure = 4;
 

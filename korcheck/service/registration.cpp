@@ -72,8 +72,8 @@ HOST_API host::XInterface* component_getFactory(const char* implementationName,
                                                 host::XMultiServiceFactory* serviceManager,
                                                 host::XRegistryKey* /*registryKey*/) {
   try {
-    host::XSingleServiceFactory* factory =
-        kcservice::CreateComponentFactory(implementationName, host::Reference<host::XMultiServiceFactory>(serviceManager));
+    host::XSingleServiceFactory* factory = kcservice::CreateComponentFactory(
+        implementationName, host::Reference<host::XMultiServiceFactory>(serviceManager));
     return factory;
   } catch (...) {
     return nullptr;

@@ -73,8 +73,7 @@ bool SpellChecker::isValid(const host::HostString& word, const host::Locale& loc
   return CheckWordFailure(word) == -1;
 }
 
-host::Reference<host::XSpellAlternatives> SpellChecker::spell(const host::HostString& word,
-                                                              const host::Locale& locale,
+host::Reference<host::XSpellAlternatives> SpellChecker::spell(const host::HostString& word, const host::Locale& locale,
                                                               const host::Sequence<host::PropertyValue>& properties) {
   Lock lock(host::HostLinguMutex());
   if (!hasLocale(locale) || !profilePresent_ || word.empty()) return {};
@@ -88,8 +87,7 @@ bool SpellChecker::addLinguServiceEventListener(const host::Reference<host::XLin
   return EnsurePropertyHelper()->AddServiceListener(listener);
 }
 
-bool SpellChecker::removeLinguServiceEventListener(
-    const host::Reference<host::XLinguServiceEventListener>& listener) {
+bool SpellChecker::removeLinguServiceEventListener(const host::Reference<host::XLinguServiceEventListener>& listener) {
   Lock lock(host::HostLinguMutex());
   if (disposing_ || !listener) return false;
   return EnsurePropertyHelper()->RemoveServiceListener(listener);

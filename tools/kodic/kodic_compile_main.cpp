@@ -1,16 +1,20 @@
 // kodic-compile: builds the Korean engine's dictionary files from their readable sources.
 //
-//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] SOURCE...
-//   kodic-compile subst --out SUB.dic [--free SOURCE...] [--bound SOURCE...] SOURCE...
+//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] [--words LIST] SOURCE...
+//   kodic-compile subst --out SUB.dic [--free SOURCE...] [--words LIST] [--bound SOURCE...] SOURCE...
 //
-// Errors are reported as file:line: message, and then nothing is written.
+// --words imports the open classes of a flagged word list (word_list_import.h) next to the hand-written
+// sources of the main dictionary; its words that the compiler refuses are left out and counted.
+// Errors in the hand-written sources are reported as file:line: message, and then nothing is written.
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "dic_source.h"
 #include "dic_writer.h"
+#include "word_list_import.h"
 
 namespace {
 
@@ -44,6 +48,52 @@ bool Save(const std::string& path, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
+// Compiles the main-dictionary sources and the words imported from `wordsPath` (if any). An imported line
+// that does not compile (a duplicate of a hand-written record, a form the engine cannot encode) is dropped.
+bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& wordsPath,
+                 bool verbose, std::vector<kodic::MorphEntry>* entries) {
+  std::vector<std::pair<std::string, std::string>> all = texts;
+  kodic::WordListImport imported;
+  if (!wordsPath.empty()) {
+    std::vector<std::pair<std::string, std::string>> list;
+    if (!ReadSources({wordsPath}, &list)) return false;
+    std::string error;
+    if (!kodic::ImportWordList(list[0].second, texts, &imported, &error)) {
+      std::cerr << wordsPath << ": " << error << "\n";
+      return false;
+    }
+    all.emplace_back(wordsPath, imported.source);
+  }
+  kodic::CompiledMorphs compiled = kodic::CompileMorphSources(all, false);
+  std::vector<kodic::SourceError> handErrors;
+  std::set<int> badLines;
+  for (const kodic::SourceError& e : compiled.errors) {
+    if (!wordsPath.empty() && e.file == wordsPath) {
+      badLines.insert(e.line);
+    } else {
+      handErrors.push_back(e);
+    }
+  }
+  if (!Report(handErrors)) return false;
+  if (!badLines.empty()) {
+    std::stringstream in(imported.source);
+    std::string line, kept;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (badLines.count(number) == 0) kept += line + "\n";
+    }
+    all.back().second = kept;
+    compiled = kodic::CompileMorphSources(all, false);
+    if (!Report(compiled.errors)) return false;
+  }
+  if (verbose && !wordsPath.empty()) {
+    std::cerr << wordsPath << ":";
+    for (const auto& [kind, count] : imported.counts) std::cerr << " " << kind << " " << count << ";";
+    std::cerr << " refused by the compiler " << badLines.size() << "\n";
+  }
+  *entries = std::move(compiled.entries);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,17 +101,21 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::string out, format = "compact";
-  bool bound = false;
+  bool bound = false, verbose = false;
+  std::string words;
   std::vector<std::string> sources, freeSources, boundSources;
   CLI::App* morph = app.add_subcommand("morph", "a morpheme dictionary");
   morph->add_option("--out", out, "the file to write")->required();
   morph->add_option("--format", format, "record format")->check(CLI::IsMember({"compact", "plain"}));
   morph->add_flag("--bound", bound, "the bound-morpheme dictionary (its homograph order)");
+  morph->add_option("--words", words, "a flagged word list whose open classes are imported");
+  morph->add_flag("--verbose", verbose, "say how many words were imported");
   morph->add_option("sources", sources, "source files")->required();
 
   CLI::App* subst = app.add_subcommand("subst", "a substitution dictionary");
   subst->add_option("--out", out, "the file to write")->required();
   subst->add_option("--free", freeSources, "main-dictionary sources in which replacements are looked up");
+  subst->add_option("--words", words, "the word list imported into the main dictionary");
   subst->add_option("--bound", boundSources, "bound-morpheme sources in which replacements are looked up");
   subst->add_option("sources", sources, "source files")->required();
 
@@ -72,10 +126,16 @@ int main(int argc, char** argv) {
   std::vector<unsigned char> bytes;
   std::string error;
   if (morph->parsed()) {
-    const kodic::CompiledMorphs compiled = kodic::CompileMorphSources(texts, bound);
-    if (!Report(compiled.errors)) return 1;
+    std::vector<kodic::MorphEntry> entries;
+    if (bound) {
+      kodic::CompiledMorphs compiled = kodic::CompileMorphSources(texts, true);
+      if (!Report(compiled.errors)) return 1;
+      entries = std::move(compiled.entries);
+    } else if (!CompileFree(texts, words, verbose, &entries)) {
+      return 1;
+    }
     const auto recordFormat = format == "plain" ? kodic::RecordFormat::kPlain : kodic::RecordFormat::kCompact;
-    if (!kodic::BuildMorphDictionary(compiled.entries, recordFormat, {}, &bytes, &error)) {
+    if (!kodic::BuildMorphDictionary(entries, recordFormat, {}, &bytes, &error)) {
       std::cerr << out << ": " << error << "\n";
       return 1;
     }
@@ -84,9 +144,15 @@ int main(int argc, char** argv) {
     for (bool boundKind : {false, true}) {
       std::vector<std::pair<std::string, std::string>> lookupTexts;
       if (!ReadSources(boundKind ? boundSources : freeSources, &lookupTexts)) return 1;
-      const kodic::CompiledMorphs compiled = kodic::CompileMorphSources(lookupTexts, boundKind);
-      if (!Report(compiled.errors)) return 1;
-      dictionary.insert(dictionary.end(), compiled.entries.begin(), compiled.entries.end());
+      std::vector<kodic::MorphEntry> entries;
+      if (boundKind) {
+        kodic::CompiledMorphs compiled = kodic::CompileMorphSources(lookupTexts, true);
+        if (!Report(compiled.errors)) return 1;
+        entries = std::move(compiled.entries);
+      } else if (!CompileFree(lookupTexts, words, false, &entries)) {
+        return 1;
+      }
+      dictionary.insert(dictionary.end(), entries.begin(), entries.end());
     }
     const kodic::CompiledSubsts compiled = kodic::CompileSubstSources(texts, dictionary);
     if (!Report(compiled.errors)) return 1;

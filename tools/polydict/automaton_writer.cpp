@@ -41,6 +41,7 @@ struct Source {
   u8 map[256] = {};
   std::map<u8, Entries> rules;  // by the pattern's first letter
   std::map<u8, std::set<u8>> first;
+  std::map<u8, std::vector<std::pair<u8, u8>>> pairs;  // by the query's first sound code
 };
 
 std::vector<std::string> Split(const std::string& line) {
@@ -153,6 +154,21 @@ class Parser {
         u8 letter = 0;
         if (!Letter(*src, w[i], &letter)) return Fail("not one letter of the language: " + w[i]);
         src->map[letter] = code;
+      }
+      return true;
+    }
+    if (d == "pairs") {
+      if (w.size() < 3) return Fail("pairs takes a code and letter pairs");
+      const auto it = src->codes.find(w[1]);
+      if (it == src->codes.end()) return Fail("unknown code " + w[1]);
+      auto& list = src->pairs[it->second];
+      for (std::size_t i = 2; i < w.size(); ++i) {
+        std::string letters;
+        const bool any = w[i].size() > 1 && w[i].back() == '$';
+        if (!Letters(any ? w[i].substr(0, w[i].size() - 1) : w[i], src->language, &letters) ||
+            letters.size() != (any ? 1u : 2u))
+          return Fail("not a pair of letters, or a letter and $: " + w[i]);
+        list.emplace_back(static_cast<u8>(letters[0]), any ? pl::kFcaAnyLetter : static_cast<u8>(letters[1]));
       }
       return true;
     }
@@ -282,6 +298,26 @@ bool WriteEntries(const Entries& entries, std::vector<u8>& out, std::string* err
   return true;
 }
 
+// A table of (start, key) byte pairs closed by a key 0, then the strings they point at.
+bool KeyedTable(const std::map<u8, std::vector<u8>>& strings, const char* what, std::vector<u8>* table,
+                std::string* error) {
+  const u32 pairs = static_cast<u32>(strings.size()) + 1;
+  std::vector<u8> bytes;
+  for (const auto& [key, text] : strings) {
+    table->push_back(static_cast<u8>(2 * pairs + bytes.size()));
+    table->push_back(key);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+  }
+  if (2 * pairs + bytes.size() > 255) {
+    *error = std::string("the ") + what + " table takes more than 255 bytes";
+    return false;
+  }
+  table->push_back(static_cast<u8>(2 * pairs + bytes.size()));
+  table->push_back(0);
+  table->insert(table->end(), bytes.begin(), bytes.end());
+  return true;
+}
+
 bool Assemble(const Source& src, std::vector<u8>* bytes, std::string* error) {
   // Rules: offset 0 is never a list.
   std::vector<u8> rules{0};
@@ -309,26 +345,22 @@ bool Assemble(const Source& src, std::vector<u8>* bytes, std::string* error) {
     if (attributes && (attributes[c] & pl::kAttrLower) && ctype && (ctype[c] & pl::kClassLower) && lower[c] == c)
       firsts[static_cast<u8>(c)].insert(static_cast<u8>(c));
   }
+  std::map<u8, std::vector<u8>> firstStrings;
+  for (const auto& [key, set] : firsts) firstStrings[key].assign(set.begin(), set.end());
   std::vector<u8> table;
-  std::vector<u8> strings;
-  const u32 pairs = static_cast<u32>(firsts.size()) + 1;
-  for (const auto& [key, set] : firsts) {
-    table.push_back(static_cast<u8>(2 * pairs + strings.size()));
-    table.push_back(key);
-    strings.insert(strings.end(), set.begin(), set.end());
-  }
-  if (2 * pairs + strings.size() > 255) {
-    *error = "the first-letter table takes more than 255 bytes";
-    return false;
-  }
-  table.push_back(static_cast<u8>(2 * pairs + strings.size()));
-  table.push_back(0);
-  table.insert(table.end(), strings.begin(), strings.end());
+  if (!KeyedTable(firstStrings, "first-letter", &table, error)) return false;
+  std::map<u8, std::vector<u8>> pairStrings;
+  for (const auto& [code, list] : src.pairs)
+    for (const auto& [a, b] : list) pairStrings[code].insert(pairStrings[code].end(), {a, b});
+  std::vector<u8> pairTable;
+  if (!pairStrings.empty() && !KeyedTable(pairStrings, "first-pair", &pairTable, error)) return false;
 
   const u32 highest = static_cast<u32>(src.codeClasses.size()) - 1;
   std::vector<u8> out(pl::kFcaHeader, 0);
   const u32 firstAt = pl::kFcaHeader;
   out.insert(out.end(), table.begin(), table.end());
+  const u32 pairsAt = pairTable.empty() ? 0 : static_cast<u32>(out.size());
+  out.insert(out.end(), pairTable.begin(), pairTable.end());
   const u32 codeAt = static_cast<u32>(out.size());
   out.insert(out.end(), src.map, src.map + 256);
   for (u32 c = first; c <= last; ++c) {
@@ -345,7 +377,7 @@ bool Assemble(const Source& src, std::vector<u8>* bytes, std::string* error) {
   pl::PutLe32(&out[4], static_cast<u32>(out.size()));
   pl::PutLe16(&out[12], codeAt);
   pl::PutLe16(&out[14], firstAt);
-  pl::PutLe16(&out[16], 0);
+  pl::PutLe16(&out[16], pairsAt);
   pl::PutLe16(&out[18], 0);
   pl::PutLe16(&out[20], src.mask);
   out[22] = static_cast<u8>(src.language);

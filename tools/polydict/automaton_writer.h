@@ -14,6 +14,9 @@
 //                                 code keep their own sound
 //   first <letter> <letter>...    the letters a candidate may begin with when the query begins with the
 //                                 first (each letter always allows itself)
+//   pairs <code> <pair>...        the first two letters a candidate may have when the query's sound begins
+//                                 with <code>; "x$" is x followed by any letter. Codes without pairs
+//                                 allow any
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "alphabet_writer.h"
 #include "automaton_writer.h"
 #include "compact_writer.h"
+#include "hyphenation_writer.h"
 #include "lexicon_writer.h"
 #include "trie_writer.h"
 
@@ -130,12 +131,41 @@ Runner DefineAutomaton(CLI::App* app) {
   return [source, output](std::string* error) { return polydict::CompileAutomaton(*source, *output, error); };
 }
 
+Runner DefineHyphenation(CLI::App* app) {
+  auto sources = std::make_shared<std::vector<std::string>>();
+  auto output = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>();
+  auto options = std::make_shared<polydict::HyphenationOptions>();
+  app->add_option("sources", *sources, "TeX pattern and exception files")->required();
+  app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
+  app->add_option("--leftmin", options->leftmin, "fewest letters before a break (2 or 3)")->capture_default_str();
+  app->add_option("--rightmin", options->rightmin, "fewest letters after a break (2 or 3)")->capture_default_str();
+  app->add_option("--format", options->version, "file version 7 or 8 (default: 7 unless pages must be larger)");
+  app->add_option("--encoding", options->encoding, "encoding of the sources: latin1, latin9 or utf8")
+      ->capture_default_str();
+  app->add_option("-o,--output", *output, "hyphenation file to write")->required();
+  return [=](std::string* error) {
+    options->language = LanguageNumber(*language);
+    if (options->language == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    polydict::HyphenationReport report;
+    if (!polydict::CompileHyphenation(*sources, *options, *output, &report, error)) return false;
+    for (const std::string& note : report.notes) std::printf("%s\n", note.c_str());
+    std::printf("%s: %zu patterns read, %zu stored, %zu exceptions; version %d, pages of %zu bytes\n",
+                output->c_str(), report.patterns, report.stored, report.exceptions, report.version, report.pagesize);
+    return true;
+  };
+}
+
 const Subcommand kSubcommands[] = {
     {"alphabet", "compile a phonetic alphabet", DefineAlphabet},
     {"lexicon", "compile word lists into a main lexicon", DefineLexicon},
     {"compact", "compile a short word list into a compact list", DefineCompact},
     {"trie", "compile word lists into a trie lexicon", DefineTrie},
     {"automaton", "compile a correction automaton", DefineAutomaton},
+    {"hyphenation", "convert TeX hyphenation patterns and exceptions", DefineHyphenation},
 };
 
 }  // namespace

@@ -64,8 +64,8 @@ class Automaton {
       const std::string signature = Signature(states_[child]);
       const auto [it, inserted] = register_.emplace(signature, child);
       if (!inserted) {
+        // The duplicate stays in the array unused; only reachable states are written.
         states_[path_[d - 1]].edges.back().second = it->second;
-        free_.push_back(child);
       }
     }
   }
@@ -83,7 +83,6 @@ class Automaton {
   std::vector<u32> path_{0};
   std::string previous_;
   std::unordered_map<std::string, u32> register_;
-  std::vector<u32> free_;
 };
 
 // How one letter node is written.
@@ -230,6 +229,7 @@ class Serialiser {
     for (const auto& list : lists_)
       for (const auto& n : list.nodes) ++uses[{n.letter, n.flags}];
     std::vector<std::pair<u32, std::pair<u8, u8>>> ranked;
+    ranked.reserve(uses.size());
     for (const auto& [key, count] : uses) ranked.emplace_back(count, key);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     table2_.clear();

@@ -20,7 +20,6 @@ struct TrieStats {
   std::size_t words = 0;    // words stored
   std::size_t skipped = 0;  // words the set cannot hold, or too long
   std::size_t keys = 0;     // distinct keys
-  std::size_t states = 0;   // states of the minimal automaton
   std::size_t bytes = 0;
 };
 

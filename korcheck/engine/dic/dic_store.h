@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "base/io/byte_reader.h"
+#include "base/io/files.h"
 #include "base/support/strings.h"
 #include "base/support/types.h"
+#include "dic/dic_messages.h"
 #include "dic/dictionary.h"
 
 struct HGDicImage {
@@ -487,6 +489,49 @@ struct Store {
 int HGDicOpenChecked(const HGByte* path, const HGByte* checkString, int* fd, HGDicImage** image, HGDicHeader* header);
 // Reads the offset index that `header` points at from the image into *index (created or reset).
 int HGDicReadIndexFrom(const HGDicHeader& header, HGDicImage* image, HGDicIndex** index);
+
+namespace dicstore {
+
+// Clears a text field of the header and fills it from `text` (null leaves it empty).
+int SetText(HGByte* field, int size, const HGByte* text);
+// Copies a text field of the file up to its first zero byte, at most size - 1 bytes.
+void CopyText(HGByte* to, const HGByte* from, int size);
+// Takes over the header fields that both dictionaries store, as read from the file, and the open descriptor;
+// counts this open.
+void AdoptHeader(HGDicHeader* to, const HGDicHeader& file, int fd);
+// Reads exactly n bytes from fd into out; false on a short read.
+bool ReadFully(int fd, HGByte* out, long n);
+// The bytes left in the file behind fd's position.
+long Remaining(int fd);
+// Whether the file behind fd begins with a whole dictionary header carrying `checkString`; a header that
+// cannot be read whole gives the read-error message.
+int FdHasCheckString(int fd, const HGByte* checkString);
+// The same for the file at `path`, with the messages of a file that cannot be opened.
+int FileHasCheckString(const HGByte* path, const HGByte* checkString);
+// Reports the progress of a whole-file load to the trace: every 50 records and once more at the end.
+void TraceLoadProgress(HGSidTrace* trace, int done, int total);
+
+// Opens the dictionary at `path` and loads every record into memory, then lets the file go: the result no
+// longer needs the descriptor or the image. Shows why when the file is no dictionary of its kind.
+template <class Dic, class Open, class LoadAll, class Free>
+Dic* OpenAndLoad(const HGByte* path, Open open, LoadAll loadAll, Free free) {
+  Dic* dic = open(path);
+  if (dic == nullptr) {
+    HGMsgShow(dicmsg::kNotADictionary, dicmsg::kWarning);
+    HGMsgShow(path, dicmsg::kWarning);
+    return nullptr;
+  }
+  if (!loadAll(dic)) {
+    free(&dic);
+    return nullptr;
+  }
+  HGFileClose(dic->header.descriptor);
+  dic->header.descriptor = -1;
+  HGDicImageFree(&dic->image);
+  return dic;
+}
+
+}  // namespace dicstore
 // Builds the key index of the image when every record scans cleanly, carries its number and stands in key
 // order; `scan` reads the record at the reader's position. Leaves the image unkeyed otherwise.
 template <class Scan>

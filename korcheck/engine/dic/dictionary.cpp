@@ -37,21 +37,97 @@ struct MorphTraits {
 
 using Store = dicstore::Store<MorphTraits>;
 
+}  // namespace
+
+// ---- Shared file steps ----
+
+namespace dicstore {
+
 int SetText(HGByte* field, int size, const HGByte* text) {
   HGMemSet(field, 0, size);
   if (text != nullptr) HGStrCopyN(field, text, size);
   return 1;
 }
 
-// Copies a text field of the file up to its first zero byte, at most size - 1 bytes.
 void CopyText(HGByte* to, const HGByte* from, int size) {
   HGMemSet(to, 0, size);
   for (int k = 0; k < size - 1 && from[k] != 0; ++k) to[k] = from[k];
 }
 
-}  // namespace
+void AdoptHeader(HGDicHeader* to, const HGDicHeader& file, int fd) {
+  HGDicHeader& h = *to;
+  HGMemCopy(h.format, file.format, sizeof h.format);
+  CopyText(h.text0, file.text0, sizeof h.text0);
+  CopyText(h.text1, file.text1, sizeof h.text1);
+  CopyText(h.text2, file.text2, sizeof h.text2);
+  CopyText(h.text3, file.text3, sizeof h.text3);
+  h.reservedA = file.reservedA;
+  h.reservedB = file.reservedB;
+  h.indexOffset = file.indexOffset;
+  h.recordCount = file.recordCount;
+  HGMemCopy(h.block720, file.block720, sizeof h.block720);
+  h.status = file.status;
+  h.status.openCounter += 1;
+  h.descriptor = fd;
+}
 
-// ---- Shared file steps ----
+bool ReadFully(int fd, HGByte* out, long n) {
+  long got = 0;
+  while (got < n) {
+    const long k = HGFileRead(fd, out + got, n - got);
+    if (k <= 0) return false;
+    got += k;
+  }
+  return true;
+}
+
+long Remaining(int fd) {
+  const long size = HGFileSize(fd);
+  const long at = HGFileSeek(fd, 0, SEEK_CUR);
+  return size < 0 || at < 0 ? 0 : size - at;
+}
+
+int FdHasCheckString(int fd, const HGByte* checkString) {
+  if (fd < 0) return 0;
+  HGByte bytes[kDicHeaderSize];
+  HGFileSeek(fd, 0, SEEK_SET);
+  long got = 0;
+  while (got < kDicHeaderSize) {
+    const long n = HGFileRead(fd, bytes + got, kDicHeaderSize - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  if (got < kDicHeaderSize) {
+    dicmsg::ReadError();
+    return 0;
+  }
+  HGDicHeader header;
+  HGDicHeaderDecode(bytes, &header);
+  return HGDicHeaderHasCheckString(&header, checkString);
+}
+
+int FileHasCheckString(const HGByte* path, const HGByte* checkString) {
+  const int fd = HGFileOpen(path, O_RDONLY);
+  if (fd < 0) {
+    HGMsgShow(dicmsg::kCannotOpen, dicmsg::kError);
+    HGMsgShow(path, dicmsg::kConfirm);
+    return 0;
+  }
+  const int is = FdHasCheckString(fd, checkString);
+  HGFileClose(fd);
+  return is;
+}
+
+void TraceLoadProgress(HGSidTrace* trace, int done, int total) {
+  constexpr int kProgressEvery = 50;  // records between two progress reports
+  if (done < total && done % kProgressEvery != 0) return;
+  if (!HGSidTraceWantsText(trace)) return;
+  char progress[48];
+  std::snprintf(progress, sizeof progress, "%ld / %ld", long(done), long(total));
+  HGSidTraceText(trace, reinterpret_cast<const HGByte*>(progress));
+}
+
+}  // namespace dicstore
 
 HGDicImage* HGDicImageRead(int fd, long* size) {
   *size = 0;
@@ -217,16 +293,16 @@ int HGDicStatusReset(HGDic* dic) {
 }
 
 int HGDicSetText0(HGDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text0, sizeof d->header.text0, t) : 0;
+  return d ? dicstore::SetText(d->header.text0, sizeof d->header.text0, t) : 0;
 }
 int HGDicSetText1(HGDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text1, sizeof d->header.text1, t) : 0;
+  return d ? dicstore::SetText(d->header.text1, sizeof d->header.text1, t) : 0;
 }
 int HGDicSetText2(HGDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text2, sizeof d->header.text2, t) : 0;
+  return d ? dicstore::SetText(d->header.text2, sizeof d->header.text2, t) : 0;
 }
 int HGDicSetText3(HGDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text3, sizeof d->header.text3, t) : 0;
+  return d ? dicstore::SetText(d->header.text3, sizeof d->header.text3, t) : 0;
 }
 
 // ---- Machine state ----
@@ -326,18 +402,7 @@ HGDic* HGDicOpen(const HGByte* path) {
     return nullptr;
   }
   HGDicHeader& h = dic->header;
-  HGMemCopy(h.format, file.format, sizeof h.format);
-  CopyText(h.text0, file.text0, sizeof h.text0);
-  CopyText(h.text1, file.text1, sizeof h.text1);
-  CopyText(h.text2, file.text2, sizeof h.text2);
-  CopyText(h.text3, file.text3, sizeof h.text3);
-  h.reservedA = file.reservedA;
-  h.reservedB = file.reservedB;
-  h.indexOffset = file.indexOffset;
-  h.recordCount = file.recordCount;
-  HGMemCopy(h.block720, file.block720, sizeof h.block720);
-  h.status = file.status;
-  h.status.openCounter += 1;
+  dicstore::AdoptHeader(&h, file, fd);
   HGMemCopy(h.reserved996, file.reserved996, sizeof h.reserved996);
   h.reservedD = file.reservedD;
   h.buildMode = file.buildMode;
@@ -345,7 +410,6 @@ HGDic* HGDicOpen(const HGByte* path) {
   h.tableOffset = file.tableOffset;
   h.syllableCount = file.syllableCount;
   h.patternCount = file.patternCount;
-  h.descriptor = fd;
   dic->image = image;
   if (!HGDicReadTables(dic) || !HGDicReadIndex(dic)) {
     HGDicFree(&dic);
@@ -397,51 +461,15 @@ int HGDicHasIndex(const HGDic* dic) {
 }
 
 HGDic* HGDicOpenAndLoad(const HGByte* path) {
-  HGDic* dic = HGDicOpen(path);
-  if (dic == nullptr) {
-    HGMsgShow(dicmsg::kNotADictionary, dicmsg::kWarning);
-    HGMsgShow(path, dicmsg::kWarning);
-    return nullptr;
-  }
-  if (!HGDicLoadAll(dic)) {
-    HGDicFree(&dic);
-    return nullptr;
-  }
-  HGFileClose(dic->header.descriptor);
-  dic->header.descriptor = -1;
-  HGDicImageFree(&dic->image);
-  return dic;
+  return dicstore::OpenAndLoad<HGDic>(path, HGDicOpen, HGDicLoadAll, HGDicFree);
 }
 
 int HGDicIsDicFd(int fd) {
-  if (fd < 0) return 0;
-  HGByte bytes[kDicHeaderSize];
-  HGFileSeek(fd, 0, SEEK_SET);
-  long got = 0;
-  while (got < kDicHeaderSize) {
-    const long n = HGFileRead(fd, bytes + got, kDicHeaderSize - got);
-    if (n <= 0) break;
-    got += n;
-  }
-  if (got < kDicHeaderSize) {
-    dicmsg::ReadError();
-    return 0;
-  }
-  HGDicHeader header;
-  HGDicHeaderDecode(bytes, &header);
-  return HGDicHeaderHasCheckString(&header, kMorphDicCheckString);
+  return dicstore::FdHasCheckString(fd, kMorphDicCheckString);
 }
 
 int HGDicIsDicFile(const HGByte* path) {
-  const int fd = HGFileOpen(path, O_RDONLY);
-  if (fd < 0) {
-    HGMsgShow(dicmsg::kCannotOpen, dicmsg::kError);
-    HGMsgShow(path, dicmsg::kConfirm);
-    return 0;
-  }
-  const int is = HGDicIsDicFd(fd);
-  HGFileClose(fd);
-  return is;
+  return dicstore::FileHasCheckString(path, kMorphDicCheckString);
 }
 
 int HGDicLoadAll(HGDic* dic) {
@@ -454,7 +482,6 @@ int HGDicLoadAll(HGDic* dic) {
   const int n = dic->header.recordCount;
   Store::FreeRecords(dic);
   Store::Distrust(dic);
-  char progress[48];
   for (int i = 0; i < n; ++i) {
     HGMorphRec* rec = HGMrecRead(dic, dic->header.recordFormat);
     if (rec == nullptr) return 0;
@@ -462,15 +489,9 @@ int HGDicLoadAll(HGDic* dic) {
       HGMrecFree(&rec);
       return 0;
     }
-    if (i % 50 == 0 && HGSidTraceWantsText(&dic->trace)) {
-      std::snprintf(progress, sizeof progress, "%ld / %ld", long(i), long(n));
-      HGSidTraceText(&dic->trace, reinterpret_cast<const HGByte*>(progress));
-    }
+    dicstore::TraceLoadProgress(&dic->trace, i, n);
   }
-  if (HGSidTraceWantsText(&dic->trace)) {
-    std::snprintf(progress, sizeof progress, "%ld / %ld", long(n), long(n));
-    HGSidTraceText(&dic->trace, reinterpret_cast<const HGByte*>(progress));
-  }
+  dicstore::TraceLoadProgress(&dic->trace, n, n);
   return dic->header.recordCount == n && HGDicRebalance(dic) ? 1 : 0;
 }
 
@@ -484,27 +505,8 @@ int HGDicPreloadAll(HGDic* dic) {
 
 // ---- Records ----
 
-namespace {
-
-// Reads exactly n bytes from fd into out; false on a short read.
-bool ReadFully(int fd, HGByte* out, long n) {
-  long got = 0;
-  while (got < n) {
-    const long k = HGFileRead(fd, out + got, n - got);
-    if (k <= 0) return false;
-    got += k;
-  }
-  return true;
-}
-
-// The bytes left in the file behind fd's position.
-long Remaining(int fd) {
-  const long size = HGFileSize(fd);
-  const long at = HGFileSeek(fd, 0, SEEK_CUR);
-  return size < 0 || at < 0 ? 0 : size - at;
-}
-
-}  // namespace
+using dicstore::ReadFully;
+using dicstore::Remaining;
 
 HGMorphRec* HGMrecReadPlain(int fd) {
   if (fd < 0) return nullptr;

@@ -45,6 +45,10 @@ inline constexpr int kOtherOU = 8;          // stems in ㅗ ㅜ: 보아 and 봐 
 inline constexpr int kOtherNoh = 10;        // 놓 -> 노
 inline constexpr int kOtherOe = 12;         // 되 -> 도
 
+// The two variant stems of a ㅎ-class predicate (byte 9, bits 1-2).
+inline constexpr int kHieutVariantPlain = 2;  // 파라: 파란, 파라니
+inline constexpr int kHieutVariantFused = 4;  // 파ㄹ_: 파래, 파랬다
+
 // Vowel harmony (byte 11, bits 5-6).
 inline constexpr int kHarmonyNone = 0;
 inline constexpr int kHarmonyBright = 32;  // takes 아

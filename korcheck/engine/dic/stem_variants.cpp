@@ -103,9 +103,9 @@ HGByte* HGMrecMakeIrregularStem(const HGMorphRec* rec, int kind) {
       break;
     case kIrregularHieut:
       if (!atLeast(3)) return nullptr;
-      if (kind == 2) {
-        s.pop_back();
-      } else if (kind == 4) {
+      if (kind == kHieutVariantPlain) {
+        s.pop_back();                           // 파랗 -> 파라
+      } else if (kind == kHieutVariantFused) {  // 파랗 -> 파ㄹ
         s.resize(n - 2);
       } else {
         Inconsistent(kHieutVariantWrong);
@@ -170,15 +170,18 @@ HGByte* HGMrecMakeBaseStem(const HGMorphRec* rec) {
     case kIrregularHieut: {
       if (!atLeast(3)) return nullptr;
       const int variant = HGMrecGetHieutVariant(rec);
-      if (variant == 4) {
+      if (variant == kHieutVariantFused) {
+        // The fused stem lost its vowel; the record's ㅎ harmony value, in steps of 32, names it:
+        // 파ㄹ_ -> 파랗, 누ㄹ_ -> 누렇, 하ㅇ_ -> 하얗, 허ㅇ_ -> 허옇.
         static constexpr HGByte kVowels[] = {kVowelA, kVowelEo, kVowelYa, kVowelYeo};
+        constexpr int kHarmonyStep = 32;
         const int vowel = HGMrecGetHieutHarmony(rec);
-        if (vowel != 0 && vowel != 32 && vowel != 64 && vowel != 96) {
+        if (vowel % kHarmonyStep != 0 || vowel < 0 || vowel / kHarmonyStep >= 4) {
           Inconsistent(kHieutVariantWrong);
           return nullptr;
         }
-        s.push_back(kVowels[vowel / 32]);
-      } else if (variant != 2) {
+        s.push_back(kVowels[vowel / kHarmonyStep]);
+      } else if (variant != kHieutVariantPlain) {
         Inconsistent(kHieutVariantWrong);
         return nullptr;
       }

@@ -46,17 +46,6 @@ struct SubstTraits {
 
 using Store = dicstore::Store<SubstTraits>;
 
-int SetText(HGByte* field, int size, const HGByte* text) {
-  HGMemSet(field, 0, size);
-  if (text != nullptr) HGStrCopyN(field, text, size);
-  return 1;
-}
-
-void CopyText(HGByte* to, const HGByte* from, int size) {
-  HGMemSet(to, 0, size);
-  for (int k = 0; k < size - 1 && from[k] != 0; ++k) to[k] = from[k];
-}
-
 void Release(HGMsbDic* dic) {
   if (dic->header.descriptor >= 0) HGFileClose(dic->header.descriptor);
   dic->header.descriptor = -1;
@@ -140,16 +129,16 @@ int HGMsbHeadersCompatible(const HGMsbDic* a, const HGMsbDic* b) {
   return HGDicMachineLettersCompatible(a->header.machineState, b->header.machineState);
 }
 int HGMsbSetText0(HGMsbDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text0, sizeof d->header.text0, t) : 0;
+  return d ? dicstore::SetText(d->header.text0, sizeof d->header.text0, t) : 0;
 }
 int HGMsbSetText1(HGMsbDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text1, sizeof d->header.text1, t) : 0;
+  return d ? dicstore::SetText(d->header.text1, sizeof d->header.text1, t) : 0;
 }
 int HGMsbSetText2(HGMsbDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text2, sizeof d->header.text2, t) : 0;
+  return d ? dicstore::SetText(d->header.text2, sizeof d->header.text2, t) : 0;
 }
 int HGMsbSetText3(HGMsbDic* d, const HGByte* t) {
-  return d ? SetText(d->header.text3, sizeof d->header.text3, t) : 0;
+  return d ? dicstore::SetText(d->header.text3, sizeof d->header.text3, t) : 0;
 }
 int HGMsbBlock720Init(HGMsbDic* dic) {
   if (dic == nullptr) return 0;
@@ -194,19 +183,7 @@ HGMsbDic* HGMsbOpen(const HGByte* path) {
     return nullptr;
   }
   HGDicHeader& h = dic->header;
-  HGMemCopy(h.format, file.format, sizeof h.format);
-  CopyText(h.text0, file.text0, sizeof h.text0);
-  CopyText(h.text1, file.text1, sizeof h.text1);
-  CopyText(h.text2, file.text2, sizeof h.text2);
-  CopyText(h.text3, file.text3, sizeof h.text3);
-  h.reservedA = file.reservedA;
-  h.reservedB = file.reservedB;
-  h.indexOffset = file.indexOffset;
-  h.recordCount = file.recordCount;
-  HGMemCopy(h.block720, file.block720, sizeof h.block720);
-  h.status = file.status;
-  h.status.openCounter += 1;
-  h.descriptor = fd;
+  dicstore::AdoptHeader(&h, file, fd);
   dic->image = image;
   if (!HGMsbReadIndex(dic)) {
     HGMsbFree(&dic);
@@ -231,7 +208,6 @@ int HGMsbLoadAll(HGMsbDic* dic) {
   const int n = dic->header.recordCount;
   Store::FreeRecords(dic);
   Store::Distrust(dic);
-  char progress[48];
   for (int i = 0; i < n; ++i) {
     HGMsrec* rec = ReadFromImage(dic);
     if (rec == nullptr) return 0;
@@ -239,76 +215,28 @@ int HGMsbLoadAll(HGMsbDic* dic) {
       HGMsrecFree(&rec);
       return 0;
     }
-    if (i % 50 == 0 && HGSidTraceWantsText(&dic->trace)) {
-      std::snprintf(progress, sizeof progress, "%ld / %ld", long(i), long(n));
-      HGSidTraceText(&dic->trace, reinterpret_cast<const HGByte*>(progress));
-    }
+    dicstore::TraceLoadProgress(&dic->trace, i, n);
   }
-  if (HGSidTraceWantsText(&dic->trace)) {
-    std::snprintf(progress, sizeof progress, "%ld / %ld", long(n), long(n));
-    HGSidTraceText(&dic->trace, reinterpret_cast<const HGByte*>(progress));
-  }
+  dicstore::TraceLoadProgress(&dic->trace, n, n);
   return dic->header.recordCount == n && HGMsbRebalance(dic) ? 1 : 0;
 }
 
 HGMsbDic* HGMsbOpenAndLoad(const HGByte* path) {
-  HGMsbDic* dic = HGMsbOpen(path);
-  if (dic == nullptr) {
-    HGMsgShow(dicmsg::kNotADictionary, dicmsg::kWarning);
-    HGMsgShow(path, dicmsg::kWarning);
-    return nullptr;
-  }
-  if (!HGMsbLoadAll(dic)) {
-    HGMsbFree(&dic);
-    return nullptr;
-  }
-  HGFileClose(dic->header.descriptor);
-  dic->header.descriptor = -1;
-  HGDicImageFree(&dic->image);
-  return dic;
+  return dicstore::OpenAndLoad<HGMsbDic>(path, HGMsbOpen, HGMsbLoadAll, HGMsbFree);
 }
 
 int HGMsbIsMsbFd(int fd) {
-  if (fd < 0) return 0;
-  HGByte bytes[kDicHeaderSize];
-  HGFileSeek(fd, 0, SEEK_SET);
-  long got = 0;
-  while (got < kDicHeaderSize) {
-    const long n = HGFileRead(fd, bytes + got, kDicHeaderSize - got);
-    if (n <= 0) break;
-    got += n;
-  }
-  if (got < kDicHeaderSize) {
-    dicmsg::ReadError();
-    return 0;
-  }
-  HGDicHeader header;
-  HGDicHeaderDecode(bytes, &header);
-  return HGDicHeaderHasCheckString(&header, kSubstDicCheckString);
+  return dicstore::FdHasCheckString(fd, kSubstDicCheckString);
 }
 
 int HGMsbIsMsbFile(const HGByte* path) {
-  const int fd = HGFileOpen(path, O_RDONLY);
-  if (fd < 0) {
-    HGMsgShow(dicmsg::kCannotOpen, dicmsg::kError);
-    HGMsgShow(path, dicmsg::kConfirm);
-    return 0;
-  }
-  const int is = HGMsbIsMsbFd(fd);
-  HGFileClose(fd);
-  return is;
+  return dicstore::FileHasCheckString(path, kSubstDicCheckString);
 }
 
 HGMsrec* HGMsrecRead(int fd) {
   if (fd < 0) return nullptr;
   HGByte head[8];
-  long got = 0;
-  while (got < 8) {
-    const long n = HGFileRead(fd, head + got, 8 - got);
-    if (n <= 0) break;
-    got += n;
-  }
-  if (got < 8) return Report(RecordStatus::kMalformed, nullptr);
+  if (!dicstore::ReadFully(fd, head, sizeof head)) return Report(RecordStatus::kMalformed, nullptr);
   ByteReader lengths(head, sizeof head);
   const uint32_t keyLength = lengths.U32();
   const uint32_t replacementLength = lengths.U32();
@@ -320,11 +248,8 @@ HGMsrec* HGMsrecRead(int fd) {
   }
   std::vector<HGByte> bytes(head, head + sizeof head);
   bytes.resize(sizeof head + body);
-  long read = 0;
-  while (read < long(body)) {
-    const long n = HGFileRead(fd, bytes.data() + sizeof head + read, long(body) - read);
-    if (n <= 0) return Report(RecordStatus::kMalformed, nullptr);
-    read += n;
+  if (!dicstore::ReadFully(fd, bytes.data() + sizeof head, long(body))) {
+    return Report(RecordStatus::kMalformed, nullptr);
   }
   ByteReader in(bytes.data(), bytes.size());
   HGMsrec* rec = nullptr;

@@ -14,12 +14,12 @@
 #include "spell/result.h"
 
 struct HGSpContext {
-  HGMaContext analyser;   // owns its dictionaries and their open files
-  HGMsbDic substDic;      // "SUB": non-standard words (use type 1) and refined terms (use type 5)
-  HGDic joinedForms;      // forms seen written together (spacing-consistency rules)
-  HGDic spacedForms;      // forms seen written apart
-  HGDic acceptedWords;    // words the user accepted; jaso keys
-  HGMsbDic userSubst;     // the user's substitutions: jaso wrong word -> jaso correction
+  HGMaContext analyser;  // owns its dictionaries and their open files
+  HGMsbDic substDic;     // "SUB": non-standard words (use type 1) and refined terms (use type 5)
+  HGDic joinedForms;     // forms seen written together (spacing-consistency rules)
+  HGDic spacedForms;     // forms seen written apart
+  HGDic acceptedWords;   // words the user accepted; jaso keys
+  HGMsbDic userSubst;    // the user's substitutions: jaso wrong word -> jaso correction
   HGSpOptions options;
   HGSpResult result;
   HGSpIgnoreList ignoreList;

@@ -60,22 +60,37 @@ bool SpacingOff(const HGSpContext* c) {
 
 OptionRule RuleOf(int k) {
   switch (k) {
-    case 3: return {NoWish, 1, kNone, false};
-    case 14: return {NeighboursOff, 0, kNone, false};
-    case 15: return {nullptr, 0, MAOPT_ADSF, false};
-    case 16: return {nullptr, 0, MAOPT_KLSF, false};
-    case 17: return {nullptr, 0, MAOPT_JLSF, false};
-    case 18: return {nullptr, 0, MAOPT_USER_DIC, true};
-    case 19: return {nullptr, 0, MAOPT_NO_NOUN_ENDING, false};
-    case 20: return {NounEndingBarred, 0, MAOPT_FUSED_NOUN_ENDING, false};
-    case 21: return {nullptr, 0, MAOPT_PREFIX_SIMPLE, false};
-    case 22: return {nullptr, 0, MAOPT_AFFIX_AFTER_COMPOUND, false};
-    case 24: return {SplitBarred, 0, kNone, false};
-    case 27: return {NoSuggestionsRead, 1, kNone, false};
-    case 28: return {EditNounEndingBarred, 0, kNone, false};
+    case 3:
+      return {NoWish, 1, kNone, false};
+    case 14:
+      return {NeighboursOff, 0, kNone, false};
+    case 15:
+      return {nullptr, 0, MAOPT_ADSF, false};
+    case 16:
+      return {nullptr, 0, MAOPT_KLSF, false};
+    case 17:
+      return {nullptr, 0, MAOPT_JLSF, false};
+    case 18:
+      return {nullptr, 0, MAOPT_USER_DIC, true};
+    case 19:
+      return {nullptr, 0, MAOPT_NO_NOUN_ENDING, false};
+    case 20:
+      return {NounEndingBarred, 0, MAOPT_FUSED_NOUN_ENDING, false};
+    case 21:
+      return {nullptr, 0, MAOPT_PREFIX_SIMPLE, false};
+    case 22:
+      return {nullptr, 0, MAOPT_AFFIX_AFTER_COMPOUND, false};
+    case 24:
+      return {SplitBarred, 0, kNone, false};
+    case 27:
+      return {NoSuggestionsRead, 1, kNone, false};
+    case 28:
+      return {EditNounEndingBarred, 0, kNone, false};
     case 29:
-    case 30: return {EditsOff, 0, kNone, false};
-    default: break;
+    case 30:
+      return {EditsOff, 0, kNone, false};
+    default:
+      break;
   }
   if (k >= 31 && k <= 34) return {ConfusablesOff, 0, kNone, false};
   if (k >= 35 && k <= 36) return {ObjectOff, 0, kNone, false};
@@ -130,12 +145,12 @@ int32_t HGSpGetOption(const HGSpContext* ctx, int k) {
   return ctx->options.word[k];
 }
 
-#define HGSP_OPTION_DEFINE(k, Name, def, block)          \
-  int HGSpSet##Name(HGSpContext* ctx, int32_t value) {   \
-    return HGSpSetOption(ctx, k, value);                 \
-  }                                                      \
-  int32_t HGSpGet##Name(const HGSpContext* ctx) {        \
-    return HGSpGetOption(ctx, k);                        \
+#define HGSP_OPTION_DEFINE(k, Name, def, block)        \
+  int HGSpSet##Name(HGSpContext* ctx, int32_t value) { \
+    return HGSpSetOption(ctx, k, value);               \
+  }                                                    \
+  int32_t HGSpGet##Name(const HGSpContext* ctx) {      \
+    return HGSpGetOption(ctx, k);                      \
   }
 HGSP_OPTIONS(HGSP_OPTION_DEFINE)
 #undef HGSP_OPTION_DEFINE

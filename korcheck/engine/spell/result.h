@@ -43,9 +43,9 @@ inline constexpr int32_t SPMSG_CHECK_SENTENCE = 501;
 inline constexpr int32_t SPMSG_HONORIFIC = 502;
 inline constexpr int32_t SPMSG_NO_CORRECTION = 1001;
 // The refined-term and spacing-consistency messages come in three strengths each: the first code of the run.
-inline constexpr int32_t SPMSG_REFINED_ADMIN_FIRST = 55;     // 55, 56, 57
-inline constexpr int32_t SPMSG_REFINED_LIFE_FIRST = 58;      // 58, 59, 60
-inline constexpr int32_t SPMSG_REFINED_JAPANESE_FIRST = 61;  // 61, 62, 63
+inline constexpr int32_t SPMSG_REFINED_ADMIN_FIRST = 55;          // 55, 56, 57
+inline constexpr int32_t SPMSG_REFINED_LIFE_FIRST = 58;           // 58, 59, 60
+inline constexpr int32_t SPMSG_REFINED_JAPANESE_FIRST = 61;       // 61, 62, 63
 inline constexpr int32_t SPMSG_SPACING_INCONSISTENT_FIRST = 601;  // 601, 602, 603
 
 // ---- Records ----
@@ -61,11 +61,11 @@ struct HGSpSuggestion {
 
 struct HGSpResult {
   HGSpListHead<HGSpSuggestion> list;
-  int32_t errorFlag;   // 1: the text holds an error, also without a suggestion
-  int32_t source;      // 1 the checks, 2 a user substitution
-  int32_t start;       // absolute byte offset of the error, -1 none
-  int32_t length;      // bytes
-  int32_t styleFlag;   // 1 while the result belongs to a style check
+  int32_t errorFlag;     // 1: the text holds an error, also without a suggestion
+  int32_t source;        // 1 the checks, 2 a user substitution
+  int32_t start;         // absolute byte offset of the error, -1 none
+  int32_t length;        // bytes
+  int32_t styleFlag;     // 1 while the result belongs to a style check
   HGTocAtm* firstAtom;   // first atom of the error span
   HGTocAtm* resumeAtom;  // a walk resumes after it
 };
@@ -99,7 +99,7 @@ int HGSpResultReset(HGSpResult* r);
 // Clears the list, then every field but the two atoms.
 int HGSpResultResetKeepAtoms(HGSpResult* r);
 
-HGSP_API int32_t HGSpResultCount(const HGSpResult* r);        // 0 for null
+HGSP_API int32_t HGSpResultCount(const HGSpResult* r);          // 0 for null
 HGSP_API HGSpSuggestion* HGSpResultFirst(const HGSpResult* r);  // null for null
 HGSpSuggestion* HGSpResultLast(const HGSpResult* r);
 HGSP_API int32_t HGSpResultErrorFlag(const HGSpResult* r);  // 1 for null
@@ -230,7 +230,7 @@ HGSpIgnoreRange* HGSpIgnoreListFind(const HGSpIgnoreList* list, int32_t start, i
 
 // ---- Message table (EUC-KR texts) ----
 inline constexpr int kSpMsgCount = 34;
-int32_t HGSpMsgCodeAt(int index);          // 0 outside 0..33
-HGSP_API const HGByte* HGSpMsgTextAt(int index);    // null outside 0..33
-HGSP_API const HGByte* HGSpMsgText(int32_t code);   // null for an unknown code (0 included)
-int32_t HGSpMsgCode(const HGByte* ks);     // 0 when no row has the text
+int32_t HGSpMsgCodeAt(int index);                  // 0 outside 0..33
+HGSP_API const HGByte* HGSpMsgTextAt(int index);   // null outside 0..33
+HGSP_API const HGByte* HGSpMsgText(int32_t code);  // null for an unknown code (0 included)
+int32_t HGSpMsgCode(const HGByte* ks);             // 0 when no row has the text

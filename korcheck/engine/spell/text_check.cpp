@@ -5,8 +5,8 @@
 #include "base/support/memory.h"
 #include "base/support/strings.h"
 #include "base/text/char_class.h"
-#include "base/token/tokenize.h"
 #include "base/token/token_walk.h"
+#include "base/token/tokenize.h"
 #include "spell/checks/atom_check.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include "core/base/os_layer.h"
 #include "core/charset/languages.h"
 #include "core/lexicon/lexicon.h"
+#include "core/wordlists/block_list.h"
 #include "core/wordlists/compact_list.h"
+#include "core/wordlists/utf16_list.h"
 #include "services/compounds/compound_engine.h"
 #include "services/trie/trie_lexicon.h"
 
@@ -31,6 +33,8 @@ constexpr SlotRow kSlots[] = {
     {PL_DICT_COMPACT_LIST, 0, seclxwor, nullptr, nullptr, clxtypo, nullptr, nullptr},
     {PL_DICT_LEXICON, 1, lexword, lexcpdwo, lexcorr, nullptr, nullptr, nullptr},
     {PL_DICT_TRIE, 0, hspfetch, hspcpdwo, hspcorr, nullptr, nullptr, nullptr},
+    {PL_DICT_BLOCK_LIST, 1, clamword, nullptr, clamcorr, nullptr, nullptr, nullptr},
+    {PL_DICT_UTF16_LIST, 1, nullptr, nullptr, nullptr, nullptr, uniclamword, uniclamcorr},
 };
 
 const SlotRow* RowOf(u8 type) {

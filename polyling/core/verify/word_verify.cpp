@@ -39,9 +39,18 @@ i32 iswpathword(const u8* word, iswctx* ctx) {
     u32 accent = (ctx->flags & PL_ISW_ACCENTS) ? (e->usage & PL_USE_ACCENT_TOLERANT) : 0;
     u32 category = 0;
     i32 found = 0;
-    if (e->wordcheck16 && ctx->word.utf16valid)
-      found = e->wordcheck16(ctx->word.utf16, e->handle, &category, &accent);
-    else if (e->wordcheck && word)
+    if (e->wordcheck16 && (word || ctx->word.utf16valid)) {
+      // The text being checked (a part, a stem, the word without its full stop), not the whole query.
+      u16 text16[sizeof ctx->word.utf16 / sizeof ctx->word.utf16[0]];
+      const u16* query = ctx->word.utf16;
+      if (word) {
+        if (std::strlen(Chars(word)) >= sizeof ctx->word.text) continue;
+        text16[0] = 0;
+        to_unicode(text16, Chars(word), ctx->language);
+        if (text16[0]) query = text16;
+      }
+      found = e->wordcheck16(query, e->handle, &category, &accent);
+    } else if (e->wordcheck && word)
       found = e->wordcheck(Chars(word), e->handle, &category, &accent);
     else
       continue;

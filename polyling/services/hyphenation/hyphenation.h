@@ -26,6 +26,23 @@ struct hypattern {
   u8 levels[kHyMaxLevels + 1] = {};
 };
 
+// Memory mode holds the patterns of a set also as a trie: one walk along a suffix finds every pattern that
+// is a prefix of it.
+struct hynode {
+  u32 edges = 0;  // first edge in hytrie::chars / children
+  u16 nedges = 0;
+  u8 nlevels = 0;
+  u32 levels = 0;  // first level byte in hytrie::levels
+  u32 direct = 0;  // nodes with many children: 1 + their row in hytrie::direct, else 0
+};
+struct hytrie {
+  std::vector<hynode> nodes;  // node 0 is the root
+  std::vector<u8> chars;
+  std::vector<u32> children;
+  std::vector<u8> levels;
+  std::vector<u32> direct;  // 256 children (0 none) for each node that has a row
+};
+
 // A pattern or exception set: the index and the block strings.
 struct hyset {
   u32 textsize = 0;
@@ -40,7 +57,11 @@ struct hyset {
   // Memory mode: every block decoded once; patterns of block b are decoded[first[b] .. first[b + 1]).
   std::vector<hypattern> decoded;
   std::vector<u32> first;
+  hytrie trie;
 };
+
+// Builds the trie of a decoded set, with the patterns that a lookup can reach through the index.
+void hybuildtrie(hyset* set);
 
 }  // namespace pl
 
@@ -105,3 +126,12 @@ const u8* hywordlistfind(const sahyhandle& h, const u8* key, bool exact);
 }  // namespace pl
 
 #include "services/hyphenation/block_decoder.h"
+
+namespace pl {
+
+// Hyphenates a word whose compound parts were found: each part alone, its inner breaks discouraged and
+// the joints between parts preferred. `marks` (one byte per character) are the compound engine's part
+// marks, 3 also standing for a split at a hyphen or apostrophe. Returns the number of break points.
+i32 cpdhycal(const char* word, const u8* marks, u8* vector, sahyhandle* h);
+
+}  // namespace pl

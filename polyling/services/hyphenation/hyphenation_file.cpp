@@ -108,6 +108,7 @@ void DecodeSet(const sahyhandle& h, hyset* set) {
     });
   }
   set->first[set->blockcount] = static_cast<u32>(set->decoded.size());
+  hybuildtrie(set);
 }
 
 // Reads the header and the tables; leaves the file open in the handle.

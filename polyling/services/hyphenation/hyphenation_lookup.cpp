@@ -1,6 +1,7 @@
 // The break points of one word: word preparation, the pattern and exception passes and the finish.
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "core/base/os_layer.h"
@@ -164,36 +165,107 @@ int Compare(const hypattern& p, const u8* suffix) {
   return 0;
 }
 
-// The suffix positions in ascending order of their suffixes.
-u32 SortedSuffixes(const Prepared& w, u8* positions) {
+// The suffix positions: every position followed by a letter. The pattern pass takes them in any order,
+// as levels only rise; `boundaries` receives those that begin with the boundary, in ascending order of
+// their suffixes, since exceptions overwrite.
+u32 SuffixPositions(const Prepared& w, u8* positions, u8* boundaries, u32* nboundaries) {
   u32 count = 0;
-  for (u32 s = 0; s <= w.n; ++s)
-    if (w.text[s + 1] != kHyBoundary && w.text[s + 1] != 0) positions[count++] = static_cast<u8>(s);
+  u32 b = 0;
+  for (u32 s = 0; s <= w.n; ++s) {
+    if (w.text[s + 1] == kHyBoundary || w.text[s + 1] == 0) continue;
+    positions[count++] = static_cast<u8>(s);
+    if (w.text[s] == kHyBoundary) boundaries[b++] = static_cast<u8>(s);
+  }
   u32 gap = 1;
-  while (gap * 2 <= count) gap *= 2;
+  while (gap * 2 <= b) gap *= 2;
   for (; gap >= 1; gap /= 2) {
-    for (u32 i = gap; i < count; ++i) {
-      const u8 s = positions[i];
+    for (u32 i = gap; i < b; ++i) {
+      const u8 s = boundaries[i];
       u32 j = i;
-      while (j >= gap && std::strcmp(reinterpret_cast<const char*>(w.text + positions[j - gap]),
+      while (j >= gap && std::strcmp(reinterpret_cast<const char*>(w.text + boundaries[j - gap]),
                                      reinterpret_cast<const char*>(w.text + s)) > 0) {
-        positions[j] = positions[j - gap];
+        boundaries[j] = boundaries[j - gap];
         j -= gap;
       }
-      positions[j] = s;
+      boundaries[j] = s;
     }
   }
+  *nboundaries = b;
   return count;
 }
 
+// The patterns of one block that can be prefixes of `suffix`, in set order, to `each`. In memory mode a
+// binary search skips the patterns whose first three characters sort before the suffix's.
+template <typename Each>
+bool ForEachCandidate(sahyhandle* h, const hyset& set, u32 b, const u8* suffix, Each each) {
+  if (set.first.empty()) return ForEachPattern(h, set, b, each);
+  const hypattern* begin = set.decoded.data() + set.first[b];
+  const hypattern* end = set.decoded.data() + set.first[b + 1];
+  auto below = [](const hypattern& p, const u8* key, u32 k) {
+    for (u32 i = 0; i < k; ++i) {
+      const u8 c = i < p.length ? p.chars[i] : 0;
+      if (c != key[i] || key[i] == 0) return c < key[i];
+    }
+    return false;
+  };
+  // Patterns shorter than three characters sort before the rest of their group: look at them first.
+  const hypattern* two = std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) {
+    return below(p, key, 2);
+  });
+  for (; two != end && two->length < 3 && two->chars[0] == suffix[0] && two->chars[1] == suffix[1]; ++two)
+    if (two->length <= 2 && !each(*two)) return true;
+  if (suffix[1] == 0 || suffix[2] == 0) return true;
+  const hypattern* three = std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) {
+    return below(p, key, 3);
+  });
+  for (; three != end; ++three)
+    if (three->length >= 3 && !each(*three)) break;
+  return true;
+}
+
+// Memory mode: one walk of the trie along each suffix.
+void TriePass(const hytrie& t, const Prepared& w, const u8* positions, u32 count, u8* levels) {
+  const u32 last = w.n + 1;
+  for (u32 k = 0; k < count; ++k) {
+    const u32 s = positions[k];
+    u32 node = 0;
+    for (const u8* c = w.text + s; *c; ++c) {
+      const hynode& n = t.nodes[node];
+      if (n.direct) {
+        node = t.direct[(n.direct - 1) * 256 + *c];
+        if (node == 0) break;
+      } else {
+        const u8* chars = t.chars.data() + n.edges;
+        u32 e = 0;
+        while (e < n.nedges && chars[e] < *c) ++e;
+        if (e == n.nedges || chars[e] != *c) break;
+        node = t.children[n.edges + e];
+      }
+      const hynode& m = t.nodes[node];
+      for (u32 i = 0; i < m.nlevels; ++i) {
+        const u8 b = t.levels[m.levels + i];
+        const u32 position = b >> 3;
+        const u8 level = b & 7;
+        if (position == 0 || s + position - 1 > last) continue;
+        u8& at = levels[s + position - 1];
+        if (level > at) at = level;
+      }
+    }
+  }
+}
+
 bool PatternPass(sahyhandle* h, const Prepared& w, const u8* positions, u32 count, u8* levels) {
+  if (!h->patterns.trie.nodes.empty()) {
+    TriePass(h->patterns.trie, w, positions, count, levels);
+    return true;
+  }
   const u32 last = w.n + 1;
   for (u32 k = 0; k < count; ++k) {
     const u32 s = positions[k];
     const u8* suffix = w.text + s;
     const i32 b = hyselect(h->patterns, suffix[0], suffix[1]);
     if (b < 0) continue;
-    const bool read = ForEachPattern(h, h->patterns, static_cast<u32>(b), [&](const hypattern& p) {
+    const bool read = ForEachCandidate(h, h->patterns, static_cast<u32>(b), suffix, [&](const hypattern& p) {
       const int c = Compare(p, suffix);
       if (c > 0) return false;
       if (c < 0) return true;
@@ -303,19 +375,21 @@ int32_t sahycalc(const char* word, uint8_t* vector, sahyhandle* h) {
   const u32 language = h->head.language;
   if (language == 31 || language == 38 || language == 39)
     std::fputs("Arabic, Thai and Vietnamese do not hyphenate\n", stderr);
-  veltstr rec;
-  if (veltstr_fm8(Bytes(word), &rec, static_cast<i32>(language)) != kVeltStored) return 0;
-  const u8* text = Bytes(rec.text);
-  const u32 n = static_cast<u32>(std::strlen(rec.text));
+  // The word must be held whole, as the word record of the search path would hold it.
+  const u32 n = static_cast<u32>(strnlen(word, kMaxWord + 1));
+  if (n == 0 || n > kMaxWord) return 0;
+  const u8* text = Bytes(word);
   Prepared w;
   Prepare(text, n, *h, &w);
   std::memset(vector, 0, n);
   u8 levels[kMaxWord + 3] = {};
   u8 positions[kMaxWord + 2];
-  const u32 count = SortedSuffixes(w, positions);
+  u8 boundaries[kMaxWord + 2];
+  u32 nboundaries = 0;
+  const u32 count = SuffixPositions(w, positions, boundaries, &nboundaries);
   if (count != 0) {
     if (!PatternPass(h, w, positions, count, levels)) return 0;
-    if (h->exceptions.blockcount != 0 && !ExceptionPass(h, w, positions, count, levels)) return 0;
+    if (h->exceptions.blockcount != 0 && !ExceptionPass(h, w, boundaries, nboundaries, levels)) return 0;
   }
   Finish(h, text, w, levels, vector);
   return hycount(vector, n);

@@ -319,9 +319,7 @@ void Group(fcahandle* fca, FcaCandidate* c, bool soundList) {
     group = 6;
   else if (C >= 128 && a == 126 && cc == 126)
     group = 5;
-  else if (a >= 120)
-    group = 4;
-  else if (C >= 128 && cc >= 120 && sameEnds)
+  else if (a >= 120 || (C >= 128 && cc >= 120 && sameEnds))
     group = 4;
   else
     group = a >= 96 ? 3 : a >= 64 ? 2 : a >= 32 ? 1 : 0;

@@ -177,6 +177,7 @@ void CloseHandle(hsphandle* h) {
     oshfree(h->blocks);
   }
   if (h->file) osclose(h->file);
+  oshfree(h->listindex);
   oshfree(h);
 }
 
@@ -188,6 +189,7 @@ hsphandle* Refuse(hsphandle* h, u32* err, u32 code) {
 
 // Moves the walk, just set at the root, to the first top-level node with `letter`; false when none.
 bool RootAt(hsphandle* h, u8 letter) {
+  if (!h->rootjump) return true;
   const u32 at = h->rootindex[letter];
   if (at == kTrieNoPosition) return false;
   if (at == h->nodes[0].start) return true;
@@ -201,15 +203,68 @@ bool RootAt(hsphandle* h, u8 letter) {
 // Where each letter first appears in the top list, so that look-ups need not scan it.
 bool IndexRoot(hsphandle* h) {
   for (auto& p : h->rootindex) p = kTrieNoPosition;
+  h->rootjump = true;
   u32 position = h->root;
+  h->lastchild[0] = kTrieNoPosition;
   for (u32 steps = 0; position != kTrieNoPosition && steps < kMaxSiblings; ++steps) {
     hsphandle::Node node;
     if (!ReadNode(h, position, 0, &node)) return false;
+    // A child counted from its predecessor's needs every sibling read in turn.
+    if ((node.flags & kTrieChildMask) == kTrieChildRelative) h->rootjump = false;
     if (node.letter < 256 && h->rootindex[node.letter] == kTrieNoPosition) h->rootindex[node.letter] = position;
     if (node.sibling == position) break;
     position = node.sibling;
   }
   return true;
+}
+
+constexpr u8 kListUnindexed = 0xFF;
+
+enum class Jump { kScan, kThere, kAbsent };
+
+// With the walk on the first node of a sibling list, moves it to the first node with `letter`.
+Jump JumpInList(hsphandle* h, u8 letter) {
+  if (!h->listindex) return Jump::kScan;
+  const u32 d = h->depth;
+  const u32 start = h->nodes[d].start;
+  hsphandle::ListIndex& slot = h->listindex[(start * 2654435761u) >> 22];
+  if (slot.start != start) {
+    slot.start = start;
+    slot.count = 0;
+    u32 position = start;
+    for (u32 steps = 0; position != kTrieNoPosition; ++steps) {
+      hsphandle::Node node;
+      if (steps >= kMaxSiblings || !ReadNode(h, position, d, &node) ||
+          (node.flags & kTrieChildMask) == kTrieChildRelative || node.letter > 0xFF) {
+        slot.count = kListUnindexed;
+        break;
+      }
+      bool known = false;
+      for (u32 i = 0; i < slot.count; ++i) known = known || slot.letters[i] == node.letter;
+      if (!known) {
+        if (slot.count == kTrieListIndexWidth) {
+          slot.count = kListUnindexed;
+          break;
+        }
+        slot.letters[slot.count] = static_cast<u8>(node.letter);
+        slot.positions[slot.count++] = position;
+      }
+      if (node.sibling == position) break;
+      position = node.sibling;
+    }
+    h->lastchild[d] = kTrieNoPosition;
+  }
+  if (slot.count == kListUnindexed) return Jump::kScan;
+  for (u32 i = 0; i < slot.count; ++i) {
+    if (slot.letters[i] != letter) continue;
+    if (slot.positions[i] == start) return Jump::kThere;
+    hsphandle::Node node;
+    if (!ReadNode(h, slot.positions[i], d, &node)) return Jump::kAbsent;
+    h->nodes[d] = node;
+    h->path[d] = node.letter;
+    return Jump::kThere;
+  }
+  return Jump::kAbsent;
 }
 
 // Visits every word that equals `form` (letters compared as the handle's callback or for equality)
@@ -220,14 +275,21 @@ bool WalkExact(hsphandle* h, const u8* form, Found found) {
   if (length == 0 || length > h->maxdepth || !hsproot(h)) return false;
   // Nodes of the top list before the first with the word's letter cannot match: start there.
   if (!RootAt(h, form[0])) return false;
+  bool listStart = false;  // the walk has just come down to the first node of a list
   while (true) {
     const u32 d = hspdepth(h);
-    if (hspchar(h) == form[d]) {
+    const Jump jump = listStart ? JumpInList(h, form[d]) : Jump::kScan;
+    listStart = false;
+    if (jump != Jump::kAbsent && hspchar(h) == form[d]) {
       if (d + 1 == length) {
         if (hspisend(h) && found(hspcategory(h))) return true;
       } else if (hspdown(h)) {
+        listStart = true;
         continue;
       }
+    }
+    if (jump == Jump::kAbsent) {
+      if (d == 0 || !hspup(h)) return false;
     }
     while (!hspnext(h)) {
       if (hspdepth(h) == 0 || !hspup(h)) return false;
@@ -585,7 +647,9 @@ hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* 
   h->size = static_cast<u32>(length - offset);
   h->nblocks = (h->size + kTrieBlock - 1) / kTrieBlock;
   h->blocks = static_cast<u8**>(oshalloc(h->nblocks * sizeof(u8*)));
-  if (!h->blocks) return Refuse(h, err, PL_ERR_MEMORY);
+  h->listindex = static_cast<hsphandle::ListIndex*>(oshalloc(kTrieListIndexSlots * sizeof(hsphandle::ListIndex)));
+  if (!h->blocks || !h->listindex) return Refuse(h, err, PL_ERR_MEMORY);
+  for (u32 i = 0; i < kTrieListIndexSlots; ++i) h->listindex[i].start = kTrieNoPosition;
   Cursor one(h, table1);
   for (u32 i = 0; i < h->table1count; ++i) h->table1[i] = one.Byte();
   for (u32 i = 0; i < h->table1count; ++i) h->table1[i] |= one.Byte() << 8;

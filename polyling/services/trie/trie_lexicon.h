@@ -30,6 +30,9 @@ inline constexpr u32 kTrieSiblingNext = 1;
 inline constexpr u32 kTrieSiblingTable = 2;
 inline constexpr u32 kTrieSiblingAbsolute = 3;
 inline constexpr u32 kTrieFirstExplicitCode = 224;
+// Look-ups remember where each letter begins in the sibling lists they pass.
+inline constexpr u32 kTrieListIndexSlots = 1024;
+inline constexpr u32 kTrieListIndexWidth = 32;
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.
 using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
@@ -76,6 +79,14 @@ struct hsphandle {
   pl::u32 steps[pl::kTrieMaxDepth + 1];  // siblings visited in the current list
   pl::u16 path[pl::kTrieMaxDepth + 1];
   pl::u32 rootindex[256];  // the first top-level node of each letter
+  bool rootjump;           // rootindex may be used (no node of the top list counts relative positions)
+  struct ListIndex {
+    pl::u32 start;  // the list's first node, kTrieNoPosition for an empty slot
+    pl::u8 count;   // letters held, or kListUnindexed
+    pl::u8 letters[pl::kTrieListIndexWidth];
+    pl::u32 positions[pl::kTrieListIndexWidth];
+  };
+  ListIndex* listindex;  // kTrieListIndexSlots slots
   bool numbering;
   bool cameup;
   pl::u32 wordnumber;

@@ -181,7 +181,9 @@ TEST(TokenGate, AnalysesTravelWithTheAtoms) {
     if (!atom->sig || atom->sig->kind != kGateResultList || !atom->sig->payload) continue;
     const auto* list = static_cast<const HGMaResultList*>(atom->sig->payload);
     counts.push_back(list->count);
-    if (counts.size() == 2) EXPECT_EQ(list->head->guessed, 1u);  // 책를 is only a guess
+    if (counts.size() == 2) {
+      EXPECT_EQ(list->head->guessed, 1u);  // 책를 is only a guess
+    }
   }
   EXPECT_EQ(counts.size(), 2u);
   EXPECT_EQ(counts.front(), 1);

@@ -106,8 +106,8 @@ TEST(Service, ExportsAndRegistration) {
 
   Reference<host::XRegistryKey> registry = host::createMemoryRegistry();
   ASSERT_TRUE(p.writeInfo(nullptr, registry.get()));
-  Reference<host::XRegistryKey> services =
-      registry->openKey(HostString::Ascii("/") + HostString::Ascii(kImplementation) + HostString::Ascii("/UNO/SERVICES"));
+  Reference<host::XRegistryKey> services = registry->openKey(
+      HostString::Ascii("/") + HostString::Ascii(kImplementation) + HostString::Ascii("/UNO/SERVICES"));
   ASSERT_TRUE(services);
   ASSERT_EQ(services->getKeyNames().size(), 1u);
   EXPECT_FALSE(p.writeInfo(nullptr, host::createMemoryRegistry(true).get()));
@@ -226,11 +226,50 @@ TEST(Service, ConcurrentCallsGetTheSameAnswers) {
   const std::vector<std::string> expected = answers();
   std::vector<std::vector<std::string>> got(8);
   std::vector<std::thread> threads;
-  for (auto& g : got) threads.emplace_back([&g, &answers] {
+  for (auto& g : got)
+    threads.emplace_back([&g, &answers] {
       for (int i = 0; i < 20; ++i) g = answers();
     });
   for (std::thread& t : threads) t.join();
   for (const auto& g : got) EXPECT_EQ(g, expected);
+}
+
+class Listener final : public host::WeakObject, public host::XLinguServiceEventListener {
+ public:
+  void acquire() noexcept override { WeakObject::acquire(); }
+  void release() noexcept override { WeakObject::release(); }
+  void processLinguServiceEvent(const host::LinguServiceEvent&) override {}
+  void disposing(const host::EventObject&) override { ++disposed; }
+  int disposed = 0;
+};
+
+TEST(Service, ComponentInterfaces) {
+  LinguisticDir dir;
+  Reference<host::XSpellChecker> checker = Checker(Factory());
+  ASSERT_TRUE(checker);
+  Reference<host::XServiceInfo> info(checker, host::kQuery);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->getImplementationName() == HostString::Ascii(kImplementation));
+  EXPECT_TRUE(info->supportsService(HostString::Ascii(kService)));
+  EXPECT_FALSE(info->supportsService(HostString::Ascii(kImplementation)));
+  Reference<host::XServiceDisplayName> display(checker, host::kQuery);
+  ASSERT_TRUE(display);
+  EXPECT_TRUE(display->getServiceDisplayName(kKorean) == display->getServiceDisplayName(host::Locale{}));
+  EXPECT_FALSE(display->getServiceDisplayName(kKorean).empty());
+
+  Reference<host::XInitialization>(checker, host::kQuery)->initialize({host::Any(true)});
+  Reference<host::XLinguServiceEventBroadcaster> broadcaster(checker, host::kQuery);
+  Reference<Listener> listener(new Listener);
+  EXPECT_TRUE(broadcaster->addLinguServiceEventListener(listener));
+  EXPECT_FALSE(broadcaster->addLinguServiceEventListener({}));
+  Reference<host::XComponent> component(checker, host::kQuery);
+  component->addEventListener(listener);
+  component->dispose();
+  EXPECT_EQ(listener->disposed, 1);
+  component->dispose();
+  EXPECT_EQ(listener->disposed, 1);
+  EXPECT_FALSE(broadcaster->addLinguServiceEventListener(listener));
+  EXPECT_FALSE(broadcaster->removeLinguServiceEventListener(listener));
 }
 
 }  // namespace

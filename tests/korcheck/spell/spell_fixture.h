@@ -1,5 +1,5 @@
-// A checker over the files of a lexicon (lexicon_files.h), opened with HGSpOpen as the service opens it. Words go in as EUC-KR literals ("학꾜"_ks); proposals
-// come back as jaso strings, compared with jaso literals.
+// A checker over the files of a lexicon (lexicon_files.h), opened with HGSpOpen as the service opens it. Words go in as
+// EUC-KR literals ("학꾜"_ks); proposals come back as jaso strings, compared with jaso literals.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,10 +1,29 @@
 // Whole words through the checker as the service asks: isValid, then spell with suggestions on.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <optional>
+
 #include "spell_fixture.h"
 
 namespace spell_test {
 namespace {
+
+// The EUC-KR (CP949) form of UTF-8 text.
+std::optional<std::string> ToKs(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP949", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(utf8.size() * 2 + 4, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  char* dst = out.data();
+  std::size_t left = utf8.size(), room = out.size();
+  const bool ok = iconv(cd, &in, &left, &dst, &room) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - room);
+  return out;
+}
 
 struct Case {
   const HGByte* word;
@@ -14,9 +33,8 @@ struct Case {
 
 TEST(SpellWords, ValidWordsPass) {
   Checker c;
-  for (const HGByte* word : std::vector<const HGByte*>{"학생을"_ks, "학교"_ks, "먹어"_ks, "학교에"_ks, "abc"_ks, "안"_ks}) {
-    EXPECT_TRUE(c.IsValid(word)) << word;
-  }
+  const HGByte* const valid[] = {"학생을"_ks, "학교"_ks, "먹어"_ks, "학교에"_ks, "abc"_ks, "안"_ks};
+  for (const HGByte* word : valid) EXPECT_TRUE(c.IsValid(word)) << word;
 }
 
 TEST(SpellWords, ProposalsForWrongWords) {
@@ -38,6 +56,29 @@ TEST(SpellWords, ProposalsForWrongWords) {
     EXPECT_FALSE(c.IsValid(k.word)) << k.word;
     EXPECT_EQ(c.Spell(k.word), k.proposals) << k.word;
     EXPECT_EQ(c.Codes(), k.codes) << k.word;
+  }
+}
+
+TEST(SpellWords, EditedCompoundsOnlyWhenAsked) {
+  Checker c;
+  EXPECT_TRUE(c.Spell("학꾜공부"_ks).empty());
+  EXPECT_EQ(HGSpSetEditCompound(c.ctx(), 1), 1);
+  EXPECT_EQ(c.Spell("학꾜공부"_ks), std::vector<std::string>{S("학교공부"_jaso)});
+  EXPECT_TRUE(c.IsValid("학교공부"_ks));
+}
+
+TEST(SpellWords, EveryShortWordIsAnsweredWithoutFailure) {
+  // Syllables at the edges of the jamo rules: vowel-initial, final ㄹ, ㅅ, ㅇ, compound vowels and finals.
+  const char* const syllables[] = {"아", "알", "앗", "잉", "의", "와", "닭", "값", "률", "히", "이", "ㅋ", "느", "였"};
+  Checker c;
+  for (const char* a : syllables) {
+    for (const char* b : syllables) {
+      const std::string word = std::string(a) + b;
+      const std::optional<std::string> ks = ToKs(word);
+      ASSERT_TRUE(ks) << word;
+      EXPECT_NE(c.Spell(reinterpret_cast<const HGByte*>(ks->c_str())), std::vector<std::string>{"(check failed)"})
+          << word;
+    }
   }
 }
 

@@ -48,18 +48,48 @@ TEST(TextCheck, ParticleFormAfterOtherAtoms) {
     int32_t start, length;
   };
   const Case cases[] = {
-      {"3를"_ks, S("3을"_jaso), 0, 3},
-      {"2을"_ks, S("2를"_jaso), 0, 3},
-      {"1으로"_ks, S("1로"_jaso), 0, 5},
-      {"50%을"_ks, S("%를"_jaso), 2, 3},
+      {"3를"_ks, S("3을"_jaso), 0, 3},   {"2을"_ks, S("2를"_jaso), 0, 3}, {"1으로"_ks, S("1로"_jaso), 0, 5},
+      {"50%을"_ks, S("%를"_jaso), 2, 3}, {"사과(沙果)을"_ks, "", 0, 12},
   };
   for (const Case& k : cases) {
-    EXPECT_EQ(c.Spell(k.text), std::vector<std::string>{k.proposal}) << k.text;
+    const std::vector<std::string> proposals = c.Spell(k.text);
+    if (k.proposal.empty()) {
+      ASSERT_EQ(proposals.size(), 1u) << k.text;
+      // The proposal repeats the whole text from the word before the parenthesis.
+      EXPECT_EQ(proposals[0].substr(0, 5), S("사과"_jaso)) << k.text;
+      EXPECT_EQ(proposals[0].substr(proposals[0].size() - 3), S("를"_jaso)) << k.text;
+    } else {
+      EXPECT_EQ(proposals, std::vector<std::string>{k.proposal}) << k.text;
+    }
     EXPECT_EQ(c.Codes(), std::vector<int32_t>{9}) << k.text;
     EXPECT_EQ(HGSpResultOffset(Result(c)), k.start) << k.text;
     EXPECT_EQ(HGSpResultLength(Result(c)), k.length) << k.text;
   }
   EXPECT_TRUE(c.IsValid("3을"_ks));
+}
+
+TEST(TextCheck, ParticlesThatDigitsSkipAndNonStandardParticles) {
+  Lexicon lex = CommonLexicon();
+  lex.bound.push_back({"여"_jaso, 0x6C});          // 10여: about ten
+  lex.bound.push_back({"을랑"_jaso, 0x2C, 0x01});  // a non-standard form of 을
+  lex.subst.push_back({"을랑"_jaso, "을"_jaso, 12, 12, {1, 2, 77, 0}});
+  Checker c(lex);
+  EXPECT_TRUE(c.IsValid("10여"_ks));
+  EXPECT_EQ(c.Spell("3을랑"_ks), std::vector<std::string>{S("3을"_jaso)});
+  EXPECT_EQ(c.Codes(), std::vector<int32_t>{4});
+  const HGSpSuggestion* s = HGSpResultFirst(Result(c));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->help.count, 1);
+  EXPECT_EQ(s->help.first->rule.helpNumber, 77u);
+}
+
+TEST(TextCheck, SpacedPredicateJoinsOnlyWhenTheNounTakesHada) {
+  Lexicon lex = CommonLexicon();
+  for (Morph& m : lex.free) {
+    if (S(m.text) == S("공부"_jaso)) m.b9 = 0;  // no content flag: 공부 does not take 하다
+  }
+  Checker c(lex);
+  EXPECT_TRUE(c.IsValid("공부 한다"_ks));
 }
 
 TEST(TextCheck, IgnoredRangeIsDroppedUntilReset) {

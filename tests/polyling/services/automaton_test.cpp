@@ -64,6 +64,8 @@ rule ph F -
 rule se$ . -
 rule ce S
 first h a e i o u
+first k c
+pairs K c$ kn
 )";
 
 struct Automaton {
@@ -146,6 +148,26 @@ TEST(Automaton, StepwiseRewritingEqualsAWholeWord) {
   EXPECT_EQ(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}, {3, 'o'}}), fresh);
   EXPECT_EQ(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}, {4, 'e'}, {3, 'o'}}), fresh);
   EXPECT_NE(soundAfterSteps({{1, 'a'}, {2, 'p'}, {3, 'h'}}), soundAfterSteps({{1, 'a'}, {2, 'p'}}));
+}
+
+TEST(Automaton, FirstLettersAndPairs) {
+  Automaton a;
+  ASSERT_NE(a.h, nullptr);
+  u32 size = 0;
+  const u8* set = fcafirstset(a.h, 'h', &size);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(std::string(Chars(set), size), "aehiou");
+  set = fcafirstset(a.h, 'k', &size);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(std::string(Chars(set), size), "ck");
+  set = fcafirstset(a.h, 'x', &size);  // x is no letter of the source, but of the alphabet
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(std::string(Chars(set), size), "x");
+  EXPECT_EQ(fcafirstset(a.h, '\'', &size), nullptr);
+  const u8* pairs = fcapairset(a.h, 11, &size);  // K
+  ASSERT_NE(pairs, nullptr);
+  EXPECT_EQ(std::string(Chars(pairs), size), "c$kn");
+  EXPECT_EQ(fcapairset(a.h, 6, &size), nullptr);  // T has no pairs: any will do
 }
 
 TEST(Automaton, RefusedFiles) {

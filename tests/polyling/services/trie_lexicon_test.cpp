@@ -102,6 +102,17 @@ TEST(TrieLexicon, Enumeration) {
   EXPECT_EQ(hspenum(trie.h, StopAtSecond, nullptr, nullptr), 2u);
 }
 
+TEST(TrieLexicon, ChildCountedFromItsNode) {
+  auto bytes = HandMadeTrie();
+  bytes[36] = 0xE0 | 8;                     // a: its child lies a number of bytes after the node
+  bytes.insert(bytes.begin() + 38, u8{3});  // three bytes after position 36
+  Trie trie(WriteFile("relative.fep", bytes));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_TRUE(trie.Has("a"));
+  EXPECT_TRUE(trie.Has("ab"));
+  EXPECT_FALSE(trie.Has("b"));
+}
+
 TEST(TrieLexicon, RefusedHeaders) {
   struct Case {
     const char* name;

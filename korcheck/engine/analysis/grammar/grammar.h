@@ -10,14 +10,45 @@
 // hg_grammar::ApplyRule.
 #pragma once
 
+#include <cstddef>
+
 #include "analysis/context.h"
+#include "analysis/grammar_dispatch.h"
 #include "analysis/result.h"
+#include "dic/features.h"
 #include "dic/morph_record.h"
 
 // The two signatures, as function types: every rule is an HGXRule, every head an HGXHead.
 using HGXRule = int(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* left, HGMorphRec* follower,
                     int depth);
 using HGXHead = int(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem);
+
+// Which rule takes a follower of part of speech `pos`: one row of a head's or a continuation's table.
+struct HGXFollowerRow {
+  int pos;
+  HGXRule* rule;
+};
+
+// Walks the readings of slot `depth` behind `left` and hands each to the rule of its part of speech; a
+// reading of a class without a row is passed over. Returns 0 when the slot does not exist, otherwise 1.
+// *last, when given, receives what the last rule called returned (1 when none was called).
+template <std::size_t N>
+int HGXForEachFollower(const HGXFollowerRow (&rows)[N], HGMaContext* ctx, HGMaResultList* results, HGMaResult* work,
+                       HGMorphRec* left, int depth, int* last = nullptr) {
+  int value = 1;
+  const int walked = HGCheckForEachReading(work, depth, [&](HGMorphRec* f) {
+    const int pos = HGMrecGetPos(f);
+    for (const HGXFollowerRow& row : rows) {
+      if (row.pos == pos) {
+        value = row.rule(ctx, results, work, left, f, depth);
+        break;
+      }
+    }
+    return true;
+  });
+  if (last) *last = value;
+  return walked;
+}
 
 // ---- Determiners, adverbs, and behind a nominal affix ----
 HGXRule HGXAdnPcl;  // 적극적으로: a determiner in 적 with 으로

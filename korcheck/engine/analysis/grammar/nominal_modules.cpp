@@ -167,17 +167,11 @@ int HGXAdnVsf(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMor
 
 int HGXAdnCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem) {
   if (!ctx || !results || !work || !stem) return 0;
-  return HGCheckForEachReading(work, 0, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosParticle:
-        HGXAdnPcl(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPredicateSuffix:
-        HGXAdnVsf(ctx, results, work, stem, f, 0);
-        break;
-    }
-    return true;
-  });
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXAdnPcl},
+      {kPosPredicateSuffix, HGXAdnVsf},
+  };
+  return HGXForEachFollower(kFollowers, ctx, results, work, stem, 0);
 }
 
 // ---- Adverbs ----
@@ -208,26 +202,11 @@ int HGXAdvVsf(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMor
 
 int HGXAdvCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem) {
   if (!ctx || !results || !work || !stem) return 0;
-  return HGCheckForEachReading(work, 0, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosParticle:
-        HGXAdvPcl(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPrefinal:
-        HGXNomPte(ctx, results, work, stem, f, 0);
-        break;
-      case kPosNominalSuffix:
-        HGXAdvBsf(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPredicateSuffix:
-        HGXAdvVsf(ctx, results, work, stem, f, 0);
-        break;
-      case kPosAdverbialSuffix:
-        HGXVerbAsf(ctx, results, work, stem, f, 0);
-        break;
-    }
-    return true;
-  });
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXAdvPcl},        {kPosPrefinal, HGXNomPte},         {kPosNominalSuffix, HGXAdvBsf},
+      {kPosPredicateSuffix, HGXAdvVsf}, {kPosAdverbialSuffix, HGXVerbAsf},
+  };
+  return HGXForEachFollower(kFollowers, ctx, results, work, stem, 0);
 }
 
 // ---- Behind a nominal affix ----
@@ -279,23 +258,13 @@ int HGXBsfNext(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMo
     if (HGMrecGetNomSuffixType(left) == kNomSuffixBeforeCopula) return 0;
     return Accept(results, work);
   }
-  return HGCheckForEachReading(work, depth, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosParticle:
-        HGXBsfPcl(ctx, results, work, left, f, depth);
-        break;
-      case kPosEnding:
-        HGXNomTre(ctx, results, work, left, f, depth);
-        break;
-      case kPosPrefinal:
-        HGXNomPte(ctx, results, work, left, f, depth);
-        break;
-      case kPosPredicateSuffix:
-        HGXBsfVsf(ctx, results, work, left, f, depth);
-        break;
-    }
-    return true;
-  });
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXBsfPcl},
+      {kPosEnding, HGXNomTre},
+      {kPosPrefinal, HGXNomPte},
+      {kPosPredicateSuffix, HGXBsfVsf},
+  };
+  return HGXForEachFollower(kFollowers, ctx, results, work, left, depth);
 }
 
 // ---- Nouns and dependent nouns ----
@@ -553,29 +522,11 @@ int HGXIdnCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGM
 
 int HGXDpnCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem) {
   if (!ctx || !results || !work || !stem) return 0;
-  return HGCheckForEachReading(work, 0, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosParticle:
-        HGXDpnPcl(ctx, results, work, stem, f, 0);
-        break;
-      case kPosEnding:
-        HGXNomTre(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPrefinal:
-        HGXNomPte(ctx, results, work, stem, f, 0);
-        break;
-      case kPosNominalSuffix:
-        HGXDpnBsf(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPredicateSuffix:
-        HGXDpnVsf(ctx, results, work, stem, f, 0);
-        break;
-      case kPosAdverbialSuffix:
-        HGXDpnAsf(ctx, results, work, stem, f, 0);
-        break;
-    }
-    return true;
-  });
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXDpnPcl},      {kPosEnding, HGXNomTre},          {kPosPrefinal, HGXNomPte},
+      {kPosNominalSuffix, HGXDpnBsf}, {kPosPredicateSuffix, HGXDpnVsf}, {kPosAdverbialSuffix, HGXDpnAsf},
+  };
+  return HGXForEachFollower(kFollowers, ctx, results, work, stem, 0);
 }
 
 // ---- Numerals and pronouns ----
@@ -763,41 +714,29 @@ int HGXPrnPte(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMor
 namespace {
 
 // The numeral and pronoun heads: one rule per follower class; the value is that of the last rule called.
-int NumeralOrPronounHead(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem, bool pronoun) {
+template <std::size_t N>
+int NumeralOrPronounHead(const HGXFollowerRow (&rows)[N], HGMaContext* ctx, HGMaResultList* results, HGMaResult* work,
+                         HGMorphRec* stem) {
   if (!ctx || !results || !work || !stem) return 0;
   int last = 1;
-  const int walked = HGCheckForEachReading(work, 0, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosParticle:
-        last = (pronoun ? HGXPrnPcl : HGXNumPcl)(ctx, results, work, stem, f, 0);
-        break;
-      case kPosEnding:
-        last = (pronoun ? HGXPrnTre : HGXNomTre)(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPrefinal:
-        last = (pronoun ? HGXPrnPte : HGXNomPte)(ctx, results, work, stem, f, 0);
-        break;
-      case kPosNominalSuffix:
-        last = (pronoun ? HGXPrnBsf : HGXNumBsf)(ctx, results, work, stem, f, 0);
-        break;
-      case kPosPredicateSuffix:
-        last = (pronoun ? HGXPrnVsf : HGXNumVsf)(ctx, results, work, stem, f, 0);
-        break;
-      case kPosAdverbialSuffix:
-        last = (pronoun ? HGXPrnAsf : HGXNumAsf)(ctx, results, work, stem, f, 0);
-        break;
-    }
-    return true;
-  });
+  const int walked = HGXForEachFollower(rows, ctx, results, work, stem, 0, &last);
   return walked && last ? 1 : 0;
 }
 
 }  // namespace
 
 int HGXNumCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem) {
-  return NumeralOrPronounHead(ctx, results, work, stem, false);
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXNumPcl},      {kPosEnding, HGXNomTre},          {kPosPrefinal, HGXNomPte},
+      {kPosNominalSuffix, HGXNumBsf}, {kPosPredicateSuffix, HGXNumVsf}, {kPosAdverbialSuffix, HGXNumAsf},
+  };
+  return NumeralOrPronounHead(kFollowers, ctx, results, work, stem);
 }
 
 int HGXPrnCheck(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* stem) {
-  return NumeralOrPronounHead(ctx, results, work, stem, true);
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosParticle, HGXPrnPcl},      {kPosEnding, HGXPrnTre},          {kPosPrefinal, HGXPrnPte},
+      {kPosNominalSuffix, HGXPrnBsf}, {kPosPredicateSuffix, HGXPrnVsf}, {kPosAdverbialSuffix, HGXPrnAsf},
+  };
+  return NumeralOrPronounHead(kFollowers, ctx, results, work, stem);
 }

@@ -418,17 +418,11 @@ int HGXPteNext(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMo
   if (!ctx || !results || !work || !left || depth < 0) return 0;
   // No word ends in a pre-final ending.
   if (depth == HGCheckSlotCount(work)) return 1;
-  return HGCheckForEachReading(work, depth, [&](HGMorphRec* f) {
-    switch (HGMrecGetPos(f)) {
-      case kPosEnding:
-        HGXPteTre(ctx, results, work, left, f, depth);
-        break;
-      case kPosNominalEnding:
-        HGXPteNme(ctx, results, work, left, f, depth);
-        break;
-    }
-    return true;
-  });
+  static constexpr HGXFollowerRow kFollowers[] = {
+      {kPosEnding, HGXPteTre},
+      {kPosNominalEnding, HGXPteNme},
+  };
+  return HGXForEachFollower(kFollowers, ctx, results, work, left, depth);
 }
 
 int HGXNmeNext(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* left, int depth) {

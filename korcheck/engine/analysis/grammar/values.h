@@ -24,9 +24,7 @@ inline constexpr int kContractedSonorant = 6;   // its ㅎ stays: 연구토록, 
 // A noun of this variant code takes no contracted form.
 inline constexpr int kVariantCodeNoContraction = 4;
 
-// The two variants of a ㅎ stem (feature byte 9, bits 1-2).
-inline constexpr int kHieutVariantPlain = 2;  // 파라: 파란, 파라니
-inline constexpr int kHieutVariantFused = 4;  // 파ㄹ_: 파래, 파랬다
+// The two variants of a ㅎ stem are kHieutVariantPlain and kHieutVariantFused of dic/features.h.
 // The ㅎ vowel of the fused forms after 되 -> 도 (돼, 됐다): ㅐ.
 inline constexpr int kHieutVowelAe = 0;
 

@@ -21,14 +21,17 @@ int Take(const HGJasoUnit* units, int n) {
   return n > count ? -1 : n;
 }
 
-}  // namespace
-
-int HGJasoParse(const HGByte* jaso, HGJasoUnit* units) {
-  if (!jaso || !units) return 0;
+// Fills `units` with the units of `text`, one for each call of read(p, &unit, &length), and terminates the
+// array. A unit that does not read empties the array and fails the whole text. The array has room for one
+// unit a byte and the terminator.
+template <class Read>
+int FillUnits(const HGByte* text, HGJasoUnit* units, Read read) {
   int n = 0;
-  for (const HGByte* p = jaso; *p;) {
+  for (const HGByte* p = text; *p;) {
     int length = 0;
-    if (!HGJasoParseUnit(p, &units[n], &length)) {
+    const int status = read(p, &units[n], &length);
+    if (status < 0) break;  // the text ends inside a character: keep what was read
+    if (status == 0) {
       units[0] = HGJasoUnit{};
       return 0;
     }
@@ -39,14 +42,29 @@ int HGJasoParse(const HGByte* jaso, HGJasoUnit* units) {
   return 1;
 }
 
-HGJasoUnit* HGJasoParseNew(const HGByte* jaso) {
-  if (!jaso) return nullptr;
-  HGJasoUnit* units = HGMemAllocArray<HGJasoUnit>(static_cast<std::size_t>(HGStrLen(jaso)) + 1);
-  if (units && !HGJasoParse(jaso, units)) {
+// A new unit array for `text`, filled by fill(text, units); null when it fails.
+template <class Fill>
+HGJasoUnit* NewUnits(const HGByte* text, Fill fill) {
+  if (!text) return nullptr;
+  HGJasoUnit* units = HGMemAllocArray<HGJasoUnit>(static_cast<std::size_t>(HGStrLen(text)) + 1);
+  if (units && !fill(text, units)) {
     HGMemFree(units);
     return nullptr;
   }
   return units;
+}
+
+}  // namespace
+
+int HGJasoParse(const HGByte* jaso, HGJasoUnit* units) {
+  if (!jaso || !units) return 0;
+  return FillUnits(jaso, units, [](const HGByte* p, HGJasoUnit* unit, int* length) {
+    return HGJasoParseUnit(p, unit, length) ? 1 : 0;
+  });
+}
+
+HGJasoUnit* HGJasoParseNew(const HGByte* jaso) {
+  return NewUnits(jaso, HGJasoParse);
 }
 
 int HGJasoUnitsCount(const HGJasoUnit* units) {
@@ -121,34 +139,20 @@ HGByte* HGJasoUnitsToKssmNew(const HGJasoUnit* units) {
 
 int HGJasoUnitsFromKssmBuf(const HGByte* kssm, HGJasoUnit* units) {
   if (!kssm || !units) return 0;
-  int n = 0;
-  for (const HGByte* p = kssm; *p;) {
+  return FillUnits(kssm, units, [](const HGByte* p, HGJasoUnit* unit, int* length) {
     HGCode code = *p;
-    int length = 1;
+    *length = 1;
     if (*p >= 0x80) {
-      if (!p[1]) break;
+      if (!p[1]) return -1;  // a lead byte at the end is dropped
       code = static_cast<HGCode>(p[0] << 8 | p[1]);
-      length = 2;
+      *length = 2;
     }
-    if (!HGJasoUnitFromKssm(code, &units[n])) {
-      units[0] = HGJasoUnit{};
-      return 0;
-    }
-    ++n;
-    p += length;
-  }
-  units[n] = HGJasoUnit{};
-  return 1;
+    return HGJasoUnitFromKssm(code, unit) ? 1 : 0;
+  });
 }
 
 HGJasoUnit* HGJasoUnitsFromKssm(const HGByte* kssm) {
-  if (!kssm) return nullptr;
-  HGJasoUnit* units = HGMemAllocArray<HGJasoUnit>(static_cast<std::size_t>(HGStrLen(kssm)) + 1);
-  if (units && !HGJasoUnitsFromKssmBuf(kssm, units)) {
-    HGMemFree(units);
-    return nullptr;
-  }
-  return units;
+  return NewUnits(kssm, HGJasoUnitsFromKssmBuf);
 }
 
 int HGJasoFirstUnitsToBuf(const HGByte* jaso, HGByte* out, int n) {

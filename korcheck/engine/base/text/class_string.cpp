@@ -16,14 +16,29 @@ struct Char {
   int cls;
 };
 
+// The classes of the bytes below 0x80, which every code set shares. A single byte other than CR needs no
+// look at what follows, so the walks below take its class from here.
+struct AsciiClasses {
+  signed char of[0x80];
+  AsciiClasses() {
+    for (int b = 0; b < 0x80; ++b) of[b] = static_cast<signed char>(HGHccByteClass(b));
+  }
+};
+const AsciiClasses& Ascii() {
+  static const AsciiClasses table;
+  return table;
+}
+
 // Calls visit(Char) for each character of `text` until the terminator, a character of length 0 (which the
 // walker gives where the code set cannot go on), or visit returning false. Returns the offset reached.
 template <class Visit>
 int Walk(const HGByte* text, HGCodeSet codeSet, Visit visit) {
+  const AsciiClasses& ascii = Ascii();
   int pos = 0;
   while (text[pos] != 0) {
-    int length = 0;
-    const int cls = HGHccNextClass(text + pos, &length, codeSet);
+    int length = 1;
+    const HGByte b = text[pos];
+    const int cls = (b < 0x80 && b != '\r') ? ascii.of[b] : HGHccNextClass(text + pos, &length, codeSet);
     if (length < 1) break;
     if (!visit(Char{pos, length, cls})) break;
     pos += length;

@@ -61,38 +61,31 @@ int SetSigOf(R* record, HGTocSig** sig) {
   return 1;
 }
 
-int FreeAtoms(HGTocList<HGTocAtm>& atoms) {
+// Frees every element of a list with its own free routine and leaves the list empty; 1 when every element
+// was freed.
+template <class T>
+int FreeAll(HGTocList<T>& list, int (*freeOne)(T**)) {
   int ok = 1;
-  for (HGTocAtm* atom = atoms.first; atom != nullptr;) {
-    HGTocAtm* next = atom->next;
-    ok &= HGTocAtmFree(&atom);
-    atom = next;
+  for (T* element = list.first; element != nullptr;) {
+    T* next = element->next;
+    ok &= freeOne(&element);
+    element = next;
   }
-  atoms = HGTocList<HGTocAtm>{};
+  list = HGTocList<T>{};
   return ok;
+}
+
+int FreeAtoms(HGTocList<HGTocAtm>& atoms) {
+  return FreeAll(atoms, HGTocAtmFree);
 }
 
 int FreeWords(HGTocList<HGTocWrd>& words) {
-  int ok = 1;
-  for (HGTocWrd* word = words.first; word != nullptr;) {
-    HGTocWrd* next = word->next;
-    ok &= HGTocWrdFree(&word);
-    word = next;
-  }
-  words = HGTocList<HGTocWrd>{};
-  return ok;
+  return FreeAll(words, HGTocWrdFree);
 }
 
+// The length stays: Clear initialises it afterwards.
 int FreePars(HGTocDoc* doc) {
-  int ok = 1;
-  for (HGTocPar* par = doc->pars.first; par != nullptr;) {
-    HGTocPar* next = par->next;
-    ok &= HGTocParFree(&par);
-    par = next;
-  }
-  // The length stays: Clear initialises it afterwards.
-  doc->pars = HGTocList<HGTocPar>{};
-  return ok;
+  return FreeAll(doc->pars, HGTocParFree);
 }
 
 int FreeDocContents(HGTocDoc* doc) {

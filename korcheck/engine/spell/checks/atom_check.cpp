@@ -247,8 +247,7 @@ int HGSpCheckParticle(HGSpContext* ctx, HGTocAtm* q, HGTocAtm* a, const HGMorphR
   };
   if (HGMrecIsNonStandard(particle)) {
     const HGMsrec* entry = HGMsbLookup(&ctx->substDic, HGMrecString(particle), kUseSpelling);
-    const HGMorphRec* standard =
-        entry ? HGMaFindBoundByPosJaso(bound, entry->replacement, kPosParticle) : nullptr;
+    const HGMorphRec* standard = entry ? HGMaFindBoundByPosJaso(bound, entry->replacement, kPosParticle) : nullptr;
     if (standard) {
       HGByte* left = leftText();
       if (!left) return 0;

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr unsigned char kDae[] = {0x85, 0xA4};       // 대
+constexpr unsigned char kDae[] = {0x85, 0xA4};         // 대
 constexpr unsigned char kGeoL[] = {0x82, 0xA7, 0x87};  // 거 and an initial ㄹ
-constexpr unsigned char kI[] = {0x8D, 0xBD};         // 이
+constexpr unsigned char kI[] = {0x8D, 0xBD};           // 이
 
 HGMaResultList* Attached(const HGTocAtm* atom) {
   return atom && atom->sig && atom->sig->kind == kGateResultList ? static_cast<HGMaResultList*>(atom->sig->payload)
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 bool StartsWith(const HGByte* s, const unsigned char* prefix, std::size_t n) {
@@ -68,8 +68,12 @@ int HGSpScanFollowing(HGTocAtm* a, HGSpScanFlags* flags) {
     } else {
       const HGByte* text = HGMrecString(stem);
       switch (HGMrecGetPos(stem)) {
-        case kPosDeterminer: stop = !HGMrecIsDetB9Bit2(stem); break;
-        case kPosNumeral: stop = true; break;
+        case kPosDeterminer:
+          stop = !HGMrecIsDetB9Bit2(stem);
+          break;
+        case kPosNumeral:
+          stop = true;
+          break;
         case kPosAdverb:
           if (Equals(text, kDae, sizeof kDae) || StartsWith(text, kGeoL, sizeof kGeoL)) {
             adverb = true;
@@ -80,7 +84,8 @@ int HGSpScanFollowing(HGTocAtm* a, HGSpScanFlags* flags) {
             stop = true;
           }
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (stop) {

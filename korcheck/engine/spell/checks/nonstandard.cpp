@@ -52,8 +52,7 @@ bool Accepted(HGSpContext* ctx, const HGMaResult* cand) {
 }
 
 // Appends a proposal of `text` with the candidate's help items and `extra` (when not null) and the code.
-int ProposeText(HGSpContext* ctx, HGByte* text, const HGSpSubstCandidate* cand, const HGSbRule* extra,
-                int32_t code) {
+int ProposeText(HGSpContext* ctx, HGByte* text, const HGSpSubstCandidate* cand, const HGSbRule* extra, int32_t code) {
   HGSpSuggestion* s = HGSpRecFromText(text);
   HGMemFree(text);
   if (!s) return 0;
@@ -70,16 +69,26 @@ int ProposeText(HGSpContext* ctx, HGByte* text, const HGSpSubstCandidate* cand, 
 int32_t RefinedCode(const HGSpSubstCandidate* cand) {
   if (cand->help.count != 1) return SPMSG_REFINED_ADMIN_FIRST;
   switch (cand->help.first->rule.category) {
-    case 314: return 55;
-    case 313: return 56;
-    case 312: return 57;
-    case 324: return 58;
-    case 323: return 59;
-    case 322: return 60;
-    case 334: return 61;
-    case 333: return 62;
-    case 332: return 63;
-    default: return SPMSG_REFINED_ADMIN_FIRST;
+    case 314:
+      return 55;
+    case 313:
+      return 56;
+    case 312:
+      return 57;
+    case 324:
+      return 58;
+    case 323:
+      return 59;
+    case 322:
+      return 60;
+    case 334:
+      return 61;
+    case 333:
+      return 62;
+    case 332:
+      return 63;
+    default:
+      return SPMSG_REFINED_ADMIN_FIRST;
   }
 }
 
@@ -263,13 +272,13 @@ HGSpSubstList* HGSpRefinedStemCands(HGSpContext* ctx, HGMaResult* result, int ad
   return StemCands(ctx, result, Kind::kRefined, {admin, everyday, japanese});
 }
 
-int HGSpNonStdAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result,
-                              int i, const HGMorphRec* stem) {
+int HGSpNonStdAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result, int i,
+                              const HGMorphRec* stem) {
   return AddReplacements(ctx, Kind::kNonStandard, {}, entry, cands, result, i, stem);
 }
 
-int HGSpRefinedAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result,
-                               int i, const HGMorphRec* stem) {
+int HGSpRefinedAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result, int i,
+                               const HGMorphRec* stem) {
   return ctx ? AddReplacements(ctx, Kind::kRefined, WantedKinds(ctx), entry, cands, result, i, stem) : 0;
 }
 

@@ -15,10 +15,10 @@ int HGSpCheckRefined(HGSpContext* ctx, HGMaResultList* list);
 HGSpSubstList* HGSpNonStdStemCands(HGSpContext* ctx, HGMaResult* result);
 HGSpSubstList* HGSpRefinedStemCands(HGSpContext* ctx, HGMaResult* result, int admin, int everyday, int japanese);
 // The candidates of stem i (record `stem`) from the entries of its key that begin at `entry`.
-int HGSpNonStdAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result,
-                              int i, const HGMorphRec* stem);
-int HGSpRefinedAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result,
-                               int i, const HGMorphRec* stem);
+int HGSpNonStdAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result, int i,
+                              const HGMorphRec* stem);
+int HGSpRefinedAddReplacements(HGSpContext* ctx, const HGMsrec* entry, HGSpSubstList* cands, HGMaResult* result, int i,
+                               const HGMorphRec* stem);
 
 // Completion and proposal of a candidate list for the result `r`.
 int HGSpNonStdProposeStems(HGSpContext* ctx, HGSpSubstList* cands);

@@ -15,10 +15,10 @@ constexpr std::size_t kAuxSuffixLimit = 257;  // the rebuilt suffix text of the 
 constexpr int kHelpKindNote = 4;
 constexpr int32_t kHelpNeu = 510003;
 constexpr int32_t kHelpHarmony = 510008;
-constexpr int kNeuEndingType = 32;     // ending byte 9 type that takes 느
-constexpr int kFixedEoHarmony = 96;     // vowel-harmony value: always ㅓ
+constexpr int kNeuEndingType = 32;       // ending byte 9 type that takes 느
+constexpr int kFixedEoHarmony = 96;      // vowel-harmony value: always ㅓ
 constexpr int kYulRyulSuffixType = 112;  // nominal-suffix type of 율/률
-constexpr int kCopulaSuffixType = 64;   // predicate-suffix type of 이다
+constexpr int kCopulaSuffixType = 64;    // predicate-suffix type of 이다
 constexpr unsigned char kVowelEo = 0xA7;
 constexpr unsigned char kInitialIeung = 0x8D;
 constexpr unsigned char kInitialRieul = 0x87;
@@ -86,7 +86,8 @@ int HGSpSuggestSpacing(HGSpContext* ctx, HGMaResultList* list) {
     const std::string text = Text(n->record);
     const int m = HGMrecGetMark(n->record);
     if (IsSpacedSuffixNoun(n->record)) {
-      out += " " + text;
+      out += ' ';
+      out += text;
       inserted = true;
     } else if (m > 0) {
       bool split = false;
@@ -102,7 +103,8 @@ int HGSpSuggestSpacing(HGSpContext* ctx, HGMaResultList* list) {
     const std::string text = Text(n->record);
     const int m = HGMrecGetMark(n->record);
     if (HGMrecGetPos(n->record) == kPosParticle && HGMrecIsParticleB9Bit6(n->record)) {
-      out += " " + SplitAt(text, m, &inserted);
+      out += ' ';
+      out += SplitAt(text, m, &inserted);
       inserted = true;
     } else {
       out += SplitAt(text, m, &inserted);
@@ -188,9 +190,8 @@ int HGSpSuggestCompoundSpacing(HGSpContext* ctx, HGMaResultList* list, const HGB
     if (r->stems.count < 2 || !first) return 1;
     const int pos = HGMrecGetPos(first);
     const bool derives = pos == kPosPredicateSuffix && !HGMrecTestPredSuffixType(first, kCopulaSuffixType);
-    const bool jeok = pos == kPosNominalSuffix && Text(first).rfind(reinterpret_cast<const char*>(
-                                                                         static_cast<const HGByte*>("적"_jaso)),
-                                                                     0) == 0;
+    const bool jeok = pos == kPosNominalSuffix &&
+                      Text(first).rfind(reinterpret_cast<const char*>(static_cast<const HGByte*>("적"_jaso)), 0) == 0;
     if (!derives && !jeok) return 1;
   }
   if (list->count > 1) {
@@ -219,8 +220,16 @@ namespace {
 
 bool IsJiVowel(unsigned char b) {
   switch (b) {
-    case 0xA3: case 0xA4: case 0xA6: case 0xA7: case 0xAA: case 0xAB: case 0xAC: return true;
-    default: return false;
+    case 0xA3:
+    case 0xA4:
+    case 0xA6:
+    case 0xA7:
+    case 0xAA:
+    case 0xAB:
+    case 0xAC:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -251,6 +260,8 @@ int HGSpSuggestAuxSpacing(HGSpContext* ctx, HGMaResultList* list) {
     const std::string text = Text(n->record);
     if (HGMrecGetPos(n->record) == kPosAuxiliary) {
       const int k = HGMrecGetAuxB12Low(n->record);
+      // An offset past the record's text comes from a damaged record: no proposal from it.
+      if (static_cast<std::size_t>(k) > text.size()) return 1;
       bool split = false;
       tail += k == 0 ? " " + text : SplitAt(text, k, &split);
     } else {

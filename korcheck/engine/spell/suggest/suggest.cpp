@@ -100,8 +100,8 @@ int HGSpSuggestSplit(HGSpContext* ctx, const HGByte* jaso) {
     ++n;
     if (AnalysisCount(ctx, left, &ll) > 0 && AnalysisCount(ctx, jaso + k, &rl) > 0 &&
         HGSpSplitPairAccepted(ctx, ll, rl, n, total - n)) {
-      const std::string pair = std::string(reinterpret_cast<const char*>(left)) + " " +
-                               reinterpret_cast<const char*>(jaso + k);
+      const std::string pair =
+          std::string(reinterpret_cast<const char*>(left)) + " " + reinterpret_cast<const char*>(jaso + k);
       ok = HGSpResultAppendText(&ctx->result, reinterpret_cast<const HGByte*>(pair.c_str()), SPMSG_SPACING);
     }
     HGMaResultListFree(&ll);
@@ -190,9 +190,14 @@ int HGSpSplitPairAccepted(HGSpContext* ctx, const HGMaResultList* left, const HG
           break;
         case kPosVerb:
         case kPosAdjective:
-        case kPosExistential: verdict = rightPredicate() ? kAccept : kReject; break;
-        case kPosSpecial: verdict = nr > 1 ? kNext : rightPredicate() ? kAccept : kNext; break;
-        default: break;
+        case kPosExistential:
+          verdict = rightPredicate() ? kAccept : kReject;
+          break;
+        case kPosSpecial:
+          verdict = nr > 1 ? kNext : rightPredicate() ? kAccept : kNext;
+          break;
+        default:
+          break;
       }
     }
     if (verdict != kNext) return verdict;
@@ -207,22 +212,61 @@ namespace {
 // Bytes tried in place of each jamo, indexed from the first initial.
 const char* const kConfusable[] = {
     // initials 82-94
-    "\x83\x85\x8B\x8D", "\x82\x8C\x86", "\x8D\x87", "\x86\x84\x88\x8D\x92", "\x85\x92\x8F", "\x8D\x84\x85",
-    "\x84\x89\x8D\x85", "\x8A", "\x89", "\x8C\x82\x8D\x8E", "\x8B\x83\x94", "\x84\x87\x94", "\x8F\x90", "\x8E",
-    "\x8E\x94", "\x92\x82", "\x91\x85\x94", "\x89\x8A", "\x87\x8D"};
+    "\x83\x85\x8B\x8D",
+    "\x82\x8C\x86",
+    "\x8D\x87",
+    "\x86\x84\x88\x8D\x92",
+    "\x85\x92\x8F",
+    "\x8D\x84\x85",
+    "\x84\x89\x8D\x85",
+    "\x8A",
+    "\x89",
+    "\x8C\x82\x8D\x8E",
+    "\x8B\x83\x94",
+    "\x84\x87\x94",
+    "\x8F\x90",
+    "\x8E",
+    "\x8E\x94",
+    "\x92\x82",
+    "\x91\x85\x94",
+    "\x89\x8A",
+    "\x87\x8D"};
 struct VowelRow {
   int byte;
   const char* alternatives;
 };
 constexpr VowelRow kConfusableVowels[] = {
-    {0xA3, "\xA7\xBD\xA4"}, {0xA4, "\xA6\xAC\xA3\xAA\xAB"}, {0xA5, "\xA3\xBA"}, {0xA6, "\xA4"},
-    {0xA7, "\xA3\xAB\xBB"}, {0xAA, "\xAC\xA7\xA4"},         {0xAB, "\xA7\xA4\xAA"}, {0xAC, "\xAA"},
-    {0xAD, "\xA7\xB4\xBA\xBB\xB3"}, {0xB3, "\xAB\xAD\xBA"}, {0xB4, "\xBB\xAD\xBA\xB3"}, {0xBA, "\xB4\xAB"},
-    {0xBB, "\xB4\xA7\xBD"}, {0xBD, "\xA3\xBB\xA4"},
+    {0xA3, "\xA7\xBD\xA4"},
+    {0xA4, "\xA6\xAC\xA3\xAA\xAB"},
+    {0xA5, "\xA3\xBA"},
+    {0xA6, "\xA4"},
+    {0xA7, "\xA3\xAB\xBB"},
+    {0xAA, "\xAC\xA7\xA4"},
+    {0xAB, "\xA7\xA4\xAA"},
+    {0xAC, "\xAA"},
+    {0xAD, "\xA7\xB4\xBA\xBB\xB3"},
+    {0xB3, "\xAB\xAD\xBA"},
+    {0xB4, "\xBB\xAD\xBA\xB3"},
+    {0xBA, "\xB4\xAB"},
+    {0xBB, "\xB4\xA7\xBD"},
+    {0xBD, "\xA3\xBB\xA4"},
     // finals
-    {0xC2, "\xC3"}, {0xC3, "\xC2"}, {0xC5, "\xC9\xD7"}, {0xC8, "\xD5\xD8\xD9\xDB"}, {0xC9, "\xDD\xC5"},
-    {0xD1, "\xD3"}, {0xD3, "\xD1"}, {0xD5, "\xD6\xD8"}, {0xD6, "\xD5\xD8"}, {0xD7, "\xC2\xC5"}, {0xD8, ""},
-    {0xD9, "\xD8"}, {0xDA, "\xDB"}, {0xDB, "\xDA\xD8"}, {0xDC, ""}, {0xDD, "\xC9\xD8\xD9"},
+    {0xC2, "\xC3"},
+    {0xC3, "\xC2"},
+    {0xC5, "\xC9\xD7"},
+    {0xC8, "\xD5\xD8\xD9\xDB"},
+    {0xC9, "\xDD\xC5"},
+    {0xD1, "\xD3"},
+    {0xD3, "\xD1"},
+    {0xD5, "\xD6\xD8"},
+    {0xD6, "\xD5\xD8"},
+    {0xD7, "\xC2\xC5"},
+    {0xD8, ""},
+    {0xD9, "\xD8"},
+    {0xDA, "\xDB"},
+    {0xDB, "\xDA\xD8"},
+    {0xDC, ""},
+    {0xDD, "\xC9\xD8\xD9"},
 };
 
 // What the compound rule allows in place of c after p; null when every alternative is tried.
@@ -243,9 +287,7 @@ const char* CompoundRestriction(int c, int p) {
 class Word {
  public:
   explicit Word(const HGByte* jaso) : bytes_(reinterpret_cast<const char*>(jaso)) {}
-  int At(int i) const {
-    return i >= 0 && i < Size() ? static_cast<unsigned char>(bytes_[i]) : 0;
-  }
+  int At(int i) const { return i >= 0 && i < Size() ? static_cast<unsigned char>(bytes_[i]) : 0; }
   int Size() const { return static_cast<int>(bytes_.size()); }
   std::string Copy() const { return bytes_; }
 
@@ -295,12 +337,12 @@ void Generator::Position(int i) {
   };
   const int finalOfC = IsInitial(c) ? HGJasoInitialToFinal(c) : 0;
 
-  if (c == 0xD5) Try(erase(i), SPMSG_SAISIOT);                                                   // 1
-  if (c == 0xC9) Try(erase(i), SPMSG_UNKNOWN_WORD);                                              // 2
+  if (c == 0xD5) Try(erase(i), SPMSG_SAISIOT);                                                         // 1
+  if (c == 0xC9) Try(erase(i), SPMSG_UNKNOWN_WORD);                                                    // 2
   if ((c == 0xA3 || c == 0xA7) && i >= 2 && p == 0x8D && w_.At(i - 2) == c) Try(erase(i - 2, 2), 99);  // 3
-  if (c == 0xBD && last && p == 0x8D) Try(Set(word, i - 1, 0x94), SPMSG_I_HI);                   // 4
-  if (c == 0xBD && last && p == 0x94) Try(Set(word, i - 1, 0x8D), SPMSG_I_HI);                   // 5
-  if (finalOfC && IsVowel(p)) {                                                                  // 6
+  if (c == 0xBD && last && p == 0x8D) Try(Set(word, i - 1, 0x94), SPMSG_I_HI);                         // 4
+  if (c == 0xBD && last && p == 0x94) Try(Set(word, i - 1, 0x8D), SPMSG_I_HI);                         // 5
+  if (finalOfC && IsVowel(p)) {                                                                        // 6
     Try(insert(i, bytes({finalOfC})), SPMSG_KEYBOARD_TYPO);
     if (c != 0x8D) Try(std::string(word).replace(i, 1, bytes({finalOfC, 0x8D})), SPMSG_KEYBOARD_TYPO);
   }
@@ -308,7 +350,7 @@ void Generator::Position(int i) {
     Try(erase(i - 1), SPMSG_KEYBOARD_TYPO);
     Try(Set(word, i, 0x8D), SPMSG_KEYBOARD_TYPO);
   }
-  if (p == 0xD1 && c == 0x84 && w_.At(i + 1) == 0xBD) Try(Set(word, i - 1, 0xD3), 99);  // 8
+  if (p == 0xD1 && c == 0x84 && w_.At(i + 1) == 0xBD) Try(Set(word, i - 1, 0xD3), 99);             // 8
   if (i >= 2 && c == 0xC5 && w_.At(i - 2) == 0x87) Try(Set(Set(word, i - 2, 0x84), i, 0xC9), 99);  // 9
   if (i >= 2 && c == 0xC9 && w_.At(i - 2) == 0x84) Try(Set(Set(word, i - 2, 0x87), i, 0xC5), 99);  // 10
   if (i >= 2 && c == 0xD7 && w_.At(i - 2) == 0x84) Try(Set(Set(word, i - 2, 0x8D), i, 0xC5), 99);  // 11
@@ -335,14 +377,23 @@ void Generator::Position(int i) {
   }
   if (c == 0xA3) {  // 19
     switch (p) {
-      case 0x82: case 0x83: case 0x89: case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x91: case 0x94:
+      case 0x82:
+      case 0x83:
+      case 0x89:
+      case 0x8A:
+      case 0x8C:
+      case 0x8D:
+      case 0x8E:
+      case 0x91:
+      case 0x94:
         Try(insert(i, bytes({0xAD})), 99);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (c == 0x87 && p == 0xC9 && IsVowel(w_.At(i - 2))) Try(Set(word, i - 1, 0xC5), 99);  // 20
-  if (c == 0xD5 && p == 0xA7) Try(Set(Set(word, i, 0xD6), i - 1, 0xAB), 99);               // 21
+  if (c == 0xD5 && p == 0xA7) Try(Set(Set(word, i, 0xD6), i - 1, 0xAB), 99);             // 21
   if (c == 0xD5 && p == 0xAB && w_.At(i - 2) == 0x8D) {                                  // 22
     Try(Set(Set(word, i, 0xD6), i - 1, 0xA7), 99);
     Try(Set(word, i - 2, 0x87).erase(i, 1), 99);
@@ -353,13 +404,13 @@ void Generator::Position(int i) {
     Try(Set(word, i, 0xBD), 99);
   }
   if (c == 0xC5 && p == 0xBB) Try(std::string(word).replace(i - 1, 1, bytes({0xB4, 0xA7})), 99);  // 24
-  if (c == 0xBD && p == 0xAD && (IsInitial(w_.At(i + 1)) || last)) {                               // 25
+  if (c == 0xBD && p == 0xAD && (IsInitial(w_.At(i + 1)) || last)) {                              // 25
     Try(Set(word, i - 1, 0xAC).erase(i, 1), 99);
     Try(Set(word, i - 1, 0xAA).erase(i, 1), 99);
   }
-  if (c == 0xBB && IsInitial(p) && (IsInitial(w_.At(i + 1)) || last)) Try(insert(i + 1, bytes({0xBD})), 99);  // 26
+  if (c == 0xBB && IsInitial(p) && (IsInitial(w_.At(i + 1)) || last)) Try(insert(i + 1, bytes({0xBD})), 99);   // 26
   if (c == 0x82 && p == 0xC9) Try(std::string(word).replace(i, 1, bytes({0xC2, 0x8D})), SPMSG_KEYBOARD_TYPO);  // 27
-  if (last && (c == 0xC5 || c == 0xC9) && IsVowel(p)) {  // 28
+  if (last && (c == 0xC5 || c == 0xC9) && IsVowel(p)) {                                                        // 28
     const std::string stem = word.substr(0, i);
     HGMaNodeList nodes;
     HGMaNodeListInit(&nodes);
@@ -379,9 +430,9 @@ void Generator::Position(int i) {
     }
     HGMaNodeListClear(&nodes);
   }
-  if (c == 0xBD && p == 0xB4) Try(Set(word, i - 1, 0xBD).erase(i, 1), 99);                              // 29
+  if (c == 0xBD && p == 0xB4) Try(Set(word, i - 1, 0xBD).erase(i, 1), 99);                                    // 29
   if (i > 0 && finalOfC) Try(std::string(word).replace(i, 1, bytes({finalOfC, 0x8D})), SPMSG_KEYBOARD_TYPO);  // 30
-  const HGByte* alternatives = HGSpConfusableJamo(c);  // 31
+  const HGByte* alternatives = HGSpConfusableJamo(c);                                                         // 31
   if (alternatives && *alternatives) {
     const char* allowed = CompoundRestriction(c, p);
     for (const HGByte* a = alternatives; *a; ++a) {

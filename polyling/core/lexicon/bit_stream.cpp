@@ -1,0 +1,54 @@
+// The bit reader of file sections read through the page cache.
+#include "core/lexicon/bit_stream.h"
+
+#include <cstring>
+
+namespace pl {
+
+bool bitstream::Load(u32 page) {
+  const u8* p = memread(cache_, page, file_, kPageRead | class_);
+  if (!p) {
+    ok_ = false;
+    page_ = -1;
+    return false;
+  }
+  std::memcpy(buffer_, p, sizeof buffer_);
+  page_ = static_cast<i32>(page);
+  return true;
+}
+
+bool bitstream::SeekBit(std::uint64_t bit) {
+  bit_ = bit;
+  ok_ = true;
+  // The page is fetched again at every seek: lookups in between may have moved the cache.
+  return Load(static_cast<u32>(bit / 8 / 1024));
+}
+
+u32 bitstream::Bits(u32 n) {
+  u32 v = 0;
+  while (n > 0) {
+    if (!ok_) return 0;
+    const std::uint64_t byte = bit_ / 8;
+    const u32 page = static_cast<u32>(byte / 1024);
+    if (static_cast<i32>(page) != page_ && !Load(page)) return 0;
+    const u32 used = static_cast<u32>(bit_ % 8);
+    const u32 take = n < 8 - used ? n : 8 - used;
+    const u32 b = buffer_[byte % 1024];
+    v = (v << take) | ((b >> (8 - used - take)) & ((1u << take) - 1));
+    bit_ += take;
+    n -= take;
+  }
+  return v;
+}
+
+u32 bitstream::Count() {
+  u32 total = 0;
+  for (int guard = 0; guard < 64; ++guard) {
+    const u32 g = Bits(4);
+    total += g;
+    if (g != 15 || !ok_) break;
+  }
+  return total;
+}
+
+}  // namespace pl

@@ -1,0 +1,116 @@
+// Find and replace by base form over real sentences, through the dictionaries of data/ko.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/search/find_replace.h"
+#include "apps_fixture.h"
+#include "base/jaso/jaso.h"
+
+namespace apps_test {
+namespace {
+
+class Search : public ::testing::Test {
+ protected:
+  Search() : ctx_(HGPhOpen(HGAsBytes((Shared().dir() + "kspprof.ini").c_str()))) { EXPECT_NE(ctx_, nullptr); }
+  ~Search() override { HGPhContextDestroy(&ctx_); }
+  HGPhContext* ctx_;
+};
+
+TEST_F(Search, ReplacesThePredicateByItsHonorificForm) {
+  ASSERT_EQ(HGPhFindReplace("나는 밥을 먹었다."_ks, "먹다"_ks, ctx_), 1);
+  EXPECT_EQ(HGPhStatus(ctx_), PHST_FOUND);
+  EXPECT_EQ(HGPhPosition(ctx_), 10);
+  EXPECT_EQ(HGPhLength(ctx_), 6);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("드셨다"_jaso));
+  // Nothing further in the rest of the text.
+  EXPECT_EQ(HGPhReplaceNext("."_ks, ctx_), 0);
+  EXPECT_EQ(HGPhStatus(ctx_), PHST_NOT_FOUND);
+}
+
+TEST_F(Search, DirectModePassesOverAWordRightAfterABracket) {
+  ASSERT_EQ(HGPhFindReplace("(먹었다) 먹는다"_ks, "먹다"_ks, ctx_), 1);
+  EXPECT_EQ(HGPhPosition(ctx_), 1);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("드셨다"_jaso));
+  HGPhSetMode(ctx_, 0);
+  ASSERT_EQ(HGPhFindReplace("(먹었다) 먹는다"_ks, "먹다"_ks, ctx_), 1);
+  EXPECT_EQ(HGPhPosition(ctx_), 9);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("드신다"_jaso));
+}
+
+TEST_F(Search, OneWalkOverManyLinesFindsTheLastWord) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += std::string(reinterpret_cast<const char*>("학교에서 공부를 했다.\n"_ks.data()));
+  const int last = static_cast<int>(text.size());
+  text += reinterpret_cast<const char*>("잡았다"_ks.data());
+  HGPhSetMode(ctx_, 0);
+  ASSERT_EQ(HGPhFindReplace(HGAsBytes(text.c_str()), "잡다"_ks, ctx_), 1);
+  EXPECT_EQ(HGPhPosition(ctx_), last);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("잡으셨다"_jaso));
+}
+
+TEST_F(Search, PreparationStatuses) {
+  struct Case {
+    const HGByte* word;
+    int status;
+  } cases[] = {
+      {"아름다운"_ks, PHST_CHOOSE_BASE_FORM},  // inflected: no candidate equals it
+      {"아름답다."_ks, PHST_MANY_FIND_WORDS},
+      {"아름답다 예쁘다"_ks, PHST_MANY_FIND_WORDS},
+      {"computer"_ks, PHST_FIND_NO_BASE},  // nothing is guessed during a search
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HGPhFind("아름다운 꽃"_ks, c.word, ctx_), 0);
+    EXPECT_EQ(HGPhStatus(ctx_), c.status) << Utf8(S(HGJasoFromKs(c.word)));
+  }
+  ASSERT_EQ(HGPhPrepareFindWord("아름답다"_ks, ctx_), 1);
+  ASSERT_EQ(HGPhCandidates(ctx_)->count, 1);
+  EXPECT_EQ(HGPhCandidates(ctx_)->first->info.pos, 8);
+  EXPECT_EQ(HGPhCandidates(ctx_)->first->info.subcode, 48);
+  EXPECT_EQ(HGPhReplaceNext("아름다운 꽃"_ks, ctx_), 1);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("아름다우신"_jaso));
+}
+
+TEST_F(Search, ScanStopsAtTheFirstWordWithoutAForm) {
+  ASSERT_EQ(HGPhScan("책을 읽었다"_ks, ctx_, 1), 1);
+  EXPECT_EQ(HGPhStatus(ctx_), PHST_NO_FORM);
+  EXPECT_EQ(HGPhPosition(ctx_), 0);
+  EXPECT_EQ(HGPhReplacement(ctx_), nullptr);
+  ASSERT_EQ(HGPhScan("책을 읽었다"_ks, ctx_, 0), 1);
+  EXPECT_EQ(HGPhStatus(ctx_), PHST_FOUND);
+  EXPECT_EQ(HGPhPosition(ctx_), 5);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("읽으셨다"_jaso));
+}
+
+TEST_F(Search, ParticleAgreement) {
+  struct Case {
+    const HGByte* text;
+    int split;
+    const HGByte* replacement;  // null: it fits already
+  } cases[] = {
+      {"학교을"_ks, 4, "학교를"_jaso},   {"책와"_ks, 2, "책과"_jaso},     {"집로"_ks, 2, "집으로"_jaso},
+      {"서울으로"_ks, 4, "서울로"_jaso}, {"서울는"_ks, 4, "서울은"_jaso}, {"PC을"_ks, 2, "PC를"_jaso},
+      {"서울로"_ks, 4, nullptr},         {"서울은"_ks, 4, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HGPhAgreeParticle(c.text, c.split, ctx_), 1);
+    if (c.replacement) {
+      EXPECT_EQ(HGPhStatus(ctx_), PHST_FOUND);
+      EXPECT_EQ(S(HGPhReplacement(ctx_)), S(c.replacement)) << Utf8(S(c.replacement));
+    } else {
+      EXPECT_EQ(HGPhStatus(ctx_), PHST_NOT_FOUND);
+    }
+  }
+  EXPECT_EQ(HGPhAgreeParticle("학교"_ks, 4, ctx_), 0);
+  EXPECT_EQ(HGPhStatus(ctx_), PHST_BAD_PARAM);
+}
+
+TEST_F(Search, MessageTable) {
+  EXPECT_EQ(S(HGPhMsgText(262)), S("찾는 단어가 여럿입니다.\n한 단어만 입력하십시오."_ks));
+  EXPECT_EQ(HGPhMsgText(1), nullptr);
+  EXPECT_EQ(HGPhMsgCodeAt(18), 176);
+  EXPECT_EQ(HGPhMsgCodeAt(19), 0);
+}
+
+}  // namespace
+}  // namespace apps_test

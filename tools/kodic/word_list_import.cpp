@@ -1,0 +1,369 @@
+#include "word_list_import.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace kodic {
+
+namespace {
+
+// UTF-8 <-> code points, for the composition below; malformed bytes come out as U+FFFD.
+std::vector<char32_t> Decode(const std::string& text) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= text.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char b = static_cast<unsigned char>(text[i + k]);
+      ok = ok && (b & 0xC0) == 0x80;
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? extra + 1 : 1;
+  }
+  return out;
+}
+
+void Encode(char32_t cp, std::string* out) {
+  if (cp < 0x80) {
+    out->push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+constexpr char32_t kSyllableFirst = 0xAC00, kSyllableLast = 0xD7A3;
+
+// Longer words (a few joke words and phrases) are left out: no record format holds them.
+constexpr size_t kLongestWord = 12;
+
+bool AllSyllables(const std::string& word) {
+  const std::vector<char32_t> cps = Decode(word);
+  return !cps.empty() && cps.size() <= kLongestWord &&
+         std::all_of(cps.begin(), cps.end(), [](char32_t c) { return c >= kSyllableFirst && c <= kSyllableLast; });
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// What the words of one group become.
+enum class Kind { kNoun, kNounInJeok, kVerb, kAdjective, kAdverb, kPronoun, kCounter, kNumeral, kLeftOut };
+
+struct GroupRule {
+  const char* what;                 // for the messages
+  std::vector<std::string> probes;  // words known to be in the group (all of them)
+  size_t minimum;                   // fewer words: not the list expected
+  Kind kind;
+  const char* features;  // appended to each line
+};
+
+// The groups, each found by the words it must hold. Where the probes sit in several groups, the smallest
+// group that holds them all is meant (걷다 walks in the ㄷ group and rolls up in the regular one).
+const std::vector<GroupRule>& Rules() {
+  static const std::vector<GroupRule> kRules = {
+      {"nouns", {"가격", "가을"}, 10000, Kind::kNoun, ""},
+      {"nouns (second group)", {"포도주", "페인트"}, 5000, Kind::kNoun, ""},
+      {"unflagged words", {"감정적", "가시적"}, 200, Kind::kNounInJeok, ""},
+      {"verbs", {"공부하다", "가르치다"}, 5000, Kind::kVerb, ""},
+      {"verbs that also help", {"먹다", "버리다"}, 10, Kind::kVerb, ""},
+      {"verbs in 가다", {"건너가다"}, 20, Kind::kVerb, ""},
+      {"verbs in 오다", {"나오다"}, 20, Kind::kVerb, ""},
+      {"verbs in 가다 with 거라", {"나가다"}, 1, Kind::kVerb, "irregular=거라"},
+      {"defective verbs", {"딛다", "머물다"}, 3, Kind::kVerb, ""},
+      {"honorific verbs", {"모시다"}, 1, Kind::kVerb, ""},
+      {"adjectives", {"가난하다", "좋다"}, 1000, Kind::kAdjective, ""},
+      {"adjectives after an adnominal", {"뻔하다"}, 2, Kind::kAdjective, ""},
+      {"adjectives in 듯", {"듯하다"}, 1, Kind::kAdjective, ""},
+      {"verbs after an adnominal", {"척하다"}, 2, Kind::kVerb, ""},
+      {"adjectives in ㅂ", {"가깝다", "가볍다"}, 100, Kind::kAdjective, "irregular=ㅂ"},
+      {"verbs in ㅂ", {"눕다"}, 5, Kind::kVerb, "irregular=ㅂ"},
+      {"verbs in ㅂ with 와", {"돕다"}, 1, Kind::kVerb, "irregular=ㅂ bieup=both"},
+      {"adjectives in ㅂ with 와", {"곱다"}, 1, Kind::kAdjective, "irregular=ㅂ bieup=both"},
+      {"verbs in ㄷ", {"걷다", "깨닫다"}, 10, Kind::kVerb, "irregular=ㄷ"},
+      {"verbs in ㅅ", {"짓다", "긋다"}, 10, Kind::kVerb, "irregular=ㅅ"},
+      {"adjectives in ㅅ", {"낫다"}, 1, Kind::kAdjective, "irregular=ㅅ"},
+      {"verbs in 르", {"고르다", "구르다"}, 30, Kind::kVerb, ""},
+      {"adjectives in 르", {"게으르다"}, 10, Kind::kAdjective, ""},
+      {"adjectives in 러", {"푸르다"}, 2, Kind::kAdjective, "irregular=러"},
+      {"adjectives in ㅎ", {"까맣다"}, 20, Kind::kAdjective, "irregular=ㅎ"},
+      {"adjectives in ㅎ that fuse", {"그렇다", "어떻다"}, 4, Kind::kAdjective, "irregular=ㅎ fused=ㅐ"},
+      {"adjectives in ㄹ with 투", {"서툴다"}, 1, Kind::kAdjective, ""},
+      {"existentials", {"관계없다", "관계있다"}, 30, Kind::kVerb, ""},
+      {"adverbs", {"가끔", "가까스로"}, 1000, Kind::kAdverb, ""},
+      {"pronouns", {"그것", "여러분"}, 20, Kind::kPronoun, ""},
+      {"pronouns in 거", {"이거", "그거"}, 3, Kind::kPronoun, ""},
+      {"pronouns and the like", {"거기", "그대"}, 20, Kind::kPronoun, ""},
+      {"counters", {"개월", "킬로그램"}, 20, Kind::kCounter, ""},
+      {"counters (second group)", {"켤레", "송이"}, 20, Kind::kCounter, ""},
+      {"numerals in 십", {"구십", "삼십"}, 5, Kind::kNumeral, ""},
+      {"numerals in 백", {"구백", "삼백"}, 5, Kind::kNumeral, ""},
+      {"numerals in 천", {"구천", "삼천"}, 5, Kind::kNumeral, ""},
+      {"numerals of ten thousands", {"억", "경"}, 3, Kind::kNumeral, ""},
+      {"native numerals", {"다섯", "여섯"}, 5, Kind::kNumeral, ""},
+      {"native tens", {"마흔", "서른"}, 5, Kind::kNumeral, ""},
+      {"approximate numerals", {"너덧", "대여섯"}, 10, Kind::kNumeral, ""},
+      {"ordinals", {"넷째", "다섯째"}, 5, Kind::kNumeral, ""},
+      {"Sino-Korean digits", {"칠", "팔"}, 3, Kind::kNumeral, ""},
+      {"Sino-Korean digits (second group)", {"사", "오"}, 2, Kind::kNumeral, ""},
+      {"large numerals", {"무량대수", "나유타"}, 5, Kind::kNumeral, ""},
+      // Left out: forms inflected already, the copula's forms, the forbidden misspellings, and the words
+      // that the hand-written sources hold in full.
+      {"forms in 아/어", {"가감하여", "가감해"}, 5000, Kind::kLeftOut, ""},
+      {"adnominal forms in ㄴ", {"가감한"}, 5000, Kind::kLeftOut, ""},
+      {"adnominal forms in ㄹ", {"가감할"}, 5000, Kind::kLeftOut, ""},
+      {"forbidden misspellings", {"깨끗히", "몇일"}, 5, Kind::kLeftOut, ""},
+      {"forms of the copula", {"이어"}, 1, Kind::kLeftOut, ""},
+      {"forms of the copula in ㄴ", {"인"}, 1, Kind::kLeftOut, ""},
+      {"forms of the copula in ㄹ", {"일"}, 1, Kind::kLeftOut, ""},
+      {"existentials in 있다", {"있다", "가만있다"}, 1, Kind::kLeftOut, ""},
+      {"digits", {"0", "1"}, 5, Kind::kLeftOut, ""},
+      {"letters", {"a", "b"}, 5, Kind::kLeftOut, ""},
+  };
+  return kRules;
+}
+
+// Groups this small that no rule names are tolerated (a word or two moved between versions of the list).
+constexpr size_t kLargestUnnamedGroup = 40;
+
+struct Group {
+  std::vector<std::string> words;
+  const GroupRule* rule = nullptr;
+};
+
+void KnownForms(const std::vector<std::pair<std::string, std::string>>& known,
+                std::set<std::pair<std::string, std::string>>* forms, std::set<std::string>* nouns) {
+  for (const auto& [path, text] : known) {
+    std::stringstream in(text);
+    std::string raw;
+    while (std::getline(in, raw)) {
+      std::stringstream fields(raw.substr(0, raw.find('#')));
+      std::string form, cls;
+      if (!(fields >> form >> cls) || form.find('{') != std::string::npos) continue;
+      forms->emplace(form, cls);
+      if (cls == "noun" || cls == "dependent-noun") nouns->insert(form);
+    }
+  }
+}
+
+}  // namespace
+
+std::string ComposeHangul(const std::string& text) {
+  const std::vector<char32_t> cps = Decode(text);
+  std::string out;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const char32_t c = cps[i];
+    if (c >= 0x1100 && c <= 0x1112 && i + 1 < cps.size() && cps[i + 1] >= 0x1161 && cps[i + 1] <= 0x1175) {
+      char32_t s = kSyllableFirst + ((c - 0x1100) * 21 + (cps[i + 1] - 0x1161)) * 28;
+      ++i;
+      if (i + 1 < cps.size() && cps[i + 1] >= 0x11A8 && cps[i + 1] <= 0x11C2) s += cps[++i] - 0x11A7;
+      Encode(s, &out);
+    } else {
+      Encode(c, &out);
+    }
+  }
+  return out;
+}
+
+bool ImportWordList(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
+                    WordListImport* out, std::string* error) {
+  std::stringstream in(text);
+  std::string raw;
+  if (!std::getline(in, raw) || raw.empty() ||
+      !std::all_of(raw.begin(), raw.end(), [](char c) { return (c >= '0' && c <= '9') || c == '\r'; })) {
+    return *error = "the word list does not begin with its count of words", false;
+  }
+  const size_t declared = std::stoul(raw);
+  std::map<std::string, Group> groups;
+  std::map<std::string, std::vector<std::string>> flagsOf;
+  size_t lines = 0;
+  while (std::getline(in, raw)) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.empty()) continue;
+    ++lines;
+    const size_t slash = raw.find('/');
+    const std::string word = ComposeHangul(raw.substr(0, slash));
+    const std::string flags = slash == std::string::npos ? "" : raw.substr(slash + 1);
+    groups[flags].words.push_back(word);
+    flagsOf[word].push_back(flags);
+  }
+  if (lines + lines / 100 < declared || lines > declared + declared / 100) {
+    return *error = "the word list declares " + std::to_string(declared) + " words and holds " + std::to_string(lines),
+           false;
+  }
+
+  // Name every group by its probes.
+  for (const GroupRule& rule : Rules()) {
+    std::set<std::string> common;
+    for (size_t p = 0; p < rule.probes.size(); ++p) {
+      const auto found = flagsOf.find(rule.probes[p]);
+      std::set<std::string> these;
+      if (found != flagsOf.end()) these.insert(found->second.begin(), found->second.end());
+      if (p == 0) {
+        common = these;
+      } else {
+        std::set<std::string> both;
+        std::set_intersection(common.begin(), common.end(), these.begin(), these.end(),
+                              std::inserter(both, both.begin()));
+        common = both;
+      }
+    }
+    const std::string* best = nullptr;
+    for (const std::string& flags : common) {
+      if (groups[flags].rule != nullptr) continue;
+      if (best == nullptr || groups[flags].words.size() < groups[*best].words.size()) best = &flags;
+    }
+    std::string probes;
+    for (const std::string& p : rule.probes) probes += (probes.empty() ? "" : ", ") + p;
+    if (best == nullptr) {
+      return *error = "the word list is not as expected: no group of " + std::string(rule.what) + " holds " + probes,
+             false;
+    }
+    Group& group = groups[*best];
+    if (group.words.size() < rule.minimum) {
+      return *error = "the word list is not as expected: the group of " + std::string(rule.what) + " (with " + probes +
+                      ") holds " + std::to_string(group.words.size()) + " words, fewer than " +
+                      std::to_string(rule.minimum),
+             false;
+    }
+    group.rule = &rule;
+  }
+  for (const auto& [flags, group] : groups) {
+    if (group.rule == nullptr && group.words.size() > kLargestUnnamedGroup) {
+      return *error = "the word list is not as expected: a group of " + std::to_string(group.words.size()) +
+                      " words (flags '" + flags + "', first " + group.words.front() + ") that no rule names",
+             false;
+    }
+  }
+
+  std::set<std::pair<std::string, std::string>> knownForms;
+  std::set<std::string> knownNouns;
+  KnownForms(known, &knownForms, &knownNouns);
+
+  // The nouns first, so that the predicates can be turned into flags on them.
+  struct Noun {
+    std::set<std::string> takes;
+    std::string derived;
+  };
+  std::map<std::string, Noun> nouns;
+  std::vector<std::string> nounOrder;
+  auto& counts = out->counts;
+  for (const auto& [flags, group] : groups) {
+    if (group.rule == nullptr) {
+      counts["left out"] += static_cast<int>(group.words.size());
+      continue;
+    }
+    const Kind kind = group.rule->kind;
+    if (kind != Kind::kNoun && kind != Kind::kNounInJeok) continue;
+    for (const std::string& w : group.words) {
+      if (!AllSyllables(w) || (kind == Kind::kNounInJeok && (!EndsWith(w, "적") || w.size() < 6)) ||
+          knownForms.count({w, "noun"}) != 0 || knownNouns.count(w) != 0 || nouns.count(w) != 0) {
+        counts["left out"] += nouns.count(w) != 0 ? 0 : 1;
+        continue;
+      }
+      nouns[w];
+      nounOrder.push_back(w);
+    }
+  }
+
+  std::ostringstream lines_out;
+  std::set<std::pair<std::string, std::string>> written;
+  auto write = [&](const std::string& form, const std::string& cls, const std::string& features) {
+    if (knownForms.count({form, cls}) != 0 || !written.insert({form, cls}).second) return;
+    lines_out << form << ' ' << cls << (features.empty() ? "" : " ") << features << '\n';
+    ++counts[cls];
+  };
+  // A predicate whose X is a noun becomes a flag on the noun; true when it did (or when the hand-written
+  // noun covers it).
+  auto derive = [&](const std::string& stem, bool adjective) {
+    static const std::vector<std::pair<std::string, std::string>> kTails = {
+        {"하", "하다"}, {"되", "되다"}, {"스럽", "스럽다"}, {"거리", "거리다"}};
+    for (const auto& [tail, flag] : kTails) {
+      if (!EndsWith(stem, tail) || stem.size() == tail.size()) continue;
+      const std::string x = stem.substr(0, stem.size() - tail.size());
+      if (knownNouns.count(x) != 0) return true;
+      const auto noun = nouns.find(x);
+      if (noun == nouns.end()) continue;
+      noun->second.takes.insert(flag);
+      if (flag == "하다" && noun->second.derived.empty()) noun->second.derived = adjective ? "adjective" : "verb";
+      ++counts["flag on noun"];
+      return true;
+    }
+    return false;
+  };
+
+  std::vector<std::string> predicateLines;
+  for (const auto& [flags, group] : groups) {
+    if (group.rule == nullptr) continue;
+    const GroupRule& rule = *group.rule;
+    for (const std::string& w : group.words) {
+      if (!AllSyllables(w)) continue;
+      switch (rule.kind) {
+        case Kind::kVerb:
+        case Kind::kAdjective: {
+          if (!EndsWith(w, "다") || w.size() < 6) break;
+          const std::string stem = w.substr(0, w.size() - 3);
+          if (derive(stem, rule.kind == Kind::kAdjective)) break;
+          std::string cls = rule.kind == Kind::kVerb ? "verb" : "adjective";
+          std::string features = rule.features;
+          if (std::string(rule.what) == "existentials") {
+            // 있 alone is the existential of the honorific rules; its compounds conjugate as 없다 does.
+            cls = "existential";
+            features = "exist=없";
+          }
+          write(stem, cls, features);
+          break;
+        }
+        case Kind::kAdverb:
+          write(w, "adverb", rule.features);
+          break;
+        case Kind::kPronoun:
+          write(w, "pronoun", rule.features);
+          break;
+        case Kind::kCounter:
+          if (nouns.count(w) == 0 && knownNouns.count(w) == 0) write(w, "dependent-noun", rule.features);
+          break;
+        case Kind::kNumeral:
+          write(w, "numeral", rule.features);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  std::ostringstream nounLines;
+  for (const std::string& w : nounOrder) {
+    const Noun& n = nouns[w];
+    nounLines << w << " noun";
+    if (!n.takes.empty()) {
+      std::string takes;
+      for (const std::string& t : n.takes) takes += (takes.empty() ? "" : ",") + t;
+      nounLines << " takes=" << takes;
+      if (n.takes.count("하다") != 0) nounLines << " derived=" << n.derived;
+    }
+    nounLines << '\n';
+    ++counts["noun"];
+  }
+  out->source = nounLines.str() + lines_out.str();
+  return true;
+}
+
+}  // namespace kodic

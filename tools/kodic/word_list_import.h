@@ -1,0 +1,31 @@
+// Import of the open word classes from a flagged word list (one `word/flags` a line after a count line,
+// in decomposed Unicode), such as the list that comes with the system's Korean spelling data.
+//
+// Words that share a flag set share a class. Each group is found by words known to be in it, never by its
+// number, and the import fails when a group is missing or too small, or when a sizeable group is left that
+// no rule names: then the list is not the one this import was written for. The pre-inflected forms, the
+// group of forbidden misspellings and the digits and letters are left out. A predicate X하다, X되다, X스럽다
+// or X거리다 whose X is a noun becomes a content flag on the noun; the stem itself is then not stored.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kodic {
+
+struct WordListImport {
+  std::string source;                 // morpheme source lines, in the format of dic_source.h
+  std::map<std::string, int> counts;  // lines written per kind (noun, verb, ..., "flag on noun", "left out")
+};
+
+// `text` is the whole word list; `known` holds the main-dictionary sources written by hand, whose words
+// the import neither repeats nor derives from (their own lines say what they take). False with a message
+// that says what was expected when the list does not fit.
+bool ImportWordList(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
+                    WordListImport* out, std::string* error);
+
+// The precomposed (NFC) form of a UTF-8 string whose Hangul is written in conjoining jamo.
+std::string ComposeHangul(const std::string& text);
+
+}  // namespace kodic

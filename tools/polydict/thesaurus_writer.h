@@ -1,0 +1,57 @@
+// Writer of thesaurus files: a main lexicon of every word the thesaurus names, with the thesaurus
+// section after its last data block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lexicon_writer.h"
+
+namespace polydict {
+
+// One meaning: its class (0 adjective, 1 adjective satellite, 2 adverb, 5 noun, 10 verb), its words, the
+// words of its four further lists (antonyms, similar, broader, narrower) and its gloss. Text is UTF-8.
+struct ThesaurusMeaning {
+  int klass = 5;
+  std::vector<std::string> words;
+  std::vector<std::string> related[4];
+  std::string gloss;
+};
+
+// Irregular forms: a form, the base it comes from and the kind of form (the label: 3 past, 5 past
+// participle, 7 plural, 11 comparative, 13 superlative).
+struct IrregularForm {
+  std::string form;
+  std::string base;
+  int label = 0;
+};
+
+struct ThesaurusSource {
+  std::vector<ThesaurusMeaning> meanings;
+  // The meanings of each word in order, by index into `meanings`; a word missing here takes the order
+  // of the meanings.
+  std::vector<std::pair<std::string, std::vector<std::size_t>>> senses;
+  std::vector<IrregularForm> irregular;
+  std::vector<SourceWord> words;  // further words for the lexicon (inflected forms)
+};
+
+struct ThesaurusStats {
+  std::size_t meanings = 0;
+  std::size_t words = 0;      // words with an entry
+  std::size_t unstored = 0;   // words the lexicon could not address
+  std::size_t irregular = 0;  // entries of the table of irregular forms
+  std::size_t bytes = 0;      // of the section
+};
+
+// Reads the data.*, index.* and *.exc files of a WordNet folder.
+bool ReadWordNet(const std::string& folder, ThesaurusSource* source, std::string* error);
+
+// Builds the lexicon with its thesaurus section into bytes. `alphabet` is the language's alphabet file.
+bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, int language,
+                    std::vector<std::uint8_t>* bytes, ThesaurusStats* stats, std::string* error);
+
+bool CompileThesaurus(const std::string& wordnet, const std::vector<std::string>& lists, const std::string& alphabet,
+                      int language, const std::string& output, ThesaurusStats* stats, std::string* error);
+
+}  // namespace polydict
