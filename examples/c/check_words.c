@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   iswinit(path, PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, PL_LANG_ENGLISH, &check);
   corrctx correction;
   corinit(path, PL_CORR_TYPING | PL_CORR_PHONETIC, PL_LANG_ENGLISH, &correction);
+  corrsetmaxcands(5, &correction);
 
   for (int i = 2; i < argc; ++i) {
     uint32_t info = 0;

@@ -125,11 +125,14 @@ int main(int argc, char** argv) {
   app.add_option("--plugin", pluginOption, "the plug-in library");
   CLI11_PARSE(app, argc, argv);
 
-  const fs::path dir = fs::absolute(dirOption.empty() ? BuiltOrInstalled("share/korcheck", fs::path(LINGU_INSTALL_DATADIR) / "korcheck") : fs::path(dirOption));
+  const fs::path dir =
+      fs::absolute(dirOption.empty() ? BuiltOrInstalled("share/korcheck", fs::path(LINGU_INSTALL_DATADIR) / "korcheck")
+                                     : fs::path(dirOption));
   if (!fs::is_regular_file(dir / "kspprof.ini")) return Fail("no profile " + (dir / "kspprof.ini").string());
   if (const std::string missing = MissingDictionary(dir); !missing.empty()) return Fail("missing " + missing);
-  const fs::path library = pluginOption.empty() ? BuiltOrInstalled("lib/libkorcheck.so",
-                                                                  fs::path(LINGU_INSTALL_LIBDIR) / "libkorcheck.so") : fs::path(pluginOption);
+  const fs::path library =
+      pluginOption.empty() ? BuiltOrInstalled("lib/libkorcheck.so", fs::path(LINGU_INSTALL_LIBDIR) / "libkorcheck.so")
+                           : fs::path(pluginOption);
 
   // The engine writes its console messages (EUC-KR) to standard output: they go to standard error, and the
   // answers to a copy of the real standard output.

@@ -1,15 +1,22 @@
 #include "commands.h"
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "analysis/result.h"
 #include "analysis/word_analysis.h"
+#include "apps/extract/extract.h"
+#include "apps/honorific/honorific.h"
+#include "apps/search/find_replace.h"
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
+#include "base/token/token_walk.h"
 #include "dic/features.h"
 #include "dic/morph_record.h"
 #include "spell/options.h"
 #include "spell/result.h"
+#include "spell/style/style.h"
 #include "spell/text_check.h"
 #include "text_codec.h"
 
@@ -91,13 +98,136 @@ std::vector<std::string> Text(Engine& engine, const std::string& line) {
   return fields;
 }
 
+std::string JasoToUtf8(const HGByte* jaso) {
+  HGByte* ks = HGJasoToKsMixedNew(jaso);
+  std::string text = ks ? ToUtf8(ks) : "?";
+  HGMemFree(ks);
+  return text;
+}
+
+// The extractor and the search read their dictionaries from the profile's PATH.
+[[noreturn]] void Unopened(const Engine& engine) {
+  std::cerr << "korengine-demo: the dictionaries in the PATH of " << engine.profile << " cannot be opened\n";
+  std::exit(2);
+}
+
+HGPtContext* Extractor(Engine& engine) {
+  if (!engine.extractor) engine.extractor = HGPtOpen(HGAsBytes(engine.profile.c_str()));
+  if (!engine.extractor) Unopened(engine);
+  return engine.extractor;
+}
+
+HGPhContext* Search(Engine& engine) {
+  if (!engine.search) engine.search = HGPhOpen(HGAsBytes(engine.profile.c_str()));
+  if (!engine.search) Unopened(engine);
+  return engine.search;
+}
+
+// The index terms of the line, one field per term: "text kind", the terms of each word after those of its atoms.
+std::vector<std::string> Terms(Engine& engine, const std::string& line) {
+  HGPtContext* ctx = Extractor(engine);
+  HGGmfOptions* filter = HGGmfCreate();
+  HGTocDoc* doc = ctx && filter ? HGPtExtract(ctx, HGAsBytes(line.c_str()), filter, 0) : nullptr;
+  std::vector<std::string> fields;
+  const auto add = [&](const HGPtTermList* list) {
+    for (const HGPtTerm* t = list ? list->first : nullptr; t; t = t->next) {
+      HGByte kind[64];
+      HGPtKindName(&t->info, kind);
+      fields.push_back(JasoToUtf8(t->text) + " " + ToUtf8(kind));
+    }
+  };
+  for (HGTocAtm* a = doc ? HGTocDocFirstAtom(doc) : nullptr; a; a = HGTocDocNextAtom(a)) add(HGPtAtomTerms(a));
+  for (HGTocWrd* w = doc ? HGTocDocFirstWord(doc) : nullptr; w; w = HGTocDocNextWord(w)) add(HGPtWordTerms(w));
+  if (doc) HGPtFreeTerms(doc);
+  HGTocDocFree(&doc);
+  HGGmfFree(&filter);
+  if (fields.empty()) fields.push_back("-");
+  return fields;
+}
+
+// The honorific forms of the word, one field per distinct form over its analyses; - for none.
+std::vector<std::string> Honorific(Engine& engine, const std::string& line) {
+  HGMaResultList* results = nullptr;
+  const int count = HGMaAnalyzeWord(engine.analyser, HGAsBytes(line.c_str()), &results);
+  std::vector<std::string> fields;
+  for (HGMaResult* r = count > 0 ? results->head : nullptr; r; r = r->next) {
+    HGByte form[kHGPhrFormSize];
+    if (HGPhrHonorific(r, engine.analyser, form, sizeof form) != 1) continue;
+    const std::string text = JasoToUtf8(form);
+    bool seen = false;
+    for (const std::string& f : fields) seen = seen || f == text;
+    if (!seen) fields.push_back(text);
+  }
+  HGMaResultListFree(&results);
+  if (fields.empty()) fields.push_back("-");
+  return fields;
+}
+
+// "find-word text": the text with every occurrence of the find word's base form in its honorific form; the
+// status message when the find word cannot be used.
+std::vector<std::string> Replace(Engine& engine, const std::string& line) {
+  HGPhContext* ctx = Search(engine);
+  const std::size_t blank = line.find(' ');
+  if (!ctx || blank == std::string::npos) return {"-"};
+  const std::string find = line.substr(0, blank);
+  std::string rest = line.substr(blank + 1);
+  if (!HGPhPrepareFindWord(HGAsBytes(find.c_str()), ctx)) return {ToUtf8(HGPhMsgText(HGPhStatus(ctx)))};
+  std::string out;
+  int replaced = 0;
+  while (HGPhReplaceNext(HGAsBytes(rest.c_str()), ctx) == 1) {
+    HGByte* ks = HGJasoToKsNew(HGPhReplacement(ctx));
+    const auto at = static_cast<std::size_t>(HGPhPosition(ctx));
+    out += rest.substr(0, at) + (ks ? HGAsChars(ks) : "");
+    HGMemFree(ks);
+    rest = rest.substr(at + static_cast<std::size_t>(HGPhLength(ctx)));
+    ++replaced;
+  }
+  out += rest;
+  return {FromEucKr(out), std::to_string(replaced)};
+}
+
+// The first style error of the line's first sentence with every style group on: "position:text: proposals";
+// ok for none.
+std::vector<std::string> Style(Engine& engine, const std::string& line) {
+  HGSpContext* ctx = engine.checker;
+  HGSpSetAllStyleOptions(ctx, 1);
+  HGTocDoc* doc = HGSpCheckText(ctx, HGAsBytes(line.c_str()), 0, 1);
+  if (!doc) return {"-"};
+  std::vector<std::string> fields;
+  if (HGSpCheckStyle(ctx, doc) == 1) {
+    const HGSpResult* r = HGSpGetResult(ctx);
+    if (HGSpResultHasError(r)) {
+      const auto start = static_cast<std::size_t>(HGSpResultOffset(r));
+      std::string field = std::to_string(CharCount(line, start)) + ":" +
+                          FromEucKr(line.substr(start, static_cast<std::size_t>(HGSpResultLength(r)))) + ":";
+      for (const HGSpSuggestion* s = HGSpResultFirst(r); s; s = HGSpRecNext(s))
+        field += " " + JasoToUtf8(HGSpRecText(s));
+      fields.push_back(field);
+    }
+  }
+  HGSpReleaseAnalyses(doc);
+  HGTocDocFree(&doc);
+  if (fields.empty()) fields.push_back("ok");
+  return fields;
+}
+
 }  // namespace
+
+void CloseCommandContexts(Engine& engine) {
+  HGPtContextDestroy(&engine.extractor);
+  HGPhContextDestroy(&engine.search);
+}
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"analyze", "the morphemes of each word: text/class joined by +, one field per analysis, - for none", Analyze},
       {"text", "each spelling error of the line's first sentence: position:text: message -> proposals; ok for none",
        Text},
+      {"style", "the first style error of the line's first sentence: position:text: proposals; ok for none", Style},
+      {"terms", "the index terms of the line: term and kind, one field each; - for none", Terms},
+      {"honorific", "the honorific forms of each word, one field each; - for none", Honorific},
+      {"replace", "\"find-word text\": the text with the find word's base form made honorific, then the count",
+       Replace},
   };
   return commands;
 }

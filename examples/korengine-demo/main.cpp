@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   Engine engine;
   engine.analyser = OpenEngine(dir.empty() ? DefaultDir() : fs::path(dir));
   if (!engine.analyser) return 2;
-  if (std::string(chosen->name) == "text") {
+  engine.profile = ((dir.empty() ? DefaultDir() : fs::path(dir)) / kProfile).string();
+  if (std::string(chosen->name) == "text" || std::string(chosen->name) == "style") {
     const fs::path folder = dir.empty() ? DefaultDir() : fs::path(dir);
     const std::string profile = (folder / kProfile).string(), prefix = folder.string() + "/";
     engine.checker = Quietly([&] { return HGSpOpen(HGAsBytes(profile.c_str()), HGAsBytes(prefix.c_str())); });
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
       Answer(engine, *chosen, line);
     }
   }
+  CloseCommandContexts(engine);
   HGSpContextDestroy(&engine.checker);
   HGMaFree(&engine.analyser);
   return 0;

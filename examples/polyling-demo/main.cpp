@@ -68,6 +68,7 @@ std::string ToUtf8(const uint16_t* s) {
 class Dictionaries {
  public:
   ~Dictionaries() {
+    thesfree(thesaurus_);
     sahyfree(patterns_);
     if (corrected_) corfree(&correction_);
     spathfree(correctionPath_);
@@ -181,6 +182,40 @@ class Dictionaries {
     return ToUtf8(utf16.data());
   }
 
+  // The meanings of the word in the thesaurus <lang>.ths, each as "name: synonym, synonym ..." with its
+  // gloss in brackets; empty when the word has none or the thesaurus cannot be opened.
+  std::vector<std::string> Synonyms(const std::string& word) {
+    std::vector<std::string> out;
+    if (!thesaurus_ && !thesaurusFailed_) {
+      uint32_t err = 0;
+      thesaurus_ = thesopen((base_ + ".ths").c_str(), 0, cache_, alphabet_, &err);
+      if (!thesaurus_) thesaurusFailed_ = !Fail(base_ + ".ths", err);
+    }
+    std::vector<char> text;
+    if (!thesaurus_ || !Internal(word, &text)) return out;
+    const int32_t count = thesquery(text.data(), thesaurus_);
+    for (int32_t i = 1; i <= count; ++i) {
+      const char* name = nullptr;
+      const char* description = nullptr;
+      const char* extra = nullptr;
+      thesmean(i, &name, &description, &extra, thesaurus_);
+      std::string line = Utf8(name ? name : "");
+      if (description && *description) line += " (" + Utf8(description) + ")";
+      line += ":";
+      char** synonyms = theslist(i, 0, thesaurus_);
+      for (size_t k = 0; synonyms && synonyms[k]; ++k) line += std::string(k ? ", " : " ") + Utf8(synonyms[k]);
+      if (extra && *extra) line += " [" + Utf8(extra) + "]";
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  std::string Utf8(const char* internal) const {
+    std::vector<uint16_t> utf16(std::strlen(internal) + 1);
+    to_unicode(utf16.data(), internal, language_);
+    return ToUtf8(utf16.data());
+  }
+
   std::vector<std::string> Suggest(const std::string& word) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
@@ -210,6 +245,8 @@ class Dictionaries {
   int32_t language_ = 0;
   std::string base_;
   sahyhandle* patterns_ = nullptr;
+  theshandle* thesaurus_ = nullptr;
+  bool thesaurusFailed_ = false;
   bool patternsFailed_ = false;
   pagecache* cache_ = nullptr;
   phonhandle* alphabet_ = nullptr;
@@ -242,6 +279,12 @@ std::string HyphenateLine(Dictionaries& d, const std::string& word) {
   return word + "\t" + d.Hyphenate(word);
 }
 
+std::string SynonymsLine(Dictionaries& d, const std::string& word) {
+  std::string line = word;
+  for (const std::string& meaning : d.Synonyms(word)) line += "\t" + meaning;
+  return line;
+}
+
 struct CommandRow {
   const char* name;
   const char* help;
@@ -251,6 +294,7 @@ const CommandRow kCommands[] = {
     {"check", "say whether each word is correct", CheckLine},
     {"suggest", "check each word and propose corrections for the wrong ones", SuggestLine},
     {"hyphenate", "show the break points of each word", HyphenateLine},
+    {"synonyms", "show the meanings of each word and their synonyms", SynonymsLine},
 };
 
 // The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share), else the

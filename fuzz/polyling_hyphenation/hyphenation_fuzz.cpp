@@ -8,7 +8,12 @@
 
 namespace {
 
-const char* const kWords[] = {"hyphenation", "a", "table", "well-known", "Schifffahrt", "extraordinarily",
+const char* const kWords[] = {"hyphenation",
+                              "a",
+                              "table",
+                              "well-known",
+                              "Schifffahrt",
+                              "extraordinarily",
                               "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijk"};
 
 }  // namespace

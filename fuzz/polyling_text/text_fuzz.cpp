@@ -49,11 +49,12 @@ Language Open(const std::string& code, int32_t number, pagecache* cache) {
   return l;
 }
 
+// Kept for the whole run (never destroyed, so that the leak check at exit still sees the handles).
 std::vector<Language>& Languages() {
   static pagecache* cache = memalloc(0, 64);
-  static std::vector<Language> all = {Open("en", PL_LANG_ENGLISH, cache), Open("de", PL_LANG_GERMAN, cache),
-                                      Open("fr", PL_LANG_FRENCH, cache)};
-  return all;
+  static auto* all = new std::vector<Language>{Open("en", PL_LANG_ENGLISH, cache), Open("de", PL_LANG_GERMAN, cache),
+                                               Open("fr", PL_LANG_FRENCH, cache)};
+  return *all;
 }
 
 // The words of the text: its lines, at most `most` of them.

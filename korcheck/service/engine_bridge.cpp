@@ -1,6 +1,8 @@
 #include "service/engine_bridge.h"
 
+#include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "base/io/files.h"
@@ -86,7 +88,7 @@ int CloseEngine() {
   return HGSpContextDestroy(&gEngineContext);
 }
 
-int CheckWordFailure(const host::HostString& word) {
+int CheckWordFailure(const host::HostString& word) try {
   if (!CopyLastWord(word)) return kSpellingFailure;
   if (!ReleaseLastDocument()) return kSpellingFailure;
   HGSpSetAuxFlag(gEngineContext, 0);
@@ -94,9 +96,11 @@ int CheckWordFailure(const host::HostString& word) {
   gLastCheckDocument = HGSpCheckText(gEngineContext, Bytes(gLastWord), 0, 1);
   if (!gLastCheckDocument) return kSpellingFailure;
   return HGSpResultHasError(HGSpGetResult(gEngineContext)) ? kSpellingFailure : kCorrect;
+} catch (const std::bad_alloc&) {
+  return kSpellingFailure;  // a check that ran out of memory failed
 }
 
-host::Reference<host::XSpellAlternatives> BuildProposals(const host::HostString& word, const host::Locale& locale) {
+host::Reference<host::XSpellAlternatives> BuildProposals(const host::HostString& word, const host::Locale& locale) try {
   if (word.empty()) return {};
   const std::int16_t language = host::HostLocaleToLanguage(locale);
   if (!CopyLastWord(word)) return {};
@@ -114,17 +118,18 @@ host::Reference<host::XSpellAlternatives> BuildProposals(const host::HostString&
   proposals.reserve(static_cast<std::size_t>(HGSpResultCount(result)));
   for (const HGSpSuggestion* s = HGSpResultFirst(result); s; s = HGSpRecNext(s)) {
     if (HGJasoKsLength(HGSpRecText(s)) >= kMaxProposalBytes) return {};
-    HGByte* ks = HGJasoToKsNew(HGSpRecText(s));
+    const std::unique_ptr<HGByte, void (*)(void*)> ks(HGJasoToKsNew(HGSpRecText(s)), HGMemFree);
     if (!ks) return {};
-    proposals.emplace_back(std::string_view(reinterpret_cast<const char*>(ks)), host::kEncodingEucKr,
+    proposals.emplace_back(std::string_view(reinterpret_cast<const char*>(ks.get())), host::kEncodingEucKr,
                            host::kStandardToUnicodeFlags);
-    HGMemFree(ks);
   }
   host::Reference<host::HostSpellAlternatives> alternatives(new host::HostSpellAlternatives);
   alternatives->SetWordAndLanguage(word, language);
   alternatives->SetFailureKind(host::kSpellingError);
   alternatives->SetProposals(std::move(proposals));
   return alternatives;
+} catch (const std::bad_alloc&) {
+  return {};  // proposals that ran out of memory are none
 }
 
 }  // namespace kcservice

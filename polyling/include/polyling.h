@@ -514,7 +514,8 @@ PL_API int32_t thesquery(const char* word, theshandle* thesaurus);
  * text. All three are null for an i outside that range. The texts belong to the handle. */
 PL_API void thesmean(int32_t i, const char** name, const char** text, const char** extra, theshandle* thesaurus);
 
-/* Returns word list `list` (0..4) of meaning i, null-terminated, or null when there is no such list.
+/* Returns word list `list` of meaning i, null-terminated, or null when there is no such list. The lists
+ * are 0 synonyms, 1 antonyms, 2 similar words, 3 broader terms, 4 narrower terms.
  * The array belongs to the handle and stays valid until the lists of another meaning are built. */
 PL_API char** theslist(int32_t i, int32_t list, theshandle* thesaurus);
 

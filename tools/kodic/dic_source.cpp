@@ -437,6 +437,11 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       base.Byte(16) = static_cast<unsigned char>(v);
     } else if (name == "code") {
       ok = Number(l, value, 1, 1 << 30, &code);
+    } else if (name == "refined-admin" || name == "refined-everyday" || name == "refined-japanese") {
+      // The refined-term mark of byte 13: one two-bit level for each of the three lists.
+      const int shift = name == "refined-admin" ? 0 : name == "refined-everyday" ? 2 : 4;
+      ok = Number(l, value, 1, 3, &v);
+      if (ok) base.Byte(13) = static_cast<unsigned char>((base.Byte(13) & ~(3 << shift)) | (v << shift));
     } else if (name == "particle-type") {
       ok = Number(l, value, 0, 144, &v) && HGMrecSetParticleB12Type(base.rec, v);
     } else {
@@ -725,6 +730,12 @@ CompiledMorphs CompileMorphSources(const std::vector<std::pair<std::string, std:
       Line one = line;
       one.form = form;
       for (MorphEntry& e : compiler.Compile(one)) {
+        const size_t splitAt = e.Byte(16);
+        const size_t connective = (e.Byte(8) & 0x1F) == kPosAuxiliary ? (e.Byte(12) & 0x0F) : 0;
+        if (splitAt > e.string.size() || connective > e.string.size()) {
+          compiler.Error(line, "an offset lies outside the form: " + form);
+          continue;
+        }
         if (!seen.insert({e.string, e.feature}).second) {
           compiler.Error(line, "a duplicate record: " + form);
           continue;
@@ -801,6 +812,24 @@ CompiledSubsts CompileSubstSources(const std::vector<std::pair<std::string, std:
     s.rule[0] = static_cast<uint32_t>(use);
     result.entries.push_back(s);
   });
+  // A non-standard record without an entry that proposes its replacement would pass as correct.
+  std::set<Bytes> proposed;
+  for (const SubstEntry& s : result.entries) {
+    if (s.rule[0] == 1 || s.rule[0] == 5) proposed.insert(s.key);
+  }
+  std::set<Bytes> reported;
+  for (const MorphEntry& e : dictionary) {
+    if ((e.Byte(9) & 0x01) == 0 || proposed.count(e.string) != 0 || !reported.insert(e.string).second) continue;
+    std::string hex;
+    for (unsigned char b : e.string) {
+      static const char kDigits[] = "0123456789ABCDEF";
+      hex += std::string(hex.empty() ? "" : " ") + kDigits[b >> 4] + kDigits[b & 15];
+    }
+    result.errors.push_back({"substitutions", 0,
+                             "a non-standard record (jaso " + hex +
+                                 ") has no substitution that proposes its "
+                                 "replacement (use=spelling or use=refined)"});
+  }
   return result;
 }
 

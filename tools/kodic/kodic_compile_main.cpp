@@ -1,10 +1,11 @@
 // kodic-compile: builds the Korean engine's dictionary files from their readable sources.
 //
-//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] [--words LIST] SOURCE...
-//   kodic-compile subst --out SUB.dic [--free SOURCE...] [--words LIST] [--bound SOURCE...] SOURCE...
+//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] [--words LIST] [--hanja LIST] SOURCE...
+//   kodic-compile subst --out SUB.dic [--free SOURCE...] [--words LIST] [--hanja LIST] [--bound SOURCE...] SOURCE...
 //
-// --words imports the open classes of a flagged word list (word_list_import.h) next to the hand-written
-// sources of the main dictionary; its words that the compiler refuses are left out and counted.
+// --words imports the open classes of a flagged word list and --hanja the nouns of a Hanja reading list
+// (word_list_import.h) next to the hand-written sources of the main dictionary; their words that the
+// compiler refuses are left out and counted.
 // Errors in the hand-written sources are reported as file:line: message, and then nothing is written.
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -51,7 +52,7 @@ bool Save(const std::string& path, const std::vector<unsigned char>& bytes) {
 // Compiles the main-dictionary sources and the words imported from `wordsPath` (if any). An imported line
 // that does not compile (a duplicate of a hand-written record, a form the engine cannot encode) is dropped.
 bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& wordsPath,
-                 bool verbose, std::vector<kodic::MorphEntry>* entries) {
+                 const std::string& hanjaPath, bool verbose, std::vector<kodic::MorphEntry>* entries) {
   std::vector<std::pair<std::string, std::string>> all = texts;
   kodic::WordListImport imported;
   if (!wordsPath.empty()) {
@@ -62,33 +63,48 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
       std::cerr << wordsPath << ": " << error << "\n";
       return false;
     }
+    all = kodic::AddHandNounFeatures(texts, imported);
     all.emplace_back(wordsPath, imported.source);
+  }
+  int hanjaCount = 0;
+  if (!hanjaPath.empty()) {
+    std::vector<std::pair<std::string, std::string>> list;
+    if (!ReadSources({hanjaPath}, &list)) return false;
+    std::string source, error;
+    if (!kodic::ImportHanjaNouns(list[0].second, all, &source, &hanjaCount, &error)) {
+      std::cerr << hanjaPath << ": " << error << "\n";
+      return false;
+    }
+    all.emplace_back(hanjaPath, source);
   }
   kodic::CompiledMorphs compiled = kodic::CompileMorphSources(all, false);
   std::vector<kodic::SourceError> handErrors;
-  std::set<int> badLines;
+  std::set<std::pair<std::string, int>> badLines;
   for (const kodic::SourceError& e : compiled.errors) {
-    if (!wordsPath.empty() && e.file == wordsPath) {
-      badLines.insert(e.line);
+    if ((!wordsPath.empty() && e.file == wordsPath) || (!hanjaPath.empty() && e.file == hanjaPath)) {
+      badLines.insert({e.file, e.line});
     } else {
       handErrors.push_back(e);
     }
   }
   if (!Report(handErrors)) return false;
   if (!badLines.empty()) {
-    std::stringstream in(imported.source);
-    std::string line, kept;
-    for (int number = 1; std::getline(in, line); ++number) {
-      if (badLines.count(number) == 0) kept += line + "\n";
+    for (auto& [path, text] : all) {
+      if (path != wordsPath && path != hanjaPath) continue;
+      std::stringstream in(text);
+      std::string line, kept;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (badLines.count({path, number}) == 0) kept += line + "\n";
+      }
+      text = kept;
     }
-    all.back().second = kept;
     compiled = kodic::CompileMorphSources(all, false);
     if (!Report(compiled.errors)) return false;
   }
   if (verbose && !wordsPath.empty()) {
     std::cerr << wordsPath << ":";
     for (const auto& [kind, count] : imported.counts) std::cerr << " " << kind << " " << count << ";";
-    std::cerr << " refused by the compiler " << badLines.size() << "\n";
+    std::cerr << " Hanja nouns " << hanjaCount << "; refused by the compiler " << badLines.size() << "\n";
   }
   *entries = std::move(compiled.entries);
   return true;
@@ -102,13 +118,14 @@ int main(int argc, char** argv) {
 
   std::string out, format = "compact";
   bool bound = false, verbose = false;
-  std::string words;
+  std::string words, hanja;
   std::vector<std::string> sources, freeSources, boundSources;
   CLI::App* morph = app.add_subcommand("morph", "a morpheme dictionary");
   morph->add_option("--out", out, "the file to write")->required();
   morph->add_option("--format", format, "record format")->check(CLI::IsMember({"compact", "plain"}));
   morph->add_flag("--bound", bound, "the bound-morpheme dictionary (its homograph order)");
   morph->add_option("--words", words, "a flagged word list whose open classes are imported");
+  morph->add_option("--hanja", hanja, "a Hanja reading list whose three-syllable nouns are imported");
   morph->add_flag("--verbose", verbose, "say how many words were imported");
   morph->add_option("sources", sources, "source files")->required();
 
@@ -116,6 +133,7 @@ int main(int argc, char** argv) {
   subst->add_option("--out", out, "the file to write")->required();
   subst->add_option("--free", freeSources, "main-dictionary sources in which replacements are looked up");
   subst->add_option("--words", words, "the word list imported into the main dictionary");
+  subst->add_option("--hanja", hanja, "the Hanja list imported into the main dictionary");
   subst->add_option("--bound", boundSources, "bound-morpheme sources in which replacements are looked up");
   subst->add_option("sources", sources, "source files")->required();
 
@@ -131,7 +149,7 @@ int main(int argc, char** argv) {
       kodic::CompiledMorphs compiled = kodic::CompileMorphSources(texts, true);
       if (!Report(compiled.errors)) return 1;
       entries = std::move(compiled.entries);
-    } else if (!CompileFree(texts, words, verbose, &entries)) {
+    } else if (!CompileFree(texts, words, hanja, verbose, &entries)) {
       return 1;
     }
     const auto recordFormat = format == "plain" ? kodic::RecordFormat::kPlain : kodic::RecordFormat::kCompact;
@@ -149,7 +167,7 @@ int main(int argc, char** argv) {
         kodic::CompiledMorphs compiled = kodic::CompileMorphSources(lookupTexts, true);
         if (!Report(compiled.errors)) return 1;
         entries = std::move(compiled.entries);
-      } else if (!CompileFree(lookupTexts, words, false, &entries)) {
+      } else if (!CompileFree(lookupTexts, words, hanja, false, &entries)) {
         return 1;
       }
       dictionary.insert(dictionary.end(), entries.begin(), entries.end());

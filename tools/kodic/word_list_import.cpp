@@ -150,7 +150,8 @@ struct Group {
 };
 
 void KnownForms(const std::vector<std::pair<std::string, std::string>>& known,
-                std::set<std::pair<std::string, std::string>>* forms, std::set<std::string>* nouns) {
+                std::set<std::pair<std::string, std::string>>* forms, std::set<std::string>* nouns,
+                std::set<std::string>* nounsThatSayWhatTheyTake) {
   for (const auto& [path, text] : known) {
     std::stringstream in(text);
     std::string raw;
@@ -160,6 +161,7 @@ void KnownForms(const std::vector<std::pair<std::string, std::string>>& known,
       if (!(fields >> form >> cls) || form.find('{') != std::string::npos) continue;
       forms->emplace(form, cls);
       if (cls == "noun" || cls == "dependent-noun") nouns->insert(form);
+      if (raw.substr(0, raw.find('#')).find("takes=") != std::string::npos) nounsThatSayWhatTheyTake->insert(form);
     }
   }
 }
@@ -255,15 +257,15 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
   }
 
   std::set<std::pair<std::string, std::string>> knownForms;
-  std::set<std::string> knownNouns;
-  KnownForms(known, &knownForms, &knownNouns);
+  std::set<std::string> knownNouns, knownTakes;
+  KnownForms(known, &knownForms, &knownNouns, &knownTakes);
 
   // The nouns first, so that the predicates can be turned into flags on them.
   struct Noun {
     std::set<std::string> takes;
     std::string derived;
   };
-  std::map<std::string, Noun> nouns;
+  std::map<std::string, Noun> nouns, handNouns;
   std::vector<std::string> nounOrder;
   auto& counts = out->counts;
   for (const auto& [flags, group] : groups) {
@@ -299,8 +301,9 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
     for (const auto& [tail, flag] : kTails) {
       if (!EndsWith(stem, tail) || stem.size() == tail.size()) continue;
       const std::string x = stem.substr(0, stem.size() - tail.size());
-      if (knownNouns.count(x) != 0) return true;
-      const auto noun = nouns.find(x);
+      if (knownTakes.count(x) != 0) return true;
+      auto noun = nouns.find(x);
+      if (knownNouns.count(x) != 0) noun = handNouns.try_emplace(x).first;
       if (noun == nouns.end()) continue;
       noun->second.takes.insert(flag);
       if (flag == "하다" && noun->second.derived.empty()) noun->second.derived = adjective ? "adjective" : "verb";
@@ -349,21 +352,78 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
       }
     }
   }
+  auto derivations = [](const Noun& n) {
+    std::string takes;
+    for (const std::string& t : n.takes) takes += (takes.empty() ? "" : ",") + t;
+    if (takes.empty()) return takes;
+    return " takes=" + takes + (n.takes.count("하다") != 0 ? " derived=" + n.derived : "");
+  };
   std::ostringstream nounLines;
   for (const std::string& w : nounOrder) {
-    const Noun& n = nouns[w];
-    nounLines << w << " noun";
-    if (!n.takes.empty()) {
-      std::string takes;
-      for (const std::string& t : n.takes) takes += (takes.empty() ? "" : ",") + t;
-      nounLines << " takes=" << takes;
-      if (n.takes.count("하다") != 0) nounLines << " derived=" << n.derived;
-    }
-    nounLines << '\n';
+    nounLines << w << " noun" << derivations(nouns[w]) << '\n';
     ++counts["noun"];
   }
+  for (const auto& [w, n] : handNouns) out->handNounFeatures[w] = derivations(n);
   out->source = nounLines.str() + lines_out.str();
   return true;
+}
+
+bool ImportHanjaNouns(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
+                      std::string* source, int* count, std::string* error) {
+  std::set<std::string> forms;
+  for (const auto& [path, sourceText] : known) {
+    std::stringstream in(sourceText);
+    std::string raw, form;
+    while (std::getline(in, raw)) {
+      std::stringstream fields(raw.substr(0, raw.find('#')));
+      if (fields >> form) forms.insert(form);
+    }
+  }
+  std::stringstream in(text);
+  std::string raw, out;
+  size_t entries = 0;
+  *count = 0;
+  while (std::getline(in, raw)) {
+    if (raw.empty() || raw[0] == '#') continue;
+    const size_t colon = raw.find(':');
+    if (colon == std::string::npos || raw.find(':', colon + 1) == std::string::npos) {
+      return *error = "the Hanja list is not as expected: a line without reading:hanja:comment", false;
+    }
+    ++entries;
+    const std::string reading = raw.substr(0, colon);
+    if (Decode(reading).size() != 3 || !AllSyllables(reading) || !forms.insert(reading).second) continue;
+    out += reading + " noun no-compound-head no-compound-tail\n";
+    ++*count;
+  }
+  if (entries < 1000)
+    return *error = "the Hanja list is not as expected: " + std::to_string(entries) + " entries", false;
+  *source = out;
+  return true;
+}
+
+std::vector<std::pair<std::string, std::string>> AddHandNounFeatures(
+    const std::vector<std::pair<std::string, std::string>>& sources, const WordListImport& imported) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::set<std::string> done;
+  for (const auto& [path, text] : sources) {
+    std::stringstream in(text);
+    std::string raw, amended;
+    while (std::getline(in, raw)) {
+      std::stringstream fields(raw.substr(0, raw.find('#')));
+      std::string form, cls;
+      if (fields >> form >> cls && cls == "noun" && done.count(form) == 0) {
+        const auto found = imported.handNounFeatures.find(form);
+        if (found != imported.handNounFeatures.end() && !found->second.empty()) {
+          done.insert(form);
+          const size_t hash = raw.find('#');
+          raw = raw.substr(0, hash) + found->second + (hash == std::string::npos ? "" : " " + raw.substr(hash));
+        }
+      }
+      amended += raw + "\n";
+    }
+    out.emplace_back(path, amended);
+  }
+  return out;
 }
 
 }  // namespace kodic

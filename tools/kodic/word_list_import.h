@@ -17,13 +17,27 @@ namespace kodic {
 struct WordListImport {
   std::string source;                 // morpheme source lines, in the format of dic_source.h
   std::map<std::string, int> counts;  // lines written per kind (noun, verb, ..., "flag on noun", "left out")
+  // Derivations found for hand-written nouns that do not say what they take: features to append to the
+  // noun's first line (" takes=하다 derived=verb").
+  std::map<std::string, std::string> handNounFeatures;
 };
+
+// The hand-written sources with `handNounFeatures` appended to the first noun line of each form.
+std::vector<std::pair<std::string, std::string>> AddHandNounFeatures(
+    const std::vector<std::pair<std::string, std::string>>& sources, const WordListImport& imported);
 
 // `text` is the whole word list; `known` holds the main-dictionary sources written by hand, whose words
 // the import neither repeats nor derives from (their own lines say what they take). False with a message
 // that says what was expected when the list does not fit.
 bool ImportWordList(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
                     WordListImport* out, std::string* error);
+
+// Nouns from a Hanja reading list (`reading:hanja:comment` lines, such as the input method's list): the
+// three-syllable readings that no source and no imported word holds, each barred from compounds. Shorter
+// readings are left out (two syllables match half of all syllable pairs, one syllable floods the
+// proposals with splits), and so are longer ones, which would slow the opening for few words of text.
+bool ImportHanjaNouns(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
+                      std::string* source, int* count, std::string* error);
 
 // The precomposed (NFC) form of a UTF-8 string whose Hangul is written in conjoining jamo.
 std::string ComposeHangul(const std::string& text);

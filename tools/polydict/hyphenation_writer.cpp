@@ -35,15 +35,24 @@ bool IsLetter(int language, std::uint8_t c) {
 // One source character as UTF-16.
 std::uint16_t Latin9(std::uint8_t b) {
   switch (b) {
-    case 0xA4: return 0x20AC;
-    case 0xA6: return 0x0160;
-    case 0xA8: return 0x0161;
-    case 0xB4: return 0x017D;
-    case 0xB8: return 0x017E;
-    case 0xBC: return 0x0152;
-    case 0xBD: return 0x0153;
-    case 0xBE: return 0x0178;
-    default: return b;
+    case 0xA4:
+      return 0x20AC;
+    case 0xA6:
+      return 0x0160;
+    case 0xA8:
+      return 0x0161;
+    case 0xB4:
+      return 0x017D;
+    case 0xB8:
+      return 0x017E;
+    case 0xBC:
+      return 0x0152;
+    case 0xBD:
+      return 0x0153;
+    case 0xBE:
+      return 0x0178;
+    default:
+      return b;
   }
 }
 
@@ -276,6 +285,19 @@ std::string Show(const std::string& internal, int language) {
   return out;
 }
 
+// UTF-8 text in the internal set; empty when the set cannot hold it.
+std::string InternalText(const std::string& utf8, int language) {
+  const std::vector<std::uint16_t> units = Decode(utf8, "utf8");
+  std::string out;
+  for (const std::uint16_t u : units) {
+    const std::uint16_t src[2] = {u, 0};
+    char dst[8] = {};
+    if (fm_unicode(dst, src, language, nullptr) != 0 || dst[0] == 0 || dst[1] != 0) return "";
+    out += dst[0];
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ParsePattern(const std::string& text, int language, TexPattern* out, std::string* why) {
@@ -291,9 +313,46 @@ std::vector<int> LiangBreaks(const std::vector<TexPattern>& patterns, const std:
   return Liang(patterns).Breaks(word, leftmin, rightmin);
 }
 
+bool ReadRuleWords(const std::string& path, HyphenationOptions* options, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    std::istringstream fields(line);
+    std::string word;
+    if (!(fields >> word)) continue;
+    std::vector<std::uint8_t> tags;
+    for (int tag = 0; fields >> tag;) {
+      if (tag < 0 || tag > 255) {
+        *error = path + ":" + std::to_string(number) + ": a tag is a number 0 to 255";
+        return false;
+      }
+      tags.push_back(static_cast<std::uint8_t>(tag));
+    }
+    options->wordlist.emplace_back(word, tags);
+  }
+  return true;
+}
+
+bool ReadRuleStrings(const std::string& path, HyphenationOptions* options, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = path + ": cannot be read";
+    return false;
+  }
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') options->strings.push_back(line);
+  return true;
+}
+
 bool ReadTexSources(const std::vector<std::string>& paths, const HyphenationOptions& options,
-                    std::vector<TexPattern>* patterns, std::vector<TexException>* exceptions,
-                    HyphenationReport* report, std::string* error) {
+                    std::vector<TexPattern>* patterns, std::vector<TexException>* exceptions, HyphenationReport* report,
+                    std::string* error) {
   for (const std::string& path : paths) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -349,8 +408,8 @@ bool ReadTexSources(const std::vector<std::string>& paths, const HyphenationOpti
 }
 
 bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector<TexException>& exceptions,
-                      const HyphenationOptions& options, std::vector<std::uint8_t>* bytes,
-                      HyphenationReport* report, std::string* error) {
+                      const HyphenationOptions& options, std::vector<std::uint8_t>* bytes, HyphenationReport* report,
+                      std::string* error) {
   const int language = options.language;
   if (!pl::lang_cfg(static_cast<std::uint32_t>(language)) || !pl::t_ctype(language)) {
     *error = "language " + std::to_string(language) + " has no character set";
@@ -425,8 +484,8 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
   if (options.leftmin == 3) {
     for (const std::uint8_t x : letters)
       for (const std::uint8_t y : letters)
-        Merge(&stored,
-              std::string{static_cast<char>(kBoundary), static_cast<char>(x), static_cast<char>(y)}, {0, 0, 0, 6});
+        Merge(&stored, std::string{static_cast<char>(kBoundary), static_cast<char>(x), static_cast<char>(y)},
+              {0, 0, 0, 6});
   }
   if (clamped) report->notes.push_back(std::to_string(clamped) + " levels above 7 written as 6 or 7");
   if (farlevels)
@@ -531,15 +590,47 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
     for (const std::string& s : b.strings) n += s.size();
     return static_cast<std::uint32_t>(n);
   };
+  // The rules' word list: sorted entries, each after as many tag bytes as the longest tag list.
+  std::map<std::string, std::vector<std::uint8_t>> listed;
+  std::size_t tagcount = 0;
+  for (const auto& [word, tags] : options.wordlist) {
+    const std::string text = InternalText(word, language);
+    if (text.empty() || text.size() > 63) {
+      report->notes.push_back("rule word " + word + " cannot be held; left out");
+      continue;
+    }
+    std::string lower;
+    for (const char c : text) lower += static_cast<char>(pl::t_lower(language)[static_cast<std::uint8_t>(c)]);
+    listed[lower] = tags;
+    tagcount = std::max(tagcount, tags.size());
+  }
+  std::vector<std::uint8_t> wordlist;
+  if (!listed.empty()) {
+    wordlist.push_back(static_cast<std::uint8_t>(tagcount));
+    for (const auto& [word, tags] : listed) {
+      for (std::size_t i = 0; i < tagcount; ++i) wordlist.push_back(i < tags.size() ? tags[i] : 0);
+      wordlist.insert(wordlist.end(), word.begin(), word.end());
+      wordlist.push_back(0);
+    }
+  }
+  std::vector<std::uint8_t> stringblock;
+  std::uint32_t nstrings = 0;
+  for (const std::string& text : options.strings) {
+    const std::string internal = InternalText(text, language);
+    if (internal.empty()) continue;
+    stringblock.insert(stringblock.end(), internal.begin(), internal.end());
+    stringblock.push_back(0);
+    ++nstrings;
+  }
   const std::uint32_t numbers[9] = {static_cast<std::uint32_t>(patternblocks.strings.size()),
                                     textsize(patternblocks),
                                     static_cast<std::uint32_t>(patternblocks.pairs.size()),
                                     static_cast<std::uint32_t>(exceptionblocks.strings.size()),
                                     textsize(exceptionblocks),
                                     static_cast<std::uint32_t>(exceptionblocks.pairs.size()),
-                                    0,
-                                    0,
-                                    0};
+                                    static_cast<std::uint32_t>(wordlist.size()),
+                                    static_cast<std::uint32_t>(stringblock.size()),
+                                    nstrings};
   for (const std::uint32_t v : numbers) PutNumber(&out, v, width);
   for (int b = 0; b < 256; ++b) out.push_back(static_cast<std::uint8_t>(b));
   for (int b = 0; b < 256; ++b) out.push_back(0);
@@ -549,6 +640,7 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
   std::size_t tables = out.size();
   for (const Blocks* b : {&patternblocks, &exceptionblocks})
     if (!b->strings.empty()) tables += b->strings.size() * width + b->pairs.size() + b->bounds.size();
+  tables += wordlist.size() + stringblock.size();
   std::size_t at = (tables + pagesize - 1) / pagesize * pagesize;
   std::vector<std::uint32_t> offsets[2];
   int k = 0;
@@ -569,6 +661,8 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
     }
     ++k;
   }
+  out.insert(out.end(), wordlist.begin(), wordlist.end());
+  out.insert(out.end(), stringblock.begin(), stringblock.end());
   k = 0;
   for (const Blocks* b : {&patternblocks, &exceptionblocks}) {
     for (std::size_t i = 0; i < b->strings.size(); ++i) {

@@ -10,11 +10,20 @@ namespace polydict {
 
 struct HyphenationOptions {
   int language = 0;
-  int leftmin = 2;   // fewest letters before a break (2 or more)
-  int rightmin = 3;  // fewest letters after a break (2 or 3)
-  int version = 0;   // 7 or 8; 0 chooses 7 unless a block needs pages above 1024 bytes
+  int leftmin = 2;                  // fewest letters before a break (2 or more)
+  int rightmin = 3;                 // fewest letters after a break (2 or 3)
+  int version = 0;                  // 7 or 8; 0 chooses 7 unless a block needs pages above 1024 bytes
   std::string encoding = "latin1";  // of the sources: latin1, latin9 or utf8
+  // The word list of the language rules: each word (UTF-8) with its tag bytes (the rules read the first),
+  // and the strings of the ranking rules (UTF-8; the English rule reads word endings written backwards).
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> wordlist;
+  std::vector<std::string> strings;
 };
+
+// Reads a word list for the language rules: one word a line, then its tag numbers ("tullista 2"); '#'
+// starts a comment. And a list of strings, one a line.
+bool ReadRuleWords(const std::string& path, HyphenationOptions* options, std::string* error);
+bool ReadRuleStrings(const std::string& path, HyphenationOptions* options, std::string* error);
 
 // A pattern in the internal set: its characters (96 for the word boundary) and the level of each gap,
 // levels[i] standing before character i (levels.size() == chars.size() + 1).
@@ -42,8 +51,8 @@ struct HyphenationReport {
 
 // Reads the \patterns{...} and \hyphenation{...} groups of TeX sources (either may be absent in a file).
 bool ReadTexSources(const std::vector<std::string>& paths, const HyphenationOptions& options,
-                    std::vector<TexPattern>* patterns, std::vector<TexException>* exceptions,
-                    HyphenationReport* report, std::string* error);
+                    std::vector<TexPattern>* patterns, std::vector<TexException>* exceptions, HyphenationReport* report,
+                    std::string* error);
 
 // Parses one pattern ("ach4", ".ad4der") or exception ("ta-ble") written in the internal set.
 bool ParsePattern(const std::string& text, int language, TexPattern* out, std::string* why);
@@ -56,8 +65,8 @@ std::vector<int> LiangBreaks(const std::vector<TexPattern>& patterns, const std:
 
 // Builds the file.
 bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector<TexException>& exceptions,
-                      const HyphenationOptions& options, std::vector<std::uint8_t>* bytes,
-                      HyphenationReport* report, std::string* error);
+                      const HyphenationOptions& options, std::vector<std::uint8_t>* bytes, HyphenationReport* report,
+                      std::string* error);
 
 // Reads the sources, builds and writes the file.
 bool CompileHyphenation(const std::vector<std::string>& sources, const HyphenationOptions& options,

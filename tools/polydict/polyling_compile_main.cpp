@@ -12,6 +12,8 @@
 #include "compact_writer.h"
 #include "hyphenation_writer.h"
 #include "lexicon_writer.h"
+#include "packed_trie_writer.h"
+#include "thesaurus_writer.h"
 #include "trie_writer.h"
 
 namespace {
@@ -131,6 +133,24 @@ Runner DefineAutomaton(CLI::App* app) {
   return [source, output](std::string* error) { return polydict::CompileAutomaton(*source, *output, error); };
 }
 
+Runner DefinePackedTrie(CLI::App* app) {
+  auto source = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>("en");
+  app->add_option("source", *source, "word list: a word a line, a tab and its code optional")->required();
+  app->add_option("-o,--output", *output, "packed-trie file to write")->required();
+  app->add_option("-l,--language", *language, "language name or number");
+  return [source, output, language](std::string* error) {
+    polydict::PackedTrieOptions options;
+    options.language = LanguageNumber(*language);
+    if (options.language == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    return polydict::CompilePackedTrie(*source, *output, options, error);
+  };
+}
+
 Runner DefineHyphenation(CLI::App* app) {
   auto sources = std::make_shared<std::vector<std::string>>();
   auto output = std::make_shared<std::string>();
@@ -143,8 +163,14 @@ Runner DefineHyphenation(CLI::App* app) {
   app->add_option("--format", options->version, "file version 7 or 8 (default: 7 unless pages must be larger)");
   app->add_option("--encoding", options->encoding, "encoding of the sources: latin1, latin9 or utf8")
       ->capture_default_str();
+  auto rulewords = std::make_shared<std::string>();
+  auto rulestrings = std::make_shared<std::string>();
+  app->add_option("--words", *rulewords, "word list of the language rules: a word and its tags a line");
+  app->add_option("--strings", *rulestrings, "strings of the ranking rules, one a line");
   app->add_option("-o,--output", *output, "hyphenation file to write")->required();
   return [=](std::string* error) {
+    if (!rulewords->empty() && !polydict::ReadRuleWords(*rulewords, options.get(), error)) return false;
+    if (!rulestrings->empty() && !polydict::ReadRuleStrings(*rulestrings, options.get(), error)) return false;
     options->language = LanguageNumber(*language);
     if (options->language == 0) {
       *error = "unknown language " + *language;
@@ -153,8 +179,35 @@ Runner DefineHyphenation(CLI::App* app) {
     polydict::HyphenationReport report;
     if (!polydict::CompileHyphenation(*sources, *options, *output, &report, error)) return false;
     for (const std::string& note : report.notes) std::printf("%s\n", note.c_str());
-    std::printf("%s: %zu patterns read, %zu stored, %zu exceptions; version %d, pages of %zu bytes\n",
-                output->c_str(), report.patterns, report.stored, report.exceptions, report.version, report.pagesize);
+    std::printf("%s: %zu patterns read, %zu stored, %zu exceptions; version %d, pages of %zu bytes\n", output->c_str(),
+                report.patterns, report.stored, report.exceptions, report.version, report.pagesize);
+    return true;
+  };
+}
+
+Runner DefineThesaurus(CLI::App* app) {
+  auto wordnet = std::make_shared<std::string>();
+  auto lists = std::make_shared<std::vector<std::string>>();
+  auto alphabet = std::make_shared<std::string>();
+  auto language = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  app->add_option("wordnet", *wordnet, "WordNet folder (data.*, index.*, *.exc)")->required();
+  app->add_option("lists", *lists, "further UTF-8 word lists for the lexicon (inflected forms)");
+  app->add_option("--lang", *language, "language: en or its number")->required();
+  app->add_option("--alphabet", *alphabet, "the language's alphabet file")->required();
+  app->add_option("-o,--output", *output, "thesaurus file to write (a lexicon with its thesaurus)")->required();
+  return [=](std::string* error) {
+    const int number = LanguageNumber(*language);
+    if (number == 0) {
+      *error = "unknown language " + *language;
+      return false;
+    }
+    polydict::ThesaurusStats stats;
+    if (!polydict::CompileThesaurus(*wordnet, *lists, *alphabet, number, *output, &stats, error)) return false;
+    std::printf(
+        "%s: %zu meanings, %zu words with meanings, %zu words without an address, %zu irregular forms, "
+        "section of %zu bytes\n",
+        output->c_str(), stats.meanings, stats.words, stats.unstored, stats.irregular, stats.bytes);
     return true;
   };
 }
@@ -165,7 +218,9 @@ const Subcommand kSubcommands[] = {
     {"compact", "compile a short word list into a compact list", DefineCompact},
     {"trie", "compile word lists into a trie lexicon", DefineTrie},
     {"automaton", "compile a correction automaton", DefineAutomaton},
+    {"packed-trie", "compile a word list into a packed-trie dictionary", DefinePackedTrie},
     {"hyphenation", "convert TeX hyphenation patterns and exceptions", DefineHyphenation},
+    {"thesaurus", "compile a thesaurus from WordNet", DefineThesaurus},
 };
 
 }  // namespace

@@ -34,14 +34,16 @@ struct ThesaurusSource {
   std::vector<std::pair<std::string, std::vector<std::size_t>>> senses;
   std::vector<IrregularForm> irregular;
   std::vector<SourceWord> words;  // further words for the lexicon (inflected forms)
+  int maxmeanings = 255;          // most meanings of one query, 1..255; 0 lets the reader take 50
 };
 
 struct ThesaurusStats {
   std::size_t meanings = 0;
-  std::size_t words = 0;      // words with an entry
-  std::size_t unstored = 0;   // words the lexicon could not address
-  std::size_t irregular = 0;  // entries of the table of irregular forms
-  std::size_t bytes = 0;      // of the section
+  std::size_t words = 0;        // words with an entry
+  std::size_t unstored = 0;     // words the lexicon could not address
+  std::size_t unaddressed = 0;  // words whose address leads to another word (left out)
+  std::size_t irregular = 0;    // entries of the table of irregular forms
+  std::size_t bytes = 0;        // of the section
 };
 
 // Reads the data.*, index.* and *.exc files of a WordNet folder.

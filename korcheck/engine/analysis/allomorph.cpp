@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "analysis/grammar/values.h"
 #include "analysis/lookup.h"
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
@@ -270,12 +271,12 @@ HGMorphRec* HGMaEndingForExistential(HGMaContext* ctx, const HGMorphRec* left, c
   int c = 0;
   if (HGMrecGetPos(left) == kPosPredicateSuffix) {
     const int type = HGMrecGetPredSuffixType(left);
-    c = type == kSuffixEopda ? 64 : type == kSuffixItda ? 32 : 0;
+    c = type == kSuffixEopda ? hg_grammar::kExistEops : type == kSuffixItda ? hg_grammar::kExistIss : 0;
   } else {
     c = HGMrecGetExistB11(left);
   }
-  if (c != 32 && c != 64) return nullptr;
-  const int flag = c == 32 ? kAttachIss : kAttachEops;
+  if (c != hg_grammar::kExistIss && c != hg_grammar::kExistEops) return nullptr;
+  const int flag = c == hg_grammar::kExistIss ? kAttachIss : kAttachEops;
   const HGByte* s = ending->string;
   const Target none({}, nullptr);
   Target t = none;
@@ -296,7 +297,7 @@ HGMorphRec* HGMaEndingForExistential(HGMaContext* ctx, const HGMorphRec* left, c
     case kAltFinalCond:
       if (HGMrecGetFinalCond(ending) == kFinalConsonant) return nullptr;
       if (HGMrecTestEndingAttach(ending, kAttachVerb)) {
-        if ((s[0] >= 0x82 && s[0] <= 0x94) || s[0] == kFinalL) {
+        if (HGJasoIsInitialByte(s[0]) || s[0] == kFinalL) {
           t = Target({kNg, kEu}, s);
         } else if (s[0] == kFinalB) {
           t = s[1] == kS ? Target({kNg, kEu}, s) : Target({kS, kEu}, s);

@@ -18,10 +18,6 @@ constexpr int kSuffixMax = 60;
 // The made-up stem that stands before a suffix analysed without stems.
 constexpr HGByte kBlankNoun[] = {' ', 0};
 
-bool IsInitial(HGByte b) {
-  return b >= 0x82 && b <= 0x94;
-}
-
 // Frees a previous result list; false when that fails.
 bool FreeOut(HGMaResultList** out) {
   return !*out || HGMaResultListFree(out);
@@ -51,7 +47,7 @@ int32_t AnalyzeSuffix(HGMaContext* ctx, const HGByte* s, HGMaResultList** out, c
                       uint32_t guessed) {
   const int length = HGStrLen(s);
   if (length < 1 || length > kSuffixMax || HGJasoHasCompatJamo(s)) return 0;
-  if (!HGJasoIsAllJamo(s) || !IsInitial(s[0])) return 0;
+  if (!HGJasoIsAllJamo(s) || !HGJasoIsInitialByte(s[0])) return 0;
   HGMaResultList* list = HGMaResultListCreate();
   Work work;
   bool ok = list != nullptr;

@@ -14,10 +14,6 @@ namespace {
 constexpr int kMinBytes = 2;
 constexpr int kMaxBytes = 60;
 
-bool IsInitial(HGByte b) {
-  return b >= 0x82 && b <= 0x94;
-}
-
 // The made-up noun of a guess: it takes 하다, 되다 and 스럽다, and has no dictionary neighbours, so it is its own
 // only reading. Its string changes with every cut.
 struct MadeUpNoun {
@@ -57,7 +53,7 @@ bool Guess(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
   for (int k = length - 2; ok && k >= 1; --k) {
     const HGByte* suffix = w + k;
     if (!HGJasoIsAllJamo(suffix)) break;
-    if (!IsInitial(suffix[0])) continue;  // cuts fall only at syllable starts
+    if (!HGJasoIsInitialByte(suffix[0])) continue;  // cuts fall only at syllable starts
     HGMemCopy(stem, w, static_cast<std::size_t>(k));
     stem[k] = 0;
     ok = covers.ForEachCover(

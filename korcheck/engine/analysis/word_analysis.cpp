@@ -1,6 +1,8 @@
 // Word analysis: every cut of the word, the longest stem first, into a found stem and a covered rest.
 #include "analysis/word_analysis.h"
 
+#include <new>
+
 #include "analysis/check.h"
 #include "analysis/compound_splitter.h"
 #include "analysis/cover.h"
@@ -131,10 +133,14 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
 
 int32_t HGMaLookupStem(HGMaContext* ctx, const HGByte* jaso, HGMaNodeList* a, HGMaNodeList* b, uint32_t prefix) {
   if (!ctx || !jaso || !a) return 0;
-  const int length = HGStrLen(jaso);
-  WordLookups lookups(ctx, jaso, length);
-  CompoundSplitter splitter(lookups);
-  return LookupCut(ctx, lookups, splitter, length, a, b, prefix, false);
+  try {
+    const int length = HGStrLen(jaso);
+    WordLookups lookups(ctx, jaso, length);
+    CompoundSplitter splitter(lookups);
+    return LookupCut(ctx, lookups, splitter, length, a, b, prefix, false);
+  } catch (const std::bad_alloc&) {
+    return 0;  // the search tables did not fit in memory: nothing found
+  }
 }
 
 int32_t HGMaLookupStemKs(HGMaContext* ctx, const HGByte* ks, HGMaNodeList* a, HGMaNodeList* b, uint32_t prefix) {
@@ -152,7 +158,13 @@ int32_t HGMaAnalyzeJaso(HGMaContext* ctx, const HGByte* word, HGMaResultList** o
   if (!word[0] || HGJasoHasCompatJamo(word)) return 0;
   HGMaResultList* list = HGMaResultListCreateFor(word);
   if (!list) return 0;
-  if (Analyze(ctx, word, list) < 0) {
+  int found = -1;
+  try {
+    found = Analyze(ctx, word, list);
+  } catch (const std::bad_alloc&) {
+    // The search tables did not fit in memory: the word is refused, as on any other failure.
+  }
+  if (found < 0) {
     HGMaResultListFree(&list);
     return 0;
   }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "base/io/byte_reader.h"
@@ -535,7 +536,7 @@ Dic* OpenAndLoad(const HGByte* path, Open open, LoadAll loadAll, Free free) {
 // Builds the key index of the image when every record scans cleanly, carries its number and stands in key
 // order; `scan` reads the record at the reader's position. Leaves the image unkeyed otherwise.
 template <class Scan>
-void HGDicBuildKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Scan scan) {
+void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Scan scan) {
   if (image == nullptr) return;
   image->keyed = false;
   image->byNumber.assign(count > 0 ? count : 0, nullptr);
@@ -574,4 +575,20 @@ void HGDicBuildKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, S
     image->twoByteStart[code] = static_cast<uint32_t>(next);
   }
   image->keyed = true;
+}
+
+// HGDicFillKeyIndex, false when memory ran out on the way (the image is then left unkeyed); the open fails
+// then, as it does on a short read.
+template <class Scan>
+bool HGDicBuildKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Scan scan) {
+  try {
+    HGDicFillKeyIndex(image, index, count, scan);
+    return true;
+  } catch (const std::bad_alloc&) {
+    if (image != nullptr) {
+      image->keyed = false;
+      image->byNumberValid = false;
+    }
+    return false;
+  }
 }

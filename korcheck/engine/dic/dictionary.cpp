@@ -135,7 +135,12 @@ HGDicImage* HGDicImageRead(int fd, long* size) {
   if (total < 0) return nullptr;
   auto* image = new (std::nothrow) HGDicImage;
   if (image == nullptr) return nullptr;
-  image->bytes.resize(static_cast<size_t>(total));
+  try {
+    image->bytes.resize(static_cast<size_t>(total));
+  } catch (const std::bad_alloc&) {
+    delete image;
+    return nullptr;
+  }
   HGFileSeek(fd, 0, SEEK_SET);
   long got = 0;
   while (got < total) {
@@ -417,10 +422,12 @@ HGDic* HGDicOpen(const HGByte* path) {
   }
   const CompactTables tables = TablesOf(dic);
   const bool compact = h.recordFormat == kDicFormatCompact;
-  HGDicBuildKeyIndex(dic->image, dic->index, h.recordCount, [&](ByteReader& in, HGByte* key, int* n, int32_t* id) {
-    const RecordStatus s = compact ? ScanCompactKey(in, tables, key, n, id) : ScanPlainKey(in, key, n, id);
-    return s == RecordStatus::kOk && (compact || h.recordFormat == kDicFormatPlain);
-  });
+  const bool indexed =
+      HGDicBuildKeyIndex(dic->image, dic->index, h.recordCount, [&](ByteReader& in, HGByte* key, int* n, int32_t* id) {
+        const RecordStatus s = compact ? ScanCompactKey(in, tables, key, n, id) : ScanPlainKey(in, key, n, id);
+        return s == RecordStatus::kOk && (compact || h.recordFormat == kDicFormatPlain);
+      });
+  if (!indexed) HGDicFree(&dic);
   return dic;
 }
 
@@ -518,10 +525,12 @@ HGMorphRec* HGMrecReadPlain(int fd) {
   const bool sem = words.I32() == 1;
   const int64_t body = int64_t(length) + 36 + (syn ? 128 : 0) + (sem ? 128 : 0);
   if (length < 1 || body > Remaining(fd)) return Report(RecordStatus::kMalformed, nullptr);
-  std::vector<HGByte> bytes(head, head + sizeof head);
-  bytes.resize(sizeof head + body);
+  const size_t total = sizeof head + static_cast<size_t>(body);
+  HGMemBuffer<HGByte> bytes(total);
+  if (!bytes) return nullptr;
+  HGMemCopy(bytes.data(), head, sizeof head);
   if (!ReadFully(fd, bytes.data() + sizeof head, body)) return Report(RecordStatus::kMalformed, nullptr);
-  ByteReader in(bytes.data(), bytes.size());
+  ByteReader in(bytes.data(), total);
   HGMorphRec* rec = nullptr;
   const RecordStatus status = ParsePlainRecord(in, &rec);
   return Report(status, rec);

@@ -1,5 +1,6 @@
 #include "dic/stem_variants.h"
 
+#include <new>
 #include <string>
 
 #include "base/support/literals.h"
@@ -73,7 +74,7 @@ int HGMrecHasIrregularStem(const HGMorphRec* rec) {
   }
 }
 
-HGByte* HGMrecMakeIrregularStem(const HGMorphRec* rec, int kind) {
+static HGByte* IrregularStemOf(const HGMorphRec* rec, int kind) {
   if (!IsVerbOrAdjective(rec) || HGMrecIsVariantStem(rec)) return nullptr;
   std::basic_string<HGByte> s(rec->string);
   const size_t n = s.size();
@@ -144,7 +145,7 @@ HGByte* HGMrecMakeIrregularStem(const HGMorphRec* rec, int kind) {
   return NewString(s);
 }
 
-HGByte* HGMrecMakeBaseStem(const HGMorphRec* rec) {
+static HGByte* BaseStemOf(const HGMorphRec* rec) {
   if (!IsVerbOrAdjective(rec) || !HGMrecIsVariantStem(rec)) return nullptr;
   std::basic_string<HGByte> s(rec->string);
   const size_t n = s.size();
@@ -229,4 +230,22 @@ HGByte* HGMrecMakeBaseStem(const HGMorphRec* rec) {
       return nullptr;
   }
   return NewString(s);
+}
+
+// The stems are built in standard strings; memory that runs out on the way gives null, as a stem that cannot
+// be made does.
+HGByte* HGMrecMakeIrregularStem(const HGMorphRec* rec, int kind) {
+  try {
+    return IrregularStemOf(rec, kind);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+HGByte* HGMrecMakeBaseStem(const HGMorphRec* rec) {
+  try {
+    return BaseStemOf(rec);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }

@@ -189,9 +189,11 @@ HGMsbDic* HGMsbOpen(const HGByte* path) {
     HGMsbFree(&dic);
     return nullptr;
   }
-  HGDicBuildKeyIndex(dic->image, dic->index, h.recordCount, [](ByteReader& in, HGByte* key, int* n, int32_t* id) {
-    return ScanSubstKey(in, key, n, id) == RecordStatus::kOk;
-  });
+  const bool indexed =
+      HGDicBuildKeyIndex(dic->image, dic->index, h.recordCount, [](ByteReader& in, HGByte* key, int* n, int32_t* id) {
+        return ScanSubstKey(in, key, n, id) == RecordStatus::kOk;
+      });
+  if (!indexed) HGMsbFree(&dic);
   return dic;
 }
 
@@ -246,12 +248,14 @@ HGMsrec* HGMsrecRead(int fd) {
   if (keyLength < 1 || replacementLength < 1 || size < 0 || at < 0 || body > uint64_t(size - at)) {
     return Report(RecordStatus::kMalformed, nullptr);
   }
-  std::vector<HGByte> bytes(head, head + sizeof head);
-  bytes.resize(sizeof head + body);
+  const size_t total = sizeof head + static_cast<size_t>(body);
+  HGMemBuffer<HGByte> bytes(total);
+  if (!bytes) return nullptr;
+  HGMemCopy(bytes.data(), head, sizeof head);
   if (!dicstore::ReadFully(fd, bytes.data() + sizeof head, long(body))) {
     return Report(RecordStatus::kMalformed, nullptr);
   }
-  ByteReader in(bytes.data(), bytes.size());
+  ByteReader in(bytes.data(), total);
   HGMsrec* rec = nullptr;
   const RecordStatus status = ParseSubstRecord(in, &rec);
   return Report(status, rec);

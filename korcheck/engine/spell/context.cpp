@@ -1,5 +1,6 @@
 #include "spell/context.h"
 
+#include <new>
 #include <string>
 
 #include "base/io/profile.h"
@@ -67,7 +68,12 @@ HGSpIgnoreList* HGSpContextGetIgnoreList(HGSpContext* ctx) {
 
 HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
   if (!profile) return nullptr;
-  HGMaContext* analyser = HGMaOpen(profile, dir, 2);
+  HGMaContext* analyser = nullptr;
+  try {
+    analyser = HGMaOpen(profile, dir, 2);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   if (!analyser) return nullptr;
   HGMsbDic* subst = nullptr;
   auto fail = [&]() -> HGSpContext* {
@@ -88,8 +94,12 @@ HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
     return fail();
   }
   // The directory carries its own trailing separator; the joined path may exceed either part's buffer.
-  const std::string path = std::string(reinterpret_cast<const char*>(base)) + reinterpret_cast<const char*>(sub);
-  subst = HGMsbOpen(HGAsBytes(path.c_str()));
+  try {
+    const std::string path = std::string(reinterpret_cast<const char*>(base)) + reinterpret_cast<const char*>(sub);
+    subst = HGMsbOpen(HGAsBytes(path.c_str()));
+  } catch (const std::bad_alloc&) {
+    return fail();
+  }
   if (!subst) {
     HGMsgShow("맞춤법 검사에서 사용하는 형태소 치환 사전을 읽을 수 없습니다."_ks, "오류"_ks);
     return fail();

@@ -1,5 +1,7 @@
 #include "spell/text_check.h"
 
+#include <new>
+
 #include "analysis/token_gate.h"
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
@@ -41,11 +43,17 @@ void DropError(HGSpResult* r) {
 
 HGTocDoc* HGSpCheckText(HGSpContext* ctx, const HGByte* text, int32_t base, int32_t reset) {
   if (!ctx || !text || base < 0 || !*text) return nullptr;
-  HGTocDoc* doc = HGTocDocFromSentence(text, base, kCodeSetKs);
-  if (!doc) return nullptr;
-  HGSpResultReset(&ctx->result);
-  if (reset == 1) HGSpIgnoreListClear(&ctx->ignoreList);
-  if (HGSpCheckAtoms(ctx, doc)) return doc;
+  HGTocDoc* doc = nullptr;
+  // Exhausted memory anywhere in the check is a failed check, never an exception that leaves the engine.
+  try {
+    doc = HGTocDocFromSentence(text, base, kCodeSetKs);
+    if (!doc) return nullptr;
+    HGSpResultReset(&ctx->result);
+    if (reset == 1) HGSpIgnoreListClear(&ctx->ignoreList);
+    if (HGSpCheckAtoms(ctx, doc)) return doc;
+  } catch (const std::bad_alloc&) {
+    if (!doc) return nullptr;
+  }
   HGSpReleaseAnalyses(doc);
   HGTocDocFree(&doc);
   return nullptr;

@@ -20,11 +20,23 @@ bool bitstream::Load(u32 page) {
 bool bitstream::SeekBit(std::uint64_t bit) {
   bit_ = bit;
   ok_ = true;
-  // The page is fetched again at every seek: lookups in between may have moved the cache.
-  return Load(static_cast<u32>(bit / 8 / 1024));
+  const u32 page = static_cast<u32>(bit / 8 / 1024);
+  // The copy of the current page stays right whatever the cache did since: no need to fetch it again.
+  return static_cast<i32>(page) == page_ || Load(page);
 }
 
 u32 bitstream::Bits(u32 n) {
+  // Most reads lie within the page held: take them from a window of up to eight bytes.
+  const std::uint64_t byte = bit_ / 8;
+  const u32 used = static_cast<u32>(bit_ % 8);
+  if (ok_ && n > 0 && static_cast<i32>(byte / 1024) == page_ && byte % 1024 + (used + n + 7) / 8 <= 1024) {
+    std::uint64_t window = 0;
+    const u32 count = (used + n + 7) / 8;
+    const u8* p = buffer_ + byte % 1024;
+    for (u32 i = 0; i < count; ++i) window = (window << 8) | p[i];
+    bit_ += n;
+    return static_cast<u32>((window >> (count * 8 - used - n)) & ((std::uint64_t{1} << n) - 1));
+  }
   u32 v = 0;
   while (n > 0) {
     if (!ok_) return 0;

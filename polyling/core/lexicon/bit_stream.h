@@ -1,6 +1,6 @@
 // A most-significant-bit-first reader over the pages of a file, through the page cache. The reader
 // copies each page it needs into a buffer of its own, so that other users of the cache between two
-// reads cannot leave it with a page that the cache has since given away.
+// reads (lexicon lookups) cannot leave it with a page that the cache has since given away.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,23 @@ class bitstream {
   bitstream() = default;
   bitstream(pagecache* cache, Stream file, u32 cacheclass) : cache_(cache), file_(file), class_(cacheclass) {}
 
+  // Passes over n bits; the page they end on is read when the next bits are.
+  void Skip(std::uint64_t n) { bit_ += n; }
   // Moves to byte `offset` of the file; false when its page cannot be read.
   bool Seek(u32 offset) { return SeekBit(std::uint64_t{offset} * 8); }
   bool SeekBit(std::uint64_t bit);
   std::uint64_t BitPosition() const { return bit_; }
   // The next n bits (n <= 32) as a number, most significant first; 0 once a page cannot be read.
   u32 Bits(u32 n);
+  // The next n bits without moving past them (zeros beyond the file's end).
+  u32 Peek(u32 n) {
+    const std::uint64_t at = bit_;
+    const bool ok = ok_;
+    const u32 v = Bits(n);
+    bit_ = at;
+    ok_ = ok;
+    return v;
+  }
   u32 U8() { return Bits(8); }
   // Two bytes, low byte first.
   u32 U16() {

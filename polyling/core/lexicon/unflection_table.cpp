@@ -151,6 +151,22 @@ i32 unfsearch(const u8* word, const u8* /*data*/, const unftable* t) {
   return lo;
 }
 
+i32 unflisted(const u8* word, const unftable* t) {
+  if (!word || !t || t->Groups() == 0 || t->PerGroup() == 0) return 0;
+  const u32 group = static_cast<u32>(unfsearch(word, t->data.data(), t));
+  Nibbles in(t->data, t->groups[group]);
+  u8 current[kMaxWordLength + 1];
+  u32 length = 0;
+  for (u32 k = 0; k < EntriesOf(*t, group); ++k) {
+    if (!NextWord(&in, *t, current, &length, k == 0)) return 0;
+    const int c = std::strcmp(reinterpret_cast<const char*>(current), reinterpret_cast<const char*>(word));
+    if (c == 0) return 1;
+    if (c > 0) return 0;
+    SkipForms(&in);
+  }
+  return 0;
+}
+
 i32 unfexc(const u8* word, u8* out, i32 mode, const unftable* t) {
   if (!word || !out || !t || t->Groups() == 0 || t->PerGroup() == 0) return -1;
   const u32 group = static_cast<u32>(unfsearch(word, t->data.data(), t));

@@ -15,24 +15,49 @@ constexpr u32 kMaxRun = 127;
 // The letters that stand as words of one letter, by language; English i only under PL_ISW_OTHER_CASE.
 std::string_view SingleLetters(i32 language) {
   switch (language) {
-    case 1: case 6: case 8: case 29: return "ai";
-    case 3: case 13: return "ay\x85";
-    case 4: return "aeouy";
-    case 5: return "aei\x8A";
-    case 7: return "i\x85\x86\x94";
-    case 9: case 15: return "i\x86";
-    case 10: return "aeou\x85";
-    case 11: case 12: return "aeo\x82\x85";
-    case 17: return "aiou";
-    case 18: return "\xEF\xE0\xE1\xE2\xE6\xE8\xEA\xEE\xF1\xF3\xFD";
-    case 19: return "\xFF\xB3\xBA\xE0\xE1\xE2\xE5\xE6\xE7\xE9\xEA\xEE\xF3";
-    case 22: case 30: return "aeikosuvz";
-    case 23: return "aiouwz";
-    case 24: return "ao";
-    case 25: return "a";
-    case 26: return "aeo\x93";
-    case 28: return "aes\xA0\xA2\x8B";
-    default: return "";
+    case 1:
+    case 6:
+    case 8:
+    case 29:
+      return "ai";
+    case 3:
+    case 13:
+      return "ay\x85";
+    case 4:
+      return "aeouy";
+    case 5:
+      return "aei\x8A";
+    case 7:
+      return "i\x85\x86\x94";
+    case 9:
+    case 15:
+      return "i\x86";
+    case 10:
+      return "aeou\x85";
+    case 11:
+    case 12:
+      return "aeo\x82\x85";
+    case 17:
+      return "aiou";
+    case 18:
+      return "\xEF\xE0\xE1\xE2\xE6\xE8\xEA\xEE\xF1\xF3\xFD";
+    case 19:
+      return "\xFF\xB3\xBA\xE0\xE1\xE2\xE5\xE6\xE7\xE9\xEA\xEE\xF3";
+    case 22:
+    case 30:
+      return "aeikosuvz";
+    case 23:
+      return "aiouwz";
+    case 24:
+      return "ao";
+    case 25:
+      return "a";
+    case 26:
+      return "aeo\x93";
+    case 28:
+      return "aes\xA0\xA2\x8B";
+    default:
+      return "";
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/wordlists/compact_list.h"
 #include "core/wordlists/utf16_list.h"
 #include "services/compounds/compound_engine.h"
+#include "services/packed_trie/packed_trie.h"
 #include "services/trie/trie_lexicon.h"
 
 namespace pl {
@@ -33,6 +34,7 @@ constexpr SlotRow kSlots[] = {
     {PL_DICT_COMPACT_LIST, 0, seclxwor, nullptr, nullptr, clxtypo, nullptr, nullptr},
     {PL_DICT_LEXICON, 1, lexword, lexcpdwo, lexcorr, nullptr, nullptr, nullptr},
     {PL_DICT_TRIE, 0, hspfetch, hspcpdwo, hspcorr, nullptr, nullptr, nullptr},
+    {PL_DICT_PACKED_TRIE, 0, tspword, tspcpdword, se_tsp_p, se_tsp_t, nullptr, nullptr},
     {PL_DICT_BLOCK_LIST, 1, clamword, nullptr, clamcorr, nullptr, nullptr, nullptr},
     {PL_DICT_UTF16_LIST, 1, nullptr, nullptr, nullptr, nullptr, uniclamword, uniclamcorr},
 };

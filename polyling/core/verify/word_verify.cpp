@@ -29,6 +29,16 @@ void Record(iswctx* ctx, spathentry* e) {
   ctx->kind = e->kind ? 1 : 0;
 }
 
+// Whether entry `e` settles the check: it found the text, or it holds the text under another
+// capitalisation and the caller accepts that.
+bool Settles(iswctx* ctx, spathentry* e, i32 found, u32 category) {
+  Remember(ctx, category);
+  if (!found && !((ctx->flags & PL_ISW_OTHER_CASE) && category != 0)) return false;
+  if (!found) ctx->result |= PL_ISWR_OTHER_CASE;
+  Record(ctx, e);
+  return true;
+}
+
 }  // namespace
 
 i32 iswpathword(const u8* word, iswctx* ctx) {
@@ -55,16 +65,7 @@ i32 iswpathword(const u8* word, iswctx* ctx) {
     else
       continue;
     if (accent != 0) ctx->result |= PL_ISWR_ACCENT;
-    Remember(ctx, category);
-    if (found) {
-      Record(ctx, e);
-      return 1;
-    }
-    if ((ctx->flags & PL_ISW_OTHER_CASE) && category != 0) {
-      ctx->result |= PL_ISWR_OTHER_CASE;
-      Record(ctx, e);
-      return 1;
-    }
+    if (Settles(ctx, e, found, category)) return 1;
   }
   return 0;
 }
@@ -85,16 +86,7 @@ i32 iswpath(u32 offset, iswctx* ctx) {
       ctx->result |= PL_ISWR_COMPOUND_TRIED;
       u32 category = 0;
       const i32 accepted = e->compound(Chars(w), e->handle, &category, m);
-      Remember(ctx, category);
-      if (accepted) {
-        Record(ctx, e);
-        return 1;
-      }
-      if ((ctx->flags & PL_ISW_OTHER_CASE) && category != 0) {
-        ctx->result |= PL_ISWR_OTHER_CASE;
-        Record(ctx, e);
-        return 1;
-      }
+      if (Settles(ctx, e, accepted, category)) return 1;
     }
   }
   m[0] = kMarkNotFound;

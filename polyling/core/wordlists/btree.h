@@ -96,10 +96,14 @@ class BlockTree {
   bool multivalue = false;
 
   static int Compare(const Key& a, const Key& b) {
-    Key x = a, y = b;
-    x.push_back(0);
-    y.push_back(0);
-    return Order::Compare(x.data(), y.data());
+    Unit x[kTreeKeyMax + 1], y[kTreeKeyMax + 1];
+    const std::size_t na = std::min<std::size_t>(a.size(), kTreeKeyMax),
+                      nb = std::min<std::size_t>(b.size(), kTreeKeyMax);
+    std::copy_n(a.begin(), na, x);
+    std::copy_n(b.begin(), nb, y);
+    x[na] = 0;
+    y[nb] = 0;
+    return Order::Compare(x, y);
   }
 
   bool failed() const { return mode & kListFailed; }

@@ -27,12 +27,8 @@ spathentry g_numberEntry;
 
 char* g_noProposals[1] = {nullptr};
 
-void FreeCandidates(corrctx* ctx) {
-  oshfree(ctx->candidates);
-  oshfree(ctx->order);
-  oshfree(ctx->proposals);
-  oshfree(ctx->entries);
-  oshfree(ctx->outputs);
+// Leaves the context with no candidate arrays and a limit of 0, freeing nothing.
+void ForgetCandidates(corrctx* ctx) {
   ctx->candidates = nullptr;
   ctx->order = nullptr;
   ctx->proposals = nullptr;
@@ -40,6 +36,15 @@ void FreeCandidates(corrctx* ctx) {
   ctx->outputs = nullptr;
   ctx->limit = 0;
   ctx->count = 0;
+}
+
+void FreeCandidates(corrctx* ctx) {
+  oshfree(ctx->candidates);
+  oshfree(ctx->order);
+  oshfree(ctx->proposals);
+  oshfree(ctx->entries);
+  oshfree(ctx->outputs);
+  ForgetCandidates(ctx);
 }
 
 // Bytes for `count` items of `size`, or 0 when that does not fit the allocator's u32.
@@ -269,13 +274,7 @@ int32_t corinit(spath* path, uint32_t mode, int32_t language, corrctx* ctx) {
   }
   ctx->reattach = encfuncs(language, &ctx->prefixsplit, &ctx->prefixtest, &ctx->suffixsplit, &ctx->suffixtest) ? 1 : 0;
   // The context may hold anything, a former context included: nothing in it is freed or trusted.
-  ctx->candidates = nullptr;
-  ctx->order = nullptr;
-  ctx->proposals = nullptr;
-  ctx->entries = nullptr;
-  ctx->outputs = nullptr;
-  ctx->limit = 0;
-  ctx->count = 0;
+  ForgetCandidates(ctx);
   ctx->word = veltstr{};
   corrsetmaxcands(kDefaultLimit, ctx);
   return result;

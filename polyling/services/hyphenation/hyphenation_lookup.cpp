@@ -1,7 +1,7 @@
 // The break points of one word: word preparation, the pattern and exception passes and the finish.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 
 #include "core/base/os_layer.h"
@@ -209,15 +209,13 @@ bool ForEachCandidate(sahyhandle* h, const hyset& set, u32 b, const u8* suffix, 
     return false;
   };
   // Patterns shorter than three characters sort before the rest of their group: look at them first.
-  const hypattern* two = std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) {
-    return below(p, key, 2);
-  });
+  const hypattern* two =
+      std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) { return below(p, key, 2); });
   for (; two != end && two->length < 3 && two->chars[0] == suffix[0] && two->chars[1] == suffix[1]; ++two)
     if (two->length <= 2 && !each(*two)) return true;
   if (suffix[1] == 0 || suffix[2] == 0) return true;
-  const hypattern* three = std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) {
-    return below(p, key, 3);
-  });
+  const hypattern* three =
+      std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) { return below(p, key, 3); });
   for (; three != end; ++three)
     if (three->length >= 3 && !each(*three)) break;
   return true;

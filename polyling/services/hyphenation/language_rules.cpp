@@ -41,8 +41,8 @@ bool LongDoubleConsonant(const u8* w, u32 n, u32 i) {
   if (i + 2 >= n || w[i] != w[i + 1]) return false;
   const u8 c = w[i];
   const u8 third = w[i + 2];
-  return ((c == 'c' || c == 'z') && third == 's') ||
-         ((c == 'g' || c == 'l' || c == 'n' || c == 't') && third == 'y') || ((c == 's' || c == 'd') && third == 'z');
+  return ((c == 'c' || c == 'z') && third == 's') || ((c == 'g' || c == 'l' || c == 'n' || c == 't') && third == 'y') ||
+         ((c == 's' || c == 'd') && third == 'z');
 }
 
 bool IsUmlaut(u8 c) {

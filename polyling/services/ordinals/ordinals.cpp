@@ -275,12 +275,12 @@ int EstonianGroup(std::string_view d) {
 
 bool IsDotLanguage(int language) {
   switch (language) {
-    case 2:
-    case 14:
-    case 22:
-    case 30:
-    case 34:
-    case 35:
+    case PL_LANG_GERMAN:
+    case PL_LANG_GERMAN2:
+    case PL_LANG_CZECH:
+    case PL_LANG_CZECH2:
+    case PL_LANG_HEBREW:
+    case PL_LANG_LATVIAN:
       return true;
     default:
       return false;
@@ -290,14 +290,14 @@ bool IsDotLanguage(int language) {
 const Group* ListOf(int language) {
   const auto& t = Tables();
   switch (language) {
-    case 4:
-    case 5:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
       return &t.romance[0];
-    case 24:
+    case PL_LANG_ROMANIAN:
       return &t.romanian[0];
-    case 25:
+    case PL_LANG_GREEK:
       return &t.greek[0];
-    case 36:
+    case PL_LANG_LITHUANIAN:
       return &t.lithuanian[0];
     default:
       return nullptr;
@@ -314,31 +314,31 @@ std::size_t LongestSuffix(int language) {
     return n;
   };
   switch (language) {
-    case 1:
-    case 6:
-    case 29:
+    case PL_LANG_ENGLISH:
+    case PL_LANG_ENGLISH2:
+    case PL_LANG_ENGLISH3:
       return longest(t.english);
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       return longest(t.french);
-    case 4:
-    case 5:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
       return longest(t.romance);
-    case 20:
+    case PL_LANG_BULGARIAN:
       return longest(t.bulgarian);
-    case 23:
+    case PL_LANG_POLISH:
       return longest(t.polish);
-    case 24:
+    case PL_LANG_ROMANIAN:
       return longest(t.romanian);
-    case 25:
+    case PL_LANG_GREEK:
       return longest(t.greek);
-    case 26:
+    case PL_LANG_TURKISH:
       return longest(t.turkish);
-    case 28:
+    case PL_LANG_HUNGARIAN:
       return longest(t.hungarian);
-    case 33:
+    case PL_LANG_ESTONIAN:
       return longest(t.estonian) + 1;
-    case 36:
+    case PL_LANG_LITHUANIAN:
       return longest(t.lithuanian);
     default:
       return IsDotLanguage(language) ? 1 : 0;
@@ -574,37 +574,37 @@ int ordinalcheck(int language, const u8* token) {
   const std::string_view s = suffix.text;
   const auto& t = Tables();
   switch (language) {
-    case 1:
-    case 6:
-    case 29:
+    case PL_LANG_ENGLISH:
+    case PL_LANG_ENGLISH2:
+    case PL_LANG_ENGLISH3:
       return s == EnglishSuffix(d);
-    case 2:
-    case 14:
-    case 22:
-    case 30:
-    case 34:
-    case 35:
+    case PL_LANG_GERMAN:
+    case PL_LANG_GERMAN2:
+    case PL_LANG_CZECH:
+    case PL_LANG_CZECH2:
+    case PL_LANG_HEBREW:
+    case PL_LANG_LATVIAN:
       return s == ".";
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       return Contains(t.french[FrenchGroup(d)], s);
-    case 4:
-    case 5:
-    case 24:
-    case 25:
-    case 36:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
+    case PL_LANG_ROMANIAN:
+    case PL_LANG_GREEK:
+    case PL_LANG_LITHUANIAN:
       return Contains(*ListOf(language), s);
-    case 20: {
+    case PL_LANG_BULGARIAN: {
       const int g = BulgarianGroup(d);
       return s == "." || (g >= 0 && Contains(t.bulgarian[g], s));
     }
-    case 23:
+    case PL_LANG_POLISH:
       return s == "." || Contains(t.polish[PolishGroup(d)], s);
-    case 26:
+    case PL_LANG_TURKISH:
       return s == "." || s == t.turkish[0][TurkishSuffix(d)];
-    case 28:
+    case PL_LANG_HUNGARIAN:
       return s == "." || (Contains(t.hungarian[0], s) && AgainstRange(d, 1, 31) == 0);
-    case 33: {
+    case PL_LANG_ESTONIAN: {
       if (s == ".") return 1;
       if (!s.empty() && s.front() == 'l') return 0;
       const auto bare = !s.empty() && s.front() == '-' ? s.substr(1) : s;
@@ -622,33 +622,33 @@ int ordinalmake(int language, const u8* digits, u8* out) {
   Forms forms(language, kLower, out, kOrdinalMakeSlots, nullptr);
   const auto& t = Tables();
   switch (language) {
-    case 1:
-    case 6:
-    case 29:
+    case PL_LANG_ENGLISH:
+    case PL_LANG_ENGLISH2:
+    case PL_LANG_ENGLISH3:
       forms.Add(d, EnglishSuffix(d), 0);
       break;
-    case 2:
-    case 14:
-    case 20:
-    case 22:
-    case 23:
-    case 26:
-    case 28:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
+    case PL_LANG_GERMAN:
+    case PL_LANG_GERMAN2:
+    case PL_LANG_BULGARIAN:
+    case PL_LANG_CZECH:
+    case PL_LANG_POLISH:
+    case PL_LANG_TURKISH:
+    case PL_LANG_HUNGARIAN:
+    case PL_LANG_CZECH2:
+    case PL_LANG_ESTONIAN:
+    case PL_LANG_HEBREW:
+    case PL_LANG_LATVIAN:
       forms.Add(d, ".", 0);
       break;
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       for (const auto& s : t.french[FrenchGroup(d)]) forms.Add(d, s, 0);
       break;
-    case 4:
-    case 5:
-    case 24:
-    case 25:
-    case 36:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
+    case PL_LANG_ROMANIAN:
+    case PL_LANG_GREEK:
+    case PL_LANG_LITHUANIAN:
       forms.Add(d, (*ListOf(language))[0], 0);
       break;
     default:
@@ -669,44 +669,44 @@ int ordinalcorrect(int language, const u8* letters, const u8* digits, const u8* 
   if (codes != nullptr) std::fill(codes, codes + n, 0u);
   Forms forms(language, s.letterCase, out, n, codes);
   switch (language) {
-    case 1:
-    case 6:
-    case 29:
+    case PL_LANG_ENGLISH:
+    case PL_LANG_ENGLISH2:
+    case PL_LANG_ENGLISH3:
       CorrectEnglish(d, s, forms);
       break;
-    case 2:
-    case 14:
-    case 22:
-    case 30:
-    case 34:
-    case 35:
+    case PL_LANG_GERMAN:
+    case PL_LANG_GERMAN2:
+    case PL_LANG_CZECH:
+    case PL_LANG_CZECH2:
+    case PL_LANG_HEBREW:
+    case PL_LANG_LATVIAN:
       forms.Add(d, ".", s.text == "." ? kOrdinalRight : s.text.empty() ? kOrdinalSuffixAdded : kOrdinalSuffixReplaced);
       break;
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       CorrectFrench(d, s, forms);
       break;
-    case 4:
-    case 5:
-    case 24:
-    case 25:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
+    case PL_LANG_ROMANIAN:
+    case PL_LANG_GREEK:
       if (s.letterCase == kMixed) return -1;
       CorrectList(language, d, s, forms);
       break;
-    case 20:
-    case 23:
+    case PL_LANG_BULGARIAN:
+    case PL_LANG_POLISH:
       CorrectGrouped(language, d, s, forms);
       break;
-    case 26:
+    case PL_LANG_TURKISH:
       CorrectTurkish(d, s, forms);
       break;
-    case 28:
+    case PL_LANG_HUNGARIAN:
       CorrectHungarian(d, s, forms);
       break;
-    case 33:
+    case PL_LANG_ESTONIAN:
       CorrectEstonian(d, s, forms);
       break;
-    case 36:
+    case PL_LANG_LITHUANIAN:
       CorrectLithuanian(d, s, forms);
       break;
     default:

@@ -11,21 +11,42 @@ namespace {
 // Texts of the inflection labels.
 const char* LabelText(u32 label) {
   switch (label) {
-    case 1: case 25: return "past/past participle";
-    case 3: return "past";
-    case 5: return "past participle";
-    case 7: case 27: return "plural";
-    case 9: case 18: case 20: return "adjective";
-    case 10: case 16: return "verb";
-    case 11: return "comparative";
-    case 13: return "superlative";
-    case 15: case 19: return "noun";
-    case 17: return "adverb";
-    case 21: return "present 3rd person sing.";
-    case 23: return "present participle";
-    case 29: return "plural or second person singular";
-    case 31: return "first person singular";
-    default: return "";
+    case 1:
+    case 25:
+      return "past/past participle";
+    case 3:
+      return "past";
+    case 5:
+      return "past participle";
+    case 7:
+    case 27:
+      return "plural";
+    case 9:
+    case 18:
+    case 20:
+      return "adjective";
+    case 10:
+    case 16:
+      return "verb";
+    case 11:
+      return "comparative";
+    case 13:
+      return "superlative";
+    case 15:
+    case 19:
+      return "noun";
+    case 17:
+      return "adverb";
+    case 21:
+      return "present 3rd person sing.";
+    case 23:
+      return "present participle";
+    case 29:
+      return "plural or second person singular";
+    case 31:
+      return "first person singular";
+    default:
+      return "";
   }
 }
 

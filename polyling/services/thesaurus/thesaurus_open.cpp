@@ -121,7 +121,8 @@ theshandle* thesopen(const char* path, uint32_t block, pagecache* cache, phonhan
     piecebytes = h->f[9];
   }
   if (!in.ok()) return fail(PL_ERR_IO);
-  h->datastart = start + unflength + length + 2 * (h->f[2] + h->f[3] + h->f[4] + h->f[5]) + h->f[6] + h->f[7] + piecebytes;
+  h->datastart =
+      start + unflength + length + 2 * (h->f[2] + h->f[3] + h->f[4] + h->f[5]) + h->f[6] + h->f[7] + piecebytes;
   if (h->f[2] == 0) return fail(PL_ERR_MALFORMED);
   h->groups = h->f[2] - 1u;
   if (h->f[1] & kThesDoubleStage) {
@@ -139,6 +140,7 @@ theshandle* thesopen(const char* path, uint32_t block, pagecache* cache, phonhan
   lex->readclass = 0;
   if (h->language == 1 || h->language == 6 || h->language == 29) {
     h->describe = engposdesc;
+    h->english = true;
     h->f[1] |= kThesEnglish;
   }
   return h.release();
@@ -149,6 +151,9 @@ theshandle* thesopen(const char* path, uint32_t block, pagecache* cache, phonhan
 
 void thesfree(theshandle* h) {
   if (!h) return;
+  if (h->correction) corfree(h->correction);
+  delete h->correction;
+  spathfree(h->corrpath);
   lexfree(h->lex);
   delete h;
 }

@@ -1,8 +1,10 @@
 // Looking a word up in the thesaurus: its group, its meanings and their records.
+#include <algorithm>
 #include <cstring>
 
 #include "core/lexicon/lexicon.h"
 #include "core/verify/word_forms.h"
+#include "services/thesaurus/english_inflection.h"
 #include "services/thesaurus/thesaurus.h"
 
 namespace pl {
@@ -26,20 +28,28 @@ void SkipMeaning(const theshandle* h, bitstream* in) {
   const u32 total = Addresses(h, header, in, counts);
   if (h->f[1] & kThesGlosses) {
     const u32 n = in->U8();
-    in->SeekBit(in->BitPosition() + std::uint64_t{8} * n);
+    in->Skip(std::uint64_t{8} * n);
   }
-  in->SeekBit(in->BitPosition() + std::uint64_t{total} * h->f[12]);
+  in->Skip(std::uint64_t{total} * h->f[12]);
 }
 
-// One symbol of the gloss code, or -1 past the end of the code.
+// One symbol of the gloss code, or -1 past the end of the code. The code is read from a window of the
+// next 32 bits (no code is longer), and only its own bits are passed over.
 i32 Symbol(const theshandle* h, bitstream* in, std::uint64_t end) {
+  const std::uint64_t position = in->BitPosition();
+  if (position >= end) return -1;
+  const u32 window = in->Peek(32);
   u32 code = 0;
   u32 index = 0;
-  for (u32 len = 0; len < h->codecounts.size(); ++len) {
-    if (in->BitPosition() >= end) return -1;
-    code = code * 2 + in->Bits(1);
+  const u32 lengths = static_cast<u32>(h->codecounts.size() < 32 ? h->codecounts.size() : 32);
+  for (u32 len = 0; len < lengths; ++len) {
+    if (position + len >= end) return -1;
+    code = code * 2 + ((window >> (31 - len)) & 1);
     const u32 count = h->codecounts[len];
-    if (code < count) return index + code < h->symbols.size() ? h->symbols[index + code] : -1;
+    if (code < count) {
+      in->Skip(len + 1);
+      return index + code < h->symbols.size() ? h->symbols[index + code] : -1;
+    }
     code -= count;
     index += count;
   }
@@ -61,7 +71,7 @@ std::string Gloss(const theshandle* h, bitstream* in, u32 n) {
     }
   }
   if (!text.empty() && text.back() == ' ') text.pop_back();
-  in->SeekBit(end);
+  if (in->BitPosition() < end) in->Skip(end - in->BitPosition());
   return text;
 }
 
@@ -137,6 +147,86 @@ u32 AdmittedClasses(u32 filter) {
   return f;
 }
 
+// Classes that a derivation's base must admit: the adjective of -able, the noun of -ment and -ness, the
+// adjective of -ly.
+u32 DerivationTarget(u32 label) {
+  switch (label) {
+    case 9:
+      return 0x001;
+    case 15:
+    case 19:
+      return 0x0A0;
+    case 17:
+      return 0x003;
+    default:
+      return 0;
+  }
+}
+
+// The record of meaning class `klass` of a base-form source.
+const engrow* MeaningRecord(const engrow* r, u32 klass) {
+  if (!r) return nullptr;
+  if (r->label == 1 && klass == 11) return engrecord(25);
+  if (r->label == 7 && klass == 7) return engrecord(27);
+  if (r->label == 7 && (klass == 10 || klass == 11)) return engrecord(21);
+  return r;
+}
+
+// English: the meanings of the query's base forms (ran -> run), up to three sources.
+void DeliverBaseForms(theshandle* h) {
+  std::vector<engbase> bases;
+  engunfl(h->form, &bases, h);
+  const bool direct = !h->delivered.empty();
+  const engrow* previous = nullptr;
+  bool delivered = false;
+  for (std::size_t k = 0; k < bases.size() && h->sources.size() < 4; ++k) {
+    if (h->delivered.size() >= h->maxmeanings) break;
+    const engrow* record = bases[k].record;
+    u32 label = record->label;
+    const bool derivation = label == 9 || label == 15 || label == 17 || label == 19;
+    if (direct && derivation) continue;
+    if (delivered && previous == record && (label == 23 || label == 1)) continue;
+    if (k > 0 && delivered && (label == 15 || label == 17)) continue;
+    if ((record->mask & 0x020) && (record->mask & 0xC00)) {
+      if (!(h->filter & 0x0A0))
+        record = engrecord(21);
+      else if (!(h->filter & 0xC00))
+        record = record + 1;
+      label = record->label;
+    }
+    u32 mask = record->mask;
+    if (!(h->filter & mask)) {
+      const u32 target = DerivationTarget(label);
+      if (!target || !(h->filter & target)) continue;
+      mask = target;
+    }
+    u8 form[PL_LEXFORM_SIZE];
+    const u32 flags = doflags(Bytes(bases[k].base.c_str()), form, static_cast<i32>(h->language));
+    const i32 address = flags ? thesaddr(form, flags, h->lex) : -1;
+    if (address < 0) continue;
+    std::vector<std::uint64_t> positions;
+    ReadGroup(h, static_cast<u32>(address), &positions);
+    const u32 admitted = AdmittedClasses(mask);
+    const u8 source = static_cast<u8>(h->sources.size());
+    std::size_t found = 0;
+    for (const std::uint64_t position : positions) {
+      if (h->delivered.size() >= h->maxmeanings) break;
+      if (!SeekMeaning(h, position)) continue;
+      const u32 klass = h->in.Bits(h->f[13]) & 15;
+      if (!h->in.ok()) break;
+      if (!(admitted & (1u << klass)) && !engclassok(record, bases[k].base, klass, h->form, h)) continue;
+      h->delivered.push_back(position);
+      h->deliveredsource.push_back(source);
+      h->deliveredrecord.push_back(MeaningRecord(record, klass));
+      ++found;
+    }
+    if (found == 0) continue;
+    h->sources.push_back({bases[k].base, record, address});
+    delivered = true;
+    previous = record;
+  }
+}
+
 // A new query: its address and the meanings it delivers.
 void Start(theshandle* h, const char* word) {
   h->delivered.clear();
@@ -155,22 +245,47 @@ void Start(theshandle* h, const char* word) {
       if (flags) h->address = thesaddr(form, flags, lex);
     }
   }
-  if (h->address < 0) return;  // phrases have no meanings of their own
-  std::vector<std::uint64_t> positions;
-  ReadGroup(h, static_cast<u32>(h->address), &positions);
-  h->inuse = AdmittedClasses(h->filter);
-  for (const std::uint64_t position : positions) {
-    if (h->delivered.size() >= h->maxmeanings) break;
-    if (!SeekMeaning(h, position)) continue;
-    const u32 klass = h->in.Bits(h->f[13]) & 15;
-    if (!h->in.ok()) break;
-    if (h->inuse & (1u << klass)) h->delivered.push_back(position);
+  h->sources.assign(1, theshandle::source{Chars(h->form), nullptr, h->address});
+  if (h->address < 0 && std::strchr(word, ' ')) {
+    // A phrase that the lexicon does not hold: every word of it must be known.
+    std::string phrase = word;
+    std::size_t from = 0;
+    while (from <= phrase.size()) {
+      const std::size_t to = std::min(phrase.find(' ', from), phrase.size());
+      const std::string part = phrase.substr(from, to - from);
+      u8 form[PL_LEXFORM_SIZE];
+      const u32 flags = part.empty() ? 0 : doflags(Bytes(part.c_str()), form, static_cast<i32>(h->language));
+      if (!flags || thesaddr(form, flags, lex) < 0) return;
+      from = to + 1;
+    }
   }
+  h->deliveredsource.clear();
+  h->deliveredrecord.clear();
+  h->inuse = AdmittedClasses(h->filter);
+  if (h->address >= 0) {
+    std::vector<std::uint64_t> positions;
+    ReadGroup(h, static_cast<u32>(h->address), &positions);
+    for (const std::uint64_t position : positions) {
+      if (h->delivered.size() >= h->maxmeanings) break;
+      if (!SeekMeaning(h, position)) continue;
+      const u32 klass = h->in.Bits(h->f[13]) & 15;
+      if (!h->in.ok()) break;
+      if (!(h->inuse & (1u << klass))) continue;
+      h->delivered.push_back(position);
+      h->deliveredsource.push_back(0);
+      h->deliveredrecord.push_back(nullptr);
+    }
+  }
+  if (h->english) DeliverBaseForms(h);
 }
 
 }  // namespace
 
 bool thesdecode(theshandle* h, std::uint64_t position, thesmeaning* m) {
+  if (h->last && h->lastposition == position) {
+    *m = *h->last;
+    return true;
+  }
   if (!SeekMeaning(h, position)) return false;
   bitstream& in = h->in;
   const u32 header = in.Bits(h->f[13]);
@@ -180,7 +295,11 @@ bool thesdecode(theshandle* h, std::uint64_t position, thesmeaning* m) {
   if (h->f[1] & kThesGlosses) m->gloss = Gloss(h, &in, in.U8());
   m->addresses.resize(total);
   for (u32& a : m->addresses) a = in.Bits(h->f[12]);
-  return in.ok();
+  if (!in.ok()) return false;
+  if (!h->last) h->last = std::make_unique<thesmeaning>();
+  *h->last = *m;
+  h->lastposition = position;
+  return true;
 }
 
 i32 thesword(const char* word, i32 i, i32 n, u8* records, theshandle* h) {
@@ -192,6 +311,7 @@ i32 thesword(const char* word, i32 i, i32 n, u8* records, theshandle* h) {
     std::memcpy(h->form, form, sizeof form);
     h->flags = flags;
     h->cached = true;
+    h->lastposition = ~std::uint64_t{0};
     Start(h, word);
   }
   i32 decoded = 0;
@@ -201,14 +321,22 @@ i32 thesword(const char* word, i32 i, i32 n, u8* records, theshandle* h) {
     u8* record = records + static_cast<std::size_t>(decoded) * kThesRecordSize;
     record[0] = static_cast<u8>(m.klass + 1);
     record[1] = 0;
+    std::size_t at = 2;
+    if (h->deliveredsource[k] != 0 && h->deliveredrecord[k]) {
+      // A meaning of a base form: its label and the base form come first.
+      record[1] = h->deliveredrecord[k]->label;
+      const std::string& base = h->sources[h->deliveredsource[k]].base;
+      std::memcpy(record + 2, base.c_str(), base.size() + 1);
+      at = 2 + base.size() + 1;
+    }
     // The gloss is cut at a word boundary to fit the record.
     std::string gloss = m.gloss;
-    if (gloss.size() > kThesRecordSize - 3) {
-      gloss.resize(kThesRecordSize - 3);
+    if (gloss.size() > kThesRecordSize - 1 - at) {
+      gloss.resize(kThesRecordSize - 1 - at);
       const std::size_t space = gloss.rfind(' ');
       if (space != std::string::npos && space > 0) gloss.resize(space);
     }
-    std::memcpy(record + 2, gloss.c_str(), gloss.size() + 1);
+    std::memcpy(record + at, gloss.c_str(), gloss.size() + 1);
     ++decoded;
   }
   return decoded;
@@ -225,9 +353,9 @@ int32_t thesquery(const char* word, theshandle* h) {
   h->filter |= kThesRecordsOnly;
   std::strncpy(h->query, word, sizeof h->query - 1);
   h->query[sizeof h->query - 1] = 0;
-  i32 count = 0;
+  // The core delivers meanings 1, 2, ... in turn: their number is what the new query collected.
   u8 record[kThesRecordSize];
-  while (thesword(h->query, count + 1, 1, record, h) == 1) ++count;
+  const i32 count = thesword(h->query, 1, 1, record, h) == 1 ? static_cast<i32>(h->delivered.size()) : 0;
   h->count = count;
   return count;
 }
@@ -241,8 +369,8 @@ void thesmean(int32_t i, const char** name, const char** text, const char** extr
   const u32 klass = h->record[0] - 1u;
   h->description[0] = 0;
   h->extra = "";
-  const char* n = h->describe ? h->describe(h->form, h->record, h->description, &h->extra)
-                              : thposnam(h->language, klass);
+  const char* n =
+      h->describe ? h->describe(h->form, h->record, h->description, &h->extra) : thposnam(h->language, klass);
   if (name) *name = n;
   if (text) *text = h->description;
   if (extra) *extra = h->extra;

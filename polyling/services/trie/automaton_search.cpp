@@ -3,42 +3,16 @@
 #include <cstring>
 
 #include "services/trie/correction_automaton.h"
+#include "services/trie/one_error_automaton.h"
 #include "services/trie/trie_lexicon.h"
 
 namespace pl {
 
 namespace {
 
-constexpr u32 kDead = 13;
+constexpr u32 kDead = kAutomatonDead;
 constexpr int kGroups = 7;
 constexpr u32 kValues = 128;
-
-// One step of the one-error automaton: the next state, the advance of the query position, and whether
-// the trie letter is consumed.
-struct Transition {
-  u8 state;
-  u8 advance;
-  bool consume;
-};
-
-constexpr Transition D{kDead, 0, true};
-// Columns: neither the query letter at the position nor the next one matches; only the next; only
-// this one; both.
-constexpr Transition kTable[13][4] = {
-    {{1, 0, true}, {3, 0, true}, {0, 1, true}, {0, 1, true}},
-    {D, {9, 2, true}, {10, 1, true}, {2, 1, true}},
-    {D, {9, 2, true}, {10, 1, true}, {2, 1, true}},
-    {{11, 2, false}, {4, 1, false}, {6, 1, false}, D},
-    {D, D, {9, 1, true}, {5, 1, true}},
-    {D, {11, 2, true}, {9, 1, true}, {5, 1, true}},
-    {{8, 0, true}, {7, 1, true}, D, D},
-    {D, {11, 2, true}, {12, 1, true}, {7, 1, true}},
-    {D, {12, 2, true}, {10, 1, true}, {8, 1, true}},
-    {D, D, {9, 1, true}, {9, 1, true}},
-    {D, D, {10, 1, true}, {10, 1, true}},
-    {D, D, {11, 1, true}, {11, 1, true}},
-    {D, D, {12, 1, true}, {12, 1, true}},
-};
 
 // Error kinds: 1 the query itself, 2 two letters swapped, 3 one replaced, 4 one more, 5 one missing.
 enum Kind : u8 { kNone = 0, kExact = 1, kSwapped = 2, kReplaced = 3, kExtra = 4, kMissing = 5 };
@@ -64,22 +38,8 @@ Kind KindOf(u32 state) {
   }
 }
 
-// Runs `letter` through the automaton from (state, position); false when the branch dies.
 bool Feed(const u8* query, u32 length, u8 letter, u32* state, u32* position) {
-  for (int guard = 0; guard < 4; ++guard) {
-    if (*state >= kDead) return false;
-    const u32 p = *position;
-    const u8 here = p < length ? query[p] : 0;
-    const u8 next = p + 1 < length ? query[p + 1] : 0;
-    const bool x = letter == here;
-    const bool y = letter == next;
-    const Transition t = kTable[*state][(x ? 2 : 0) + (y ? 1 : 0)];
-    *state = t.state;
-    *position = p + t.advance;
-    if (t.state >= kDead) return false;
-    if (t.consume) return true;
-  }
-  return false;
+  return OneErrorFeed(query, length, letter, state, position);
 }
 
 // Moves to the next sibling, else up and on, until one exists; false at the end of the walk.

@@ -274,26 +274,12 @@ const u8* PairLookup(const u8* table, u32 size, u8 key, u32* count) {
 
 }  // namespace
 
-u8 fcafold(const fcahandle* h, u32 c) {
-  return c < 256 ? h->fold[c] : 0;
-}
-
 u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word) {
   u32 n = 0;
   for (; *word != 0; ++word)
     if (const u8 f = fcafold(h, *word); f != 0) out[n++] = f;
   out[n] = 0;
   return n;
-}
-
-bool fcaclasscode(const fcahandle* h, u8 code) {
-  return code < kFcaCodes && (h->codeclass[code] & h->classmask) != 0;
-}
-bool fcaclassletter(const fcahandle* h, u8 letter) {
-  return fcaclasscode(h, CodeOf(h, letter));
-}
-bool fcasilent(const fcahandle* h, u8 code) {
-  return code < kFcaCodes && (h->codeclass[code] & kCodeSilent) != 0;
 }
 
 void fcapattern(const fcahandle* h, u8* out, const u8* word, u32 length) {
@@ -329,13 +315,6 @@ void fcarewrite(fcahandle* h, const u8* word) {
   u32 p = 1;
   for (; *word != 0 && p + 1 < kFcaPositions; ++word, ++p) fcastep(h, p, *word);
   fcastep(h, p, 0);
-}
-
-u32 fcasoundlength(const fcahandle* h, u32 p) {
-  return h->rw.soundlength[std::min<u32>(p + 1, kFcaPositions)];
-}
-u32 fcaskeletonlength(const fcahandle* h, u32 p) {
-  return h->rw.skeletonlength[std::min<u32>(p + 1, kFcaPositions)];
 }
 
 namespace {

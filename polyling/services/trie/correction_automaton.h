@@ -115,22 +115,34 @@ namespace pl {
 // Builds an automaton from the bytes of a whole file (copied); the loader behind fcaalloc.
 fcahandle* fcaload(const u8* file, u32 size, u32* err);
 
-u8 fcafold(const fcahandle* h, u32 c);
+inline u8 fcafold(const fcahandle* h, u32 c) {
+  return c < 256 ? h->fold[c] : 0;
+}
 u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word);
 // Rewrites a whole word; the result is in h->rw (fcasound, fcaskeleton).
 void fcarewrite(fcahandle* h, const u8* word);
 // Adds the (raw) letter c at position p, 1-based; the terminating 0 ends the word.
 void fcastep(fcahandle* h, u32 p, u8 c);
 // Lengths of the sound form and skeleton as they stand after position p.
-u32 fcasoundlength(const fcahandle* h, u32 p);
-u32 fcaskeletonlength(const fcahandle* h, u32 p);
+inline u32 fcasoundlength(const fcahandle* h, u32 p) {
+  return h->rw.soundlength[p + 1 < kFcaPositions ? p + 1 : kFcaPositions];
+}
+inline u32 fcaskeletonlength(const fcahandle* h, u32 p) {
+  return h->rw.skeletonlength[p + 1 < kFcaPositions ? p + 1 : kFcaPositions];
+}
 
 u32 fcasoundsim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb);
 u32 fcalettersim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb);
 
-bool fcaclasscode(const fcahandle* h, u8 code);
-bool fcaclassletter(const fcahandle* h, u8 letter);
-bool fcasilent(const fcahandle* h, u8 code);
+inline bool fcaclasscode(const fcahandle* h, u8 code) {
+  return code < kFcaCodes && (h->codeclass[code] & h->classmask) != 0;
+}
+inline bool fcaclassletter(const fcahandle* h, u8 letter) {
+  return fcaclasscode(h, h->lettermap[letter]);
+}
+inline bool fcasilent(const fcahandle* h, u8 code) {
+  return code < kFcaCodes && (h->codeclass[code] & kCodeSilent) != 0;
+}
 void fcapattern(const fcahandle* h, u8* out, const u8* word, u32 length);
 
 // The letters that may begin a candidate for a query beginning with `letter`; null when none.

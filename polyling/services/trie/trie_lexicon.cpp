@@ -98,6 +98,13 @@ class Cursor {
   bool ok_ = true;
 };
 
+// A child counted from its predecessor's depends on the walk; everything else about a node is fixed.
+u32 RelativeChild(hsphandle* h, u32 position, u32 depth, u32 distance) {
+  const u32 reference = h->lastchild[depth] != kTrieNoPosition ? h->lastchild[depth] : position;
+  h->lastchild[depth] = reference + distance;
+  return reference + distance;
+}
+
 // Decodes the node at `position`, which lies at `depth`.
 bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   Cursor c(h, position);
@@ -130,12 +137,9 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   }
   node->sibling = explicitSibling;
   switch (node->flags & kTrieChildMask) {
-    case kTrieChildRelative: {
-      const u32 reference = h->lastchild[depth] != kTrieNoPosition ? h->lastchild[depth] : position;
-      node->child = reference + c.Num3();
-      h->lastchild[depth] = node->child;
+    case kTrieChildRelative:
+      node->child = RelativeChild(h, position, depth, c.Num3());
       break;
-    }
     case kTrieChildTable: {
       const u32 index = c.Byte();
       if (index >= h->table1count) return false;
@@ -339,6 +343,7 @@ int hspisend(hsphandle* h) {
   if (node.flags & kTrieEnd) return 1;
   if (node.checked || node.child == kTrieNoPosition) return 0;
   node.checked = true;
+  // Only a node written through table 2 with letter 0 is an end node.
   Cursor c(h, node.child);
   const u32 code = c.Byte();
   if (!c.ok() || code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
@@ -385,16 +390,6 @@ int hspup(hsphandle* h) {
   --h->depth;
   h->cameup = true;
   return 1;
-}
-
-u16 hspchar(const hsphandle* h) {
-  return h->nodes[h->depth].letter;
-}
-u32 hspdepth(const hsphandle* h) {
-  return h->depth;
-}
-u32 hspcategory(const hsphandle* h) {
-  return h->nodes[h->depth].category;
 }
 
 void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg) {

@@ -101,11 +101,17 @@ int hsproot(hsphandle* h);
 int hspdown(hsphandle* h);
 int hspnext(hsphandle* h);
 int hspup(hsphandle* h);
-u16 hspchar(const hsphandle* h);
-u32 hspdepth(const hsphandle* h);
+inline u16 hspchar(const hsphandle* h) {
+  return h->nodes[h->depth].letter;
+}
+inline u32 hspdepth(const hsphandle* h) {
+  return h->depth;
+}
 // 1 when the current node ends a word; its category is then hspcategory.
 int hspisend(hsphandle* h);
-u32 hspcategory(const hsphandle* h);
+inline u32 hspcategory(const hsphandle* h) {
+  return h->nodes[h->depth].category;
+}
 
 void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg);
 

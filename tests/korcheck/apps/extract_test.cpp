@@ -86,19 +86,13 @@ TEST(Extract, BaseFormsOfPredicates) {
     int subcode;
   };
   // Irregular stems and the mended ㅎ adjectives whose harmony leaves ㅏ and ㅓ open.
-  for (const Case& c : std::vector<Case>{{"들었다"_ks, "듣다"_jaso, 16},
-                                         {"만든다"_ks, "만들다"_jaso, 32},
-                                         {"도왔다"_ks, "돕다"_jaso, 48},
-                                         {"지었다"_ks, "짓다"_jaso, 64},
-                                         {"하얘서"_ks, "하얗다"_jaso, 80},
-                                         {"이르렀다"_ks, "이르다"_jaso, 96},
-                                         {"불렀다"_ks, "부르다"_jaso, 112},
-                                         {"펐다"_ks, "푸다"_jaso, 160},
-                                         {"썼다"_ks, "쓰다"_jaso, 192},
-                                         {"기다려"_ks, "기다리다"_jaso, 208},
-                                         {"파랬다"_ks, "파랗다"_jaso, 80},
-                                         {"그랬다"_ks, "그렇다"_jaso, 80},
-                                         {"어때"_ks, "어떻다"_jaso, 80}}) {
+  const Case cases[] = {
+      {"들었다"_ks, "듣다"_jaso, 16},      {"만든다"_ks, "만들다"_jaso, 32}, {"도왔다"_ks, "돕다"_jaso, 48},
+      {"지었다"_ks, "짓다"_jaso, 64},      {"하얘서"_ks, "하얗다"_jaso, 80}, {"이르렀다"_ks, "이르다"_jaso, 96},
+      {"불렀다"_ks, "부르다"_jaso, 112},   {"펐다"_ks, "푸다"_jaso, 160},    {"썼다"_ks, "쓰다"_jaso, 192},
+      {"기다려"_ks, "기다리다"_jaso, 208}, {"파랬다"_ks, "파랗다"_jaso, 80}, {"그랬다"_ks, "그렇다"_jaso, 80},
+      {"어때"_ks, "어떻다"_jaso, 80}};
+  for (const Case& c : cases) {
     const auto terms = x.Terms(c.word);
     bool found = false;
     for (const T& t : terms) found = found || (t.text == S(c.base) && t.subcode == c.subcode && t.type == 1);
@@ -190,7 +184,8 @@ TEST(Extract, MissingStopListRefusesTheProfile) {
 
 TEST(Terms, ListOperations) {
   HGPtTermList* list = HGPtTermListCreate();
-  for (const HGByte* text : std::vector<const HGByte*>{"ab"_jaso, "a"_jaso, "cd"_jaso, "abc"_jaso}) {
+  const HGByte* const texts[] = {"ab"_jaso, "a"_jaso, "cd"_jaso, "abc"_jaso};
+  for (const HGByte* text : texts) {
     HGPtTerm* t = HGPtTermFromJaso(text);
     ASSERT_EQ(HGPtTermListInsertByLength(list, t), 1);
   }
@@ -204,7 +199,8 @@ TEST(Terms, ListOperations) {
   ASSERT_EQ(list->count, 1);
   EXPECT_EQ(S(list->first->text), "cd");
   EXPECT_EQ(HGPtTermListKeepOnly(list, stranger), 1);
-  EXPECT_EQ(HGPtTermListUnlink(list, list->first), 1);
+  HGPtTerm* only = list->first;
+  EXPECT_EQ(HGPtTermListRemove(list, &only), 1);
   EXPECT_EQ(list->count, 0);
   EXPECT_EQ(list->first, nullptr);
   EXPECT_EQ(list->last, nullptr);

@@ -56,6 +56,30 @@ TEST(Substitution, LookupWalksTheRunOfItsKey) {
   HGMsbReset(&moved);
 }
 
+TEST(Substitution, OpenAndLoadHoldsEveryRecordWithoutTheFile) {
+  TempDir dir;
+  const std::string path = SubstFile(dir, {
+                                              Sub("했읍니다"_jaso, "했습니다"_jaso, kUseSpelling),
+                                              Sub("오랫만"_jaso, "오랜만"_jaso, kUseSpelling),
+                                              Sub("메세지"_jaso, "메시지"_jaso, kUseSpelling),
+                                          });
+  EXPECT_EQ(HGMsbIsMsbFile(P(path)), 1);
+  HGMsbDic* dic = HGMsbOpenAndLoad(P(path));
+  ASSERT_NE(dic, nullptr);
+  EXPECT_EQ(HGMsbGetDescriptor(dic), -1);
+  EXPECT_EQ(HGMsbGetRecordCount(dic), 3);
+  std::vector<Bytes> keys;
+  for (HGMsrec* rec = HGMsbGetFirst(dic); rec; rec = rec->next) keys.push_back(Bytes(rec->key));
+  EXPECT_EQ(keys, (std::vector<Bytes>{B("메세지"_jaso), B("오랫만"_jaso), B("했읍니다"_jaso)}));
+  HGMsrec* rec = HGMsbTreeFind(dic, "오랫만"_jaso);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(Bytes(rec->replacement), B("오랜만"_jaso));
+  HGMsbFree(&dic);
+
+  const std::string out = Console([&] { EXPECT_EQ(HGMsbOpenAndLoad(P(dir.Path("missing.dic"))), nullptr); });
+  EXPECT_NE(out.find(Ks("이 파일은 형태소 사전이 아닙니다."_ks)), std::string::npos);
+}
+
 TEST(Substitution, InMemoryOrderAndEdits) {
   HGMsbDic* dic = HGMsbCreate();
   HGMsrec* a = HGMsrecFromJaso("메세지"_jaso);

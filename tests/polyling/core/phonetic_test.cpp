@@ -216,11 +216,18 @@ std::unique_ptr<Alphabet> Written(const std::string& source) {
   return a;
 }
 
-std::unique_ptr<Alphabet> FromData(const char* language) {
-  std::ifstream in(std::string("../../../data/") + language + "/" + language + ".alphabet");
+// The source of a language's alphabet in data/.
+std::string AlphabetSource(const std::string& language) {
+  const std::string path = std::string(PL_DATA_DIR) + "/" + language + "/" + language + ".alphabet";
+  std::ifstream in(path);
+  if (!in) ADD_FAILURE() << "cannot read " << path;
   std::stringstream text;
   text << in.rdbuf();
-  return Written(text.str());
+  return text.str();
+}
+
+std::unique_ptr<Alphabet> FromData(const char* language) {
+  return Written(AlphabetSource(language));
 }
 
 TEST(PhoneticKeys, EnglishRulesChangeMarksNotLetters) {
@@ -407,12 +414,9 @@ namespace {
 // Every truncation and every single-byte change of a real alphabet is refused or gives a handle that
 // keys words without leaving its tables (the sanitiser build checks the reads).
 TEST(PhoneticAlphabet, DamagedFilesAreSafe) {
-  std::ifstream in("../../../data/en/en.alphabet");
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<std::uint8_t> good;
   std::string error;
-  ASSERT_TRUE(polydict::BuildAlphabet(text.str(), "en", &good, &error)) << error;
+  ASSERT_TRUE(polydict::BuildAlphabet(AlphabetSource("en"), "en", &good, &error)) << error;
   for (std::size_t n = 0; n < good.size(); n += 7) {
     Alphabet a(Bytes8(good.begin(), good.begin() + static_cast<long>(n)));
     EXPECT_EQ(a.handle, nullptr) << n;

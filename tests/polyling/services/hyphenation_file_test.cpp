@@ -34,8 +34,8 @@ Bytes Build(const Fixture& f) {
     for (int i = 0; i < 6; ++i) b.push_back(0);
   }
   const Bytes block = {0x02, 0x11, 'b', 'c', 0x01, 0x00};
-  const std::uint32_t numbers[9] = {1, static_cast<std::uint32_t>(block.size()), 2, 0, 0, 0,
-                                    static_cast<std::uint32_t>(f.wordlist.size()), 0, 0};
+  const std::uint32_t numbers[9] = {1, static_cast<std::uint32_t>(block.size()),      2, 0, 0,
+                                    0, static_cast<std::uint32_t>(f.wordlist.size()), 0, 0};
   for (const std::uint32_t v : numbers) Put32(&b, v);
   for (int i = 0; i < 256; ++i) b.push_back(static_cast<std::uint8_t>(i == 1 ? 0x23 : i));
   for (int i = 0; i < 256; ++i) b.push_back(static_cast<std::uint8_t>(i == 1 ? 'd' : 0));
@@ -166,7 +166,8 @@ TEST(HyphenationFile, DamagedCopiesOpenOrFailButNeverMisread) {
     std::uint32_t err = 0;
     for (sahyhandle* h : {sahyalloc(file.path(), 0, &err), pl::sahyopen(file.path(), 0, &err)}) {
       if (!h) continue;
-      for (const char* word : {"xxabcxx", "xxabdxx", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a", "."}) {
+      for (const char* word :
+           {"xxabcxx", "xxabdxx", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a", "."}) {
         std::vector<std::uint8_t> v(std::strlen(word));
         const int count = sahycalc(word, v.data(), h);
         EXPECT_LE(count, static_cast<int>(v.size()));

@@ -37,7 +37,9 @@ struct Sources {
 // Patterns converted and opened; the file lives as long as the object.
 class Patterns {
  public:
-  Patterns(const std::vector<std::string>& patterns, int language, int rightmin = 2, int version = 0) {
+  Patterns(const std::vector<std::string>& patterns, int language, int rightmin = 2, int version = 0,
+           const polydict::HyphenationOptions& extra = {}) {
+    rules_ = extra;
     std::vector<polydict::TexPattern> parsed;
     for (const std::string& p : patterns) {
       polydict::TexPattern t;
@@ -62,7 +64,7 @@ class Patterns {
 
   void Open(const std::vector<polydict::TexPattern>& patterns, const std::vector<polydict::TexException>& exceptions,
             int language, int rightmin, int version) {
-    polydict::HyphenationOptions options;
+    polydict::HyphenationOptions options = rules_;
     options.language = language;
     options.rightmin = rightmin;
     options.version = version;
@@ -78,6 +80,9 @@ class Patterns {
   Bytes bytes;
   std::unique_ptr<pltest::TempFile> file;
   sahyhandle* handle = nullptr;
+
+ private:
+  polydict::HyphenationOptions rules_;
 };
 
 Bytes Calc(sahyhandle* h, const std::string& word, int* count = nullptr) {
@@ -123,14 +128,10 @@ TEST(Hyphenation, UsPatternsWithExceptionsAndTexMargins) {
     int count;
   };
   const Case cases[] = {
-      {"table", "ta-ble", 1},
-      {"project", "project", 0},
-      {"present", "present", 0},
-      {"self-hyphenation", "self-hy-phen-a-tion", 4},
-      {"ab-cd", "ab-cd", 1},
-      {"Hyphenation", "hy-phen-a-tion", 3},
-      {"associate", "as-so-ciate", 2},
-      {"computer", "com-puter", 1},
+      {"table", "ta-ble", 1},          {"project", "project", 0},
+      {"present", "present", 0},       {"self-hyphenation", "self-hy-phen-a-tion", 4},
+      {"ab-cd", "ab-cd", 1},           {"Hyphenation", "hy-phen-a-tion", 3},
+      {"associate", "as-so-ciate", 2}, {"computer", "com-puter", 1},
   };
   for (const Case& c : cases) {
     int count = 0;
@@ -305,6 +306,18 @@ TEST(Hyphenation, LanguageRules) {
   std::unique_ptr<std::uint8_t[]> two(new std::uint8_t[2]);
   EXPECT_EQ(sahycalc("cu", two.get(), pt.handle), 0);
 
+  // Swedish: a listed word whose doubled letter is written once before a break gets it back.
+  polydict::HyphenationOptions swedish;
+  swedish.wordlist = {{"tullista", {2}}, {"Zebra", {2}}};
+  Patterns sv(std::vector<std::string>{"l1l", "b1r"}, 7, 2, 0, swedish);
+  const Bytes tullista = Calc(sv.handle, "tullista");
+  EXPECT_EQ(tullista[2], 0x24);
+  EXPECT_EQ(sahycut("tullista", tullista.data(), tullista.data() + 2, left, right), 2);
+  EXPECT_STREQ(left, "tull");
+  EXPECT_STREQ(right, "lista");
+  // Without a doubled letter the list is not asked.
+  EXPECT_EQ(Calc(sv.handle, "zebran")[2], 4);
+
   // Hungarian: a long double consonant carries its code even without a break, and counts.
   Patterns hu(std::vector<std::string>{"x1y"}, 28);
   const Bytes loccsan = Calc(hu.handle, "loccsan", &count);
@@ -328,20 +341,13 @@ TEST(Hyphenation, SpellingChangesAtTheBreakAndBack) {
     bool joins;  // sahyjoin gives the word back
   };
   const Case cases[] = {
-      {7, u"tullista", 2, 2, u"tull", u"lista", true},
-      {28, u"loccsan", 2, 15, u"locs", u"csan", true},
-      {10, u"cafeetje", 4, 11, u"café", u"tje", true},
-      {2, u"Zucker", 2, 1, u"Zuk", u"ker", true},
-      {1, u"well-known", 4, 7, u"well", u"known", true},
-      {17, u"col·lecció", 3, 8, u"col", u"lecció", true},
-      {10, u"ideeën", 3, 3, u"ideee", u"en", true},
-      {10, u"zeeën", 2, 4, u"zee", u"en", true},
-      {10, u"naïef", 1, 9, u"na", u"ief", true},
-      {10, u"auto's", 3, 14, u"auto", u"s", true},
-      {10, u"Tante", 2, 5, u"Tar", u"te", false},
-      {10, u"bollen", 2, 6, u"bo", u"len", false},
-      {10, u"stratje", 2, 12, u"stt", u"atje", false},
-      {10, u"abcd", 1, 13, u"abc", u"cd", false},
+      {7, u"tullista", 2, 2, u"tull", u"lista", true},   {28, u"loccsan", 2, 15, u"locs", u"csan", true},
+      {10, u"cafeetje", 4, 11, u"café", u"tje", true},   {2, u"Zucker", 2, 1, u"Zuk", u"ker", true},
+      {1, u"well-known", 4, 7, u"well", u"known", true}, {17, u"col·lecció", 3, 8, u"col", u"lecció", true},
+      {10, u"ideeën", 3, 3, u"ideee", u"en", true},      {10, u"zeeën", 2, 4, u"zee", u"en", true},
+      {10, u"naïef", 1, 9, u"na", u"ief", true},         {10, u"auto's", 3, 14, u"auto", u"s", true},
+      {10, u"Tante", 2, 5, u"Tar", u"te", false},        {10, u"bollen", 2, 6, u"bo", u"len", false},
+      {10, u"stratje", 2, 12, u"stt", u"atje", false},   {10, u"abcd", 1, 13, u"abc", u"cd", false},
   };
   for (const Case& c : cases) {
     const std::string word = In(c.language, c.word);
@@ -389,9 +395,8 @@ TEST(Hyphenation, CompoundsBreakPreferablyAtTheirJoints) {
     Bytes v(std::strlen(c.word), 0xEE);
     const int count = pl::cpdhycal(c.word, c.marks.data(), v.data(), en.handle);
     EXPECT_EQ(v, c.vector) << c.word;
-    EXPECT_EQ(count, static_cast<int>(std::count_if(c.vector.begin(), c.vector.end() - 1, [](std::uint8_t b) {
-                return b != 0;
-              })));
+    EXPECT_EQ(count, static_cast<int>(
+                         std::count_if(c.vector.begin(), c.vector.end() - 1, [](std::uint8_t b) { return b != 0; })));
   }
 }
 

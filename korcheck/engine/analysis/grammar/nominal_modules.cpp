@@ -4,6 +4,7 @@
 #include "analysis/grammar/compatibility.h"
 #include "analysis/grammar/grammar.h"
 #include "analysis/grammar/jaso_match.h"
+#include "analysis/grammar/rule_table.h"
 #include "analysis/grammar/values.h"
 #include "analysis/grammar_dispatch.h"
 #include "analysis/lookup.h"
@@ -88,22 +89,6 @@ bool ListedAffixForm(int type, const HGMorphRec* f) {
       return BeginsNimOrDeul(f);
   }
   return false;
-}
-
-// The content flag a stem needs before a predicate-forming affix of type `type`, or 0 when none will do.
-int FlagForAffix(int type) {
-  switch (type) {
-    case kSuffixHada:
-      return kTakesHada;
-    case kSuffixDoeda:
-      return kTakesDoeda;
-    case kSuffixSeureopda:
-      return kTakesSeureopda;
-    case kSuffixDaeda:
-    case kSuffixGeorida:
-      return kTakesDaeda;
-  }
-  return 0;
 }
 
 int GoOnInVsf(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* f, int depth) {

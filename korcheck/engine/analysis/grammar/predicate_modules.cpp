@@ -25,34 +25,6 @@ bool ArgsOk(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorph
   return ctx && results && work && left && f;
 }
 
-// The content flag a stem needs before a predicate-forming affix of type `type`, or 0 when none will do.
-int FlagForAffix(int type) {
-  switch (type) {
-    case kSuffixHada:
-      return kTakesHada;
-    case kSuffixDoeda:
-      return kTakesDoeda;
-    case kSuffixSeureopda:
-      return kTakesSeureopda;
-    case kSuffixDaeda:
-    case kSuffixGeorida:
-      return kTakesDaeda;
-  }
-  return 0;
-}
-
-bool IsNominalStem(const HGMorphRec* stem) {
-  switch (HGMrecGetPos(stem)) {
-    case kPosNoun:
-    case kPosDependentNoun:
-    case kPosPronoun:
-    case kPosNumeral:
-    case kPosSuffixNoun:
-      return true;
-  }
-  return false;
-}
-
 // A pre-final ending directly behind a nominal (어머니시다, or 선생님 + 시 + 다): the ending after it must allow
 // that. 0 when it does not hold, 1 when it does, -1 when a slot it needs is empty.
 int NominalStemException(HGMaResult* work) {

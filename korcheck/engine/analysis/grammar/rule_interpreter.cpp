@@ -122,15 +122,7 @@ bool TestHolds(uint64_t test, const Pair& p) {
       // 공부한 but not 학교한: the lone ㄴ after 하 asks the noun to take 하다.
       if (!Equals(t, "ㄴ"_jaso) || !StartsWith(HGMrecString(l), "하"_jaso)) return true;
       const HGMorphRec* stem = LastStem(p.work);
-      switch (HGMrecGetPos(stem)) {
-        case kPosNoun:
-        case kPosDependentNoun:
-        case kPosPronoun:
-        case kPosNumeral:
-        case kPosSuffixNoun:
-          return HGMrecTestContentFlag(stem, kTakesHada);
-      }
-      return true;
+      return !IsNominalStem(stem) || HGMrecTestContentFlag(stem, kTakesHada);
     }
   }
   return false;
@@ -306,6 +298,33 @@ const ConjugationModule* ModuleOf(const HGMorphRec* predicate) {
       return &kOtherModuleNone;
   }
   return nullptr;
+}
+
+bool IsNominalStem(const HGMorphRec* stem) {
+  switch (HGMrecGetPos(stem)) {
+    case kPosNoun:
+    case kPosDependentNoun:
+    case kPosPronoun:
+    case kPosNumeral:
+    case kPosSuffixNoun:
+      return true;
+  }
+  return false;
+}
+
+int FlagForAffix(int type) {
+  switch (type) {
+    case kSuffixHada:
+      return kTakesHada;
+    case kSuffixDoeda:
+      return kTakesDoeda;
+    case kSuffixSeureopda:
+      return kTakesSeureopda;
+    case kSuffixDaeda:
+    case kSuffixGeorida:
+      return kTakesDaeda;
+  }
+  return 0;
 }
 
 }  // namespace hg_grammar

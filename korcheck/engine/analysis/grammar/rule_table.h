@@ -158,4 +158,10 @@ bool ConfusablePass(HGMaContext* ctx, HGMaResult* work, const HGMorphRec* follow
 // The record of the last stem node of the working result, or null.
 HGMorphRec* LastStem(HGMaResult* work);
 
+// Whether a stem is a nominal: a noun, dependent noun, pronoun, numeral or suffix noun (false for null).
+bool IsNominalStem(const HGMorphRec* stem);
+
+// The content flag a stem needs before a predicate-forming affix of type `type`, or 0 when none will do.
+int FlagForAffix(int type);
+
 }  // namespace hg_grammar

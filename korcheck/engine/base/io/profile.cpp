@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <vector>
-
 #include "base/io/files.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
@@ -62,7 +60,8 @@ bool FindSectionIn(const HGByte* section, int fd, SectionPlace* place) {
   const long size = HGFileSize(fd);
   const int wanted = HGStrLen(section);
   if (wanted == 0 || size <= 0) return false;
-  std::vector<HGByte> window(kProfileWindow + 1);
+  HGMemBuffer<HGByte> window(kProfileWindow + 1);
+  if (!window) return false;
   for (long start = 0; start < size;) {
     const long n = ReadWindow(fd, start, size, window.data());
     if (n <= 0) return false;
@@ -188,8 +187,8 @@ int HGProfileGetKey(const HGByte* section, const HGByte* key, const HGByte* /*de
                     const HGByte* path) {
   if (out && size >= 1) out[0] = 0;
   if (!section || !*section || !key || !*key || !out || size < 1 || size > kProfileValueMax || !path) return 0;
-  std::vector<HGByte> body(kSectionBuffer);
-  if (HGProfileReadSection(section, body.data(), kSectionBuffer, path) <= 0) return 0;
+  HGMemBuffer<HGByte> body(kSectionBuffer);
+  if (!body || HGProfileReadSection(section, body.data(), kSectionBuffer, path) <= 0) return 0;
   return HGProfileFindKey(body.data(), key, out, size);
 }
 
@@ -264,7 +263,8 @@ int HGProfileWriteSection(const HGByte* section, const HGByte* body, const HGByt
 
 int HGProfileWriteKey(const HGByte* section, const HGByte* key, const HGByte* value, const HGByte* path) {
   if (!section || !*section || !key || !*key || !value || !path) return 0;
-  std::vector<HGByte> body(kSectionBuffer);
+  HGMemBuffer<HGByte> body(kSectionBuffer);
+  if (!body) return 0;
   HGProfileReadSection(section, body.data(), kSectionBuffer, path);
   HGByte* newBody = HGProfileSetKeyLine(body.data(), key, value);
   if (!newBody) return 0;

@@ -68,9 +68,13 @@ constexpr int HGJasoByteKind(int byte) {
   const unsigned b = static_cast<unsigned>(byte) & 0xFF;
   return b == 0 ? kJasoEnd : b < 0x80 ? kJasoAscii : b == kJasoEscapeLead ? kJasoEscape : kJasoJamo;
 }
+// Whether a jaso byte is an initial consonant, ㄱ (0x82) to ㅎ (0x94).
+constexpr bool HGJasoIsInitialByte(int byte) {
+  return byte >= 0x82 && byte <= 0x94;
+}
 // The final byte of an initial consonant byte, 0 for other bytes.
 constexpr int HGJasoInitialToFinal(int byte) {
-  return byte >= 0x82 && byte <= 0x94 ? hg_jaso_detail::kConsonantPairs.other[byte] : 0;
+  return HGJasoIsInitialByte(byte) ? hg_jaso_detail::kConsonantPairs.other[byte] : 0;
 }
 // The initial byte of a final consonant byte, 0 for other bytes.
 constexpr int HGJasoFinalToInitial(int byte) {

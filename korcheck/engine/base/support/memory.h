@@ -21,3 +21,20 @@ template <class T>
 T* HGMemAllocArray(std::size_t count = 1) {
   return static_cast<T*>(HGMemAlloc(sizeof(T) * count));
 }
+
+// A working buffer of `count` zeroed objects of a trivial type T, freed at the end of its scope. Unlike a
+// standard container it does not throw when memory runs out: it is then empty (false), and the caller fails.
+template <class T>
+class HGMemBuffer {
+ public:
+  explicit HGMemBuffer(std::size_t count) : data_(HGMemAllocArray<T>(count)) {}
+  ~HGMemBuffer() { HGMemFree(data_); }
+  HGMemBuffer(const HGMemBuffer&) = delete;
+  HGMemBuffer& operator=(const HGMemBuffer&) = delete;
+
+  T* data() const { return data_; }
+  explicit operator bool() const { return data_ != nullptr; }
+
+ private:
+  T* data_;
+};

@@ -1,0 +1,183 @@
+// The dictionaries that the build compiles, read through the checker as the service opens them: a table of
+// right and wrong forms for each conjugation class, particle chain and ending family, and the proposals of
+// the substitution dictionary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/support/literals.h"
+#include "base/support/types.h"
+#include "base/token/token.h"
+#include "spell/context.h"
+#include "spell/options.h"
+#include "spell/result.h"
+#include "spell/text_check.h"
+
+namespace {
+
+class BuiltDictionary : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* build = std::getenv("LINGU_BUILD_DIR");
+    if (!build) return;
+    dir_ = std::string(build) + "/share/korcheck/";
+    if (!std::filesystem::exists(dir_ + "kspprof.ini") || !std::filesystem::exists(dir_ + "free.dic")) return;
+    ctx_ = HGSpOpen(HGAsBytes((dir_ + "kspprof.ini").c_str()), HGAsBytes(dir_.c_str()));
+  }
+  static void TearDownTestSuite() { HGSpContextDestroy(&ctx_); }
+  void SetUp() override {
+    if (!std::getenv("LINGU_BUILD_DIR")) GTEST_SKIP() << "LINGU_BUILD_DIR is not set";
+    ASSERT_NE(ctx_, nullptr) << "the built dictionaries in " << dir_ << " do not open";
+  }
+
+  // Whether the checker accepts the word, and its proposals (jaso) when it does not.
+  static bool Accepts(const HGByte* ks, std::vector<std::string>* proposals = nullptr) {
+    HGSpSetAuxFlag(ctx_, 0);
+    HGSpSetWantSuggestions(ctx_, proposals ? 1 : 0);
+    HGSpSetNoSuggestions(ctx_, 0);
+    HGSpSetNoEditCandidates(ctx_, 0);
+    HGTocDoc* doc = HGSpCheckText(ctx_, ks, 0, 1);
+    if (!doc) return false;
+    const bool ok = !HGSpResultHasError(HGSpGetResult(ctx_));
+    if (proposals) {
+      for (const HGSpSuggestion* s = HGSpResultFirst(HGSpGetResult(ctx_)); s; s = HGSpRecNext(s)) {
+        proposals->push_back(reinterpret_cast<const char*>(HGSpRecText(s)));
+      }
+    }
+    HGSpReleaseAnalyses(doc);
+    HGTocDocFree(&doc);
+    return ok;
+  }
+
+  static std::string dir_;
+  static HGSpContext* ctx_;
+};
+
+std::string BuiltDictionary::dir_;
+HGSpContext* BuiltDictionary::ctx_ = nullptr;
+
+struct Case {
+  const char* what;
+  const HGByte* word;
+};
+
+TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
+  const Case right[] = {
+      {"regular verb, past", "먹었다"_ks},
+      {"regular verb, future, formal", "먹겠습니다"_ks},
+      {"regular verb, 으 connective", "먹으면서"_ks},
+      {"regular verb, retrospective adnominal", "잡았던"_ks},
+      {"regular verb, intention", "읽으려고"_ks},
+      {"adjective, past", "좋았다"_ks},
+      {"adjective, question in 은가", "높은가"_ks},
+      {"adjective, 으니까", "작으니까"_ks},
+      {"ㄷ irregular", "들었다"_ks},
+      {"ㄷ irregular, 으 shape", "물으면"_ks},
+      {"ㅂ irregular with 와", "도와서"_ks},
+      {"ㅂ irregular with 워", "추워서"_ks},
+      {"ㅂ irregular, adnominal", "가까운"_ks},
+      {"ㅅ irregular", "지어서"_ks},
+      {"ㅅ irregular, past", "나았다"_ks},
+      {"ㅎ irregular, adnominal", "파란"_ks},
+      {"ㅎ irregular, 어 shape", "빨개서"_ks},
+      {"ㅎ irregular that fuses", "그래서"_ks},
+      {"르 irregular", "몰라요"_ks},
+      {"러 irregular", "푸르러"_ks},
+      {"ㄹ stem before ㄴ", "사는"_ks},
+      {"ㄹ stem, 으 connective", "알면서"_ks},
+      {"noun + 하다, retrospective", "공부했던"_ks},
+      {"copula, quotative after a vowel", "학교라고"_ks},
+      {"copula, quotative adnominal", "학생이라는"_ks},
+      {"copula, past after a vowel", "학교였다"_ks},
+      {"existential, quotative adnominal", "있다는"_ks},
+      {"existential compound", "재미있는"_ks},
+      {"auxiliary with its connective", "먹어치웠다"_ks},
+      {"honorific past", "가셨다"_ks},
+      {"honorific past and future", "잡으셨겠다"_ks},
+      {"verb quoted in the present", "먹는다고"_ks},
+      {"adjective quoted", "좋다고"_ks},
+      {"proposal quoted", "먹자고"_ks},
+      {"command quoted", "먹으라고"_ks},
+      {"question quoted", "먹느냐고"_ks},
+      {"particle chain 에서부터", "학교에서부터"_ks},
+      {"particle chain 한테서", "친구한테서"_ks},
+      {"particle chain 로부터", "학교로부터"_ks},
+      {"particle chain 만큼은", "사람만큼은"_ks},
+      {"particle 라도 after a vowel", "친구라도"_ks},
+      {"particle 이야말로 after a consonant", "학생이야말로"_ks},
+  };
+  for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
+}
+
+TEST_F(BuiltDictionary, RefusesTheWrongFormOfEachClass) {
+  const Case wrong[] = {
+      {"misspelt ending", "먹었따"_ks},
+      {"ㄷ irregular left regular", "듣어서"_ks},
+      {"ㅂ irregular left regular", "돕아서"_ks},
+      {"ㅅ irregular left regular", "짓어서"_ks},
+      {"ㅎ irregular left regular", "파랗아서"_ks},
+      {"ㄹ kept before ㄴ", "살는"_ks},
+      {"verb quoted without 는", "먹다는"_ks},
+      {"adjective with the verb's 는다", "좋는다고"_ks},
+      {"adjective with the verb's 는", "좋는"_ks},
+      {"particle after the wrong final sound", "책를"_ks},
+      {"particle after the wrong final sound", "학교을"_ks},
+      {"chain after the wrong final sound", "친구처럼는"_ks},
+  };
+  for (const Case& c : wrong) EXPECT_FALSE(Accepts(c.word)) << c.what;
+}
+
+TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
+  struct Proposal {
+    const char* what;
+    const HGByte* word;
+    const HGByte* first;
+  };
+  const Proposal cases[] = {
+      {"noun", "몇일"_ks, "며칠"_jaso},
+      {"noun with its particle", "몇일에"_ks, "며칠에"_jaso},
+      {"adverb in 히 for 이", "깨끗히"_ks, "깨끗이"_jaso},
+      {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso},
+      {"foreign word", "스케쥴"_ks, "스케줄"_jaso},
+      {"ending", "했읍니다"_ks, "했습니다"_jaso},
+  };
+  for (const Proposal& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.what;
+    ASSERT_FALSE(proposals.empty()) << c.what;
+    EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+  }
+}
+
+TEST_F(BuiltDictionary, ProposesRefinedTermsOnlyWhenTheirListIsOn) {
+  struct Refined {
+    const char* what;
+    int option;
+    const HGByte* word;
+    const HGByte* first;
+  };
+  const Refined cases[] = {
+      {"administrative", 15, "익일"_ks, "이튿날"_jaso},
+      {"everyday", 16, "네티즌"_ks, "누리꾼"_jaso},
+      {"from Japanese", 17, "와사비"_ks, "고추냉이"_jaso},
+  };
+  for (const Refined& c : cases) {
+    std::vector<std::string> proposals;
+    ASSERT_TRUE(HGSpSetOption(ctx_, c.option, 1)) << c.what;
+    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.what;
+    ASSERT_FALSE(proposals.empty()) << c.what;
+    EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+    ASSERT_TRUE(HGSpSetOption(ctx_, c.option, 0)) << c.what;
+    proposals.clear();
+    Accepts(c.word, &proposals);
+    EXPECT_TRUE(std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(c.first)) ==
+                proposals.end())
+        << c.what << ": proposed with its list off";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The import of the open word classes from the system's flagged Korean word list. The list is read where
+// the build reads it; without it the import cannot be shown and the tests are skipped.
+#include "word_list_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+const char* const kList = "/usr/share/hunspell/ko.dic";
+
+std::string ReadList() {
+  std::ifstream in(kList, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool HasLine(const std::string& source, const std::string& line) {
+  return ("\n" + source).find("\n" + line + "\n") != std::string::npos;
+}
+
+bool HasForm(const std::string& source, const std::string& form) {
+  return ("\n" + source).find("\n" + form + " ") != std::string::npos;
+}
+
+// The list without the line of `word` (decomposed in the file, so compared after composition).
+std::string Without(const std::string& list, const std::string& word) {
+  std::stringstream in(list);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    if (kodic::ComposeHangul(line.substr(0, line.find('/'))) != word) out += line + "\n";
+  }
+  return out;
+}
+
+TEST(WordListImport, ComposesConjoiningJamo) {
+  EXPECT_EQ(kodic::ComposeHangul("\u1100\u1161\u11A8\u1100\u1161"), "각가");
+  EXPECT_EQ(kodic::ComposeHangul("a\u1112\u1161\u11AB/10"), "a한/10");
+  EXPECT_EQ(kodic::ComposeHangul("\u1100"), "\u1100");  // a lone initial stays as it is
+}
+
+class RealList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kList)) GTEST_SKIP() << kList << " is not installed";
+    list_ = ReadList();
+  }
+  std::string list_;
+};
+
+TEST_F(RealList, ImportsEachClassWithItsFeatures) {
+  kodic::WordListImport out;
+  std::string error;
+  ASSERT_TRUE(kodic::ImportWordList(list_, {}, &out, &error)) << error;
+  EXPECT_TRUE(HasForm(out.source, "가격 noun"));
+  EXPECT_TRUE(HasLine(out.source, "가끔 adverb"));
+  EXPECT_TRUE(HasLine(out.source, "가깝 adjective irregular=ㅂ"));
+  EXPECT_TRUE(HasLine(out.source, "짓 verb irregular=ㅅ"));
+  EXPECT_TRUE(HasLine(out.source, "깨닫 verb irregular=ㄷ"));
+  EXPECT_TRUE(HasLine(out.source, "까맣 adjective irregular=ㅎ"));
+  EXPECT_TRUE(HasLine(out.source, "그렇 adjective irregular=ㅎ fused=ㅐ"));
+  EXPECT_TRUE(HasLine(out.source, "관계없 existential exist=없"));
+  // X하다, X되다 and X스럽다 become flags on the noun X; the stem itself is not stored.
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n공부 noun takes=[^ ]*하다[^\n]* derived=verb\n")));
+  EXPECT_FALSE(HasForm(out.source, "공부하"));
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n가결 noun takes=[^ ]*되다")));
+  EXPECT_FALSE(HasForm(out.source, "가결되"));
+  // A 하다 word whose X is no noun keeps its stem.
+  EXPECT_TRUE(HasLine(out.source, "깨끗하 adjective"));
+  // Inflected forms and the forbidden misspellings are left out.
+  EXPECT_FALSE(HasForm(out.source, "깨끗히"));
+  EXPECT_FALSE(HasForm(out.source, "몇일"));
+  EXPECT_FALSE(HasForm(out.source, "가감하여"));
+  EXPECT_FALSE(HasForm(out.source, "가감한"));
+}
+
+TEST_F(RealList, LeavesHandWrittenWordsToTheirSources) {
+  const std::vector<std::pair<std::string, std::string>> hand = {
+      {"hand.txt", "가격 noun\n공부 noun takes=하다 derived=verb\n사랑 noun\n"}};
+  kodic::WordListImport out;
+  std::string error;
+  ASSERT_TRUE(kodic::ImportWordList(list_, hand, &out, &error)) << error;
+  EXPECT_FALSE(HasForm(out.source, "가격"));
+  EXPECT_FALSE(HasForm(out.source, "공부"));
+  EXPECT_FALSE(HasForm(out.source, "공부하"));
+  // A hand-written noun that does not say what it takes gets the list's derivations on its own line.
+  EXPECT_FALSE(HasForm(out.source, "사랑"));
+  const auto amended = kodic::AddHandNounFeatures(hand, out);
+  EXPECT_TRUE(std::regex_search(amended[0].second, std::regex("\n사랑 noun takes=[^ ]*하다[^\n]* derived=verb\n")))
+      << amended[0].second;
+  EXPECT_NE(amended[0].second.find("공부 noun takes=하다 derived=verb\n"), std::string::npos);
+}
+
+TEST_F(RealList, FailsClearlyWhenTheListIsNotAsExpected) {
+  kodic::WordListImport out;
+  std::string error;
+  EXPECT_FALSE(kodic::ImportWordList(Without(list_, "가깝다"), {}, &out, &error));
+  EXPECT_NE(error.find("가깝다"), std::string::npos) << error;
+  EXPECT_FALSE(kodic::ImportWordList("word/1\n", {}, &out, &error));
+  EXPECT_NE(error.find("count"), std::string::npos) << error;
+  EXPECT_FALSE(kodic::ImportWordList("500\n가/1\n", {}, &out, &error));
+  EXPECT_NE(error.find("declares 500"), std::string::npos) << error;
+}
+
+}  // namespace

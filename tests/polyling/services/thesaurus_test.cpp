@@ -1,0 +1,450 @@
+// The thesaurus through the real writer and reader: a small hand-made thesaurus that shows each rule,
+// and the one the build makes from WordNet.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/temp_file.h"
+#include "alphabet_writer.h"
+#include "core/lexicon/lexicon.h"
+#include "core/lexicon/unflection_table.h"
+#include "core/verify/run_together.h"
+#include "core/verify/word_forms.h"
+#include "polyling.h"
+#include "services/thesaurus/thesaurus.h"
+#include "thesaurus_writer.h"
+
+namespace {
+
+using polydict::ThesaurusMeaning;
+using polydict::ThesaurusSource;
+constexpr int kBroader = pl::kThesBroader;
+
+const std::string kAlphabetSource = "../../../data/en/en.alphabet";
+
+std::vector<std::string> List(char** list) {
+  std::vector<std::string> out;
+  for (; list && *list; ++list) out.emplace_back(*list);
+  return out;
+}
+
+// A thesaurus file written and opened with a cache of `records` pages.
+class Thesaurus {
+ public:
+  explicit Thesaurus(const ThesaurusSource& source, std::uint32_t records = 1) {
+    std::string error;
+    EXPECT_TRUE(polydict::CompileAlphabet(kAlphabetSource, alphabetfile.path(), &error)) << error;
+    std::vector<std::uint8_t> bytes;
+    polydict::ThesaurusStats stats;
+    EXPECT_TRUE(polydict::BuildThesaurus(source, alphabetfile.path(), PL_LANG_ENGLISH, &bytes, &stats, &error))
+        << error;
+    file = std::make_unique<pltest::TempFile>(bytes);
+    std::uint32_t err = 0;
+    cache = memalloc(1, records);
+    alphabet = phonalloc(alphabetfile.path(), 0, &err);
+    handle = thesopen(file->path(), 0, cache, alphabet, &err);
+    EXPECT_NE(handle, nullptr) << err;
+  }
+  ~Thesaurus() {
+    thesfree(handle);
+    phonfree(alphabet);
+    memfree(cache);
+  }
+
+  pltest::TempFile alphabetfile;
+  std::unique_ptr<pltest::TempFile> file;
+  pagecache* cache = nullptr;
+  phonhandle* alphabet = nullptr;
+  theshandle* handle = nullptr;
+};
+
+ThesaurusSource Small() {
+  ThesaurusSource s;
+  ThesaurusMeaning run;
+  run.klass = 10;
+  run.words = {"run", "operate"};
+  run.related[2] = {"move"};
+  run.gloss = "move fast by using one's feet";
+  ThesaurusMeaning city;
+  city.klass = 5;
+  city.words = {"city", "town"};
+  city.related[0] = {"village"};
+  city.gloss = "a large and densely populated urban area";
+  ThesaurusMeaning quick;
+  quick.klass = 0;
+  quick.words = {"quick", "fast"};
+  ThesaurusMeaning wordy;
+  wordy.klass = 5;
+  wordy.words = {"wordy"};
+  for (int i = 0; i < 40; ++i) wordy.gloss += "lengthy ";
+  s.meanings = {run, city, quick, wordy};
+  // Pairs that a rule makes (cities) or whose words no list holds are not kept.
+  s.irregular = {{"ran", "run", 3},     {"run", "run", 5},    {"went", "go", 3},
+                 {"cities", "city", 7}, {"mice", "mouse", 7}, {"geese", "goose", 7}};
+  for (const char* w :
+       {"car", "carp", "pet", "aa", "aaa", "village", "move", "go", "ran", "went", "cities", "mice", "mouse"})
+    s.words.push_back({w, "test", 0, 0});
+  return s;
+}
+
+TEST(Thesaurus, MeaningsListsAndCapitals) {
+  Thesaurus t(Small());
+  ASSERT_NE(t.handle, nullptr);
+  ASSERT_EQ(thesquery("city", t.handle), 1);
+  const char* name = nullptr;
+  const char* text = nullptr;
+  const char* extra = nullptr;
+  thesmean(1, &name, &text, &extra, t.handle);
+  EXPECT_STREQ(name, "noun");
+  EXPECT_STREQ(text, "");
+  EXPECT_STREQ(extra, "a large and densely populated urban area");
+  // The query itself is left out of its lists.
+  char** synonyms = theslist(1, 0, t.handle);
+  EXPECT_EQ(List(synonyms), (std::vector<std::string>{"town"}));
+  EXPECT_EQ(theslist(1, 0, t.handle), synonyms);
+  EXPECT_EQ(List(theslist(1, 1, t.handle)), (std::vector<std::string>{"village"}));
+  EXPECT_EQ(List(theslist(1, 3, t.handle)), (std::vector<std::string>{}));
+  EXPECT_EQ(theslist(1, 5, t.handle), nullptr);
+  EXPECT_EQ(theslist(0, 0, t.handle), nullptr);
+  EXPECT_EQ(theslist(2, 0, t.handle), nullptr);
+
+  ASSERT_EQ(thesquery("City", t.handle), 1);
+  EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"Town"}));
+  ASSERT_EQ(thesquery("CITY", t.handle), 1);
+  EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"TOWN"}));
+
+  ASSERT_EQ(thesquery("run", t.handle), 1);
+  thesmean(1, &name, &text, &extra, t.handle);
+  EXPECT_STREQ(name, "verb");
+  EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"operate"}));
+  EXPECT_EQ(List(theslist(1, kBroader, t.handle)), (std::vector<std::string>{"move"}));
+
+  // Unknown words, words without meanings, phrases and overlong queries have none.
+  EXPECT_EQ(thesquery("village", t.handle), 0);
+  EXPECT_EQ(thesquery("nowhere", t.handle), 0);
+  EXPECT_EQ(thesquery("city town", t.handle), 0);
+  thesmean(1, &name, &text, &extra, t.handle);
+  EXPECT_EQ(name, nullptr);
+  EXPECT_EQ(thesquery((std::string("city") + std::string(66, 'x')).c_str(), t.handle), 0);
+}
+
+TEST(Thesaurus, LongGlossesAreCutAtAWordToFitTheRecord) {
+  Thesaurus t(Small());
+  ASSERT_EQ(thesquery("wordy", t.handle), 1);
+  const char* name = nullptr;
+  const char* text = nullptr;
+  const char* extra = nullptr;
+  thesmean(1, &name, &text, &extra, t.handle);
+  ASSERT_NE(extra, nullptr);
+  const std::string gloss = extra;
+  EXPECT_LE(gloss.size(), pl::kThesRecordSize - 3);
+  EXPECT_GT(gloss.size(), 150u);
+  EXPECT_EQ(gloss.substr(gloss.size() - 7), "lengthy");
+}
+
+TEST(Thesaurus, MostMeaningsOfAQueryComeFromTheHeader) {
+  for (const int max : {255, 3, 0}) {
+    ThesaurusSource s = Small();
+    s.maxmeanings = max;
+    s.meanings.resize(4);
+    for (int i = 0; i < 60; ++i) {
+      ThesaurusMeaning m;
+      m.klass = 5;
+      m.words = {"car", i % 2 ? "carp" : "pet"};
+      s.meanings.push_back(m);
+    }
+    Thesaurus t(s);
+    EXPECT_EQ(thesquery("car", t.handle), max == 255 ? 60 : max == 3 ? 3 : 50) << max;
+  }
+}
+
+TEST(Thesaurus, IrregularForms) {
+  Thesaurus t(Small());
+  const pl::unftable& table = t.handle->unflections;
+  std::uint8_t out[256];
+  struct Case {
+    const char* word;
+    int mode;
+    int kind;
+    const char* base;
+  };
+  const Case cases[] = {
+      {"ran", 255, 4, "run"},  {"ran", 4, 4, "run"},   {"run", 3, 3, "ran"},    {"mice", 255, 8, "mouse"},
+      {"cities", 255, -1, ""}, {"geese", 255, -1, ""}, {"went", 255, 4, "go"},  {"go", 3, 3, "went"},
+      {"ran", 3, -1, ""},      {"city", 255, -1, ""},  {"walked", 255, -1, ""}, {"aardvark", 255, -1, ""},
+      {"zzz", 255, -1, ""},
+  };
+  for (const Case& c : cases) {
+    std::memset(out, 0xEE, sizeof out);
+    EXPECT_EQ(pl::unfexc(pl::Bytes(c.word), out, c.mode, &table), c.kind) << c.word << " " << c.mode;
+    if (c.kind > 0) EXPECT_STREQ(pl::Chars(out), c.base) << c.word;
+    if (c.kind < 0) EXPECT_EQ(out[0], 0xEE) << c.word;
+  }
+}
+
+TEST(Thesaurus, DamagedFilesAreRefused) {
+  Thesaurus t(Small());
+  std::ifstream in(t.file->path(), std::ios::binary);
+  const std::vector<std::uint8_t> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint8_t value;
+    std::uint32_t err;
+  };
+  const std::size_t flags = 256 + 4;
+  const std::size_t section =
+      std::size_t{t.handle->lex->firstblock + static_cast<std::uint32_t>(t.handle->lex->header.nblocks)} * 1024;
+  const std::size_t unf = 16 + t.handle->unflections.chars.size() + 2 * t.handle->unflections.groups.size() +
+                          t.handle->unflections.data.size();
+  const Case cases[] = {
+      {"no thesaurus flag", flags, static_cast<std::uint8_t>(good[flags] & ~0x40), PL_ERR_MALFORMED},
+      {"short header", section + unf, 20, PL_ERR_VERSION},
+      {"no format mark", section + unf + 3, 0, PL_ERR_VERSION},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes = good;
+    bytes[c.at] = c.value;
+    pltest::TempFile file(bytes);
+    std::uint32_t err = 0;
+    EXPECT_EQ(thesopen(file.path(), 0, t.cache, t.alphabet, &err), nullptr) << c.what;
+    EXPECT_EQ(err, c.err) << c.what;
+  }
+  // Every truncation of the section opens or fails, and queries stay safe.
+  for (std::size_t n = section; n < good.size(); n += 97) {
+    pltest::TempFile file(std::vector<std::uint8_t>(good.begin(), good.begin() + n));
+    std::uint32_t err = 0;
+    theshandle* h = thesopen(file.path(), 0, t.cache, t.alphabet, &err);
+    if (!h) continue;
+    for (const char* w : {"city", "run", "quick", "wordy"}) {
+      const int count = thesquery(w, h);
+      for (int i = 1; i <= count; ++i) List(theslist(i, 0, h));
+    }
+    thesfree(h);
+  }
+}
+
+TEST(RunTogether, SplitsIntoDictionaryWords) {
+  Thesaurus t(Small());
+  spath* path = spathalloc(1);
+  spathadd(reinterpret_cast<dicthandle*>(t.handle->lex), 0, PL_USE_WORDS, path);
+  iswctx plain{};
+  iswinit(path, 0, PL_LANG_ENGLISH, &plain);
+  iswctx letters{};
+  iswinit(path, PL_ISW_OTHER_CASE, PL_LANG_ENGLISH, &letters);
+  struct Case {
+    const char* word;
+    iswctx* ctx;
+    int parts;
+    const char* out;
+  };
+  const std::string run(60, 'a');
+  const Case cases[] = {
+      {"towncity", &plain, 2, "town city"},
+      {"carpet", &plain, 2, "car pet"},  // the longest first part leaves a rest that does not split
+      {"city", &plain, 0, ""},
+      {"c", &plain, 0, ""},
+      {"ia", &plain, 0, ""},
+      {"ia", &letters, 2, "i a"},
+      {"runacity", &plain, 3, "run a city"},
+  };
+  for (const Case& c : cases) {
+    std::uint8_t out[300] = {};
+    EXPECT_EQ(pl::uncatwor(pl::Bytes(c.word), c.ctx, out), c.parts) << c.word;
+    if (c.parts) EXPECT_STREQ(pl::Chars(out), c.out) << c.word;
+  }
+  std::uint8_t out[300];
+  EXPECT_EQ(pl::uncatwor(pl::Bytes(std::string(128, 'a').c_str()), &plain, out), 0);
+  // A long run of one letter that never splits to the end is settled without retrying dead starts.
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(pl::uncatwor(pl::Bytes((run + "b").c_str()), &plain, out), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  const std::u16string wide = u"towncity";
+  std::vector<std::uint16_t> units(wide.begin(), wide.end());
+  units.push_back(0);
+  std::uint16_t out16[64] = {};
+  EXPECT_EQ(pl::uniuncatwor(units.data(), &plain, out16), 2);
+  EXPECT_EQ(std::u16string(reinterpret_cast<char16_t*>(out16)), u"town city");
+  spathfree(path);
+}
+
+// The thesaurus that the build makes from WordNet, read through a cache of one page.
+TEST(Thesaurus, WordNetThroughACacheOfOnePage) {
+  const char* share = std::getenv("LINGU_BUILD_DIR");
+  const std::string path = std::string(share ? share : "../../../build") + "/share/polyling/en/en.ths";
+  const std::string ph = std::string(share ? share : "../../../build") + "/share/polyling/en/en.ph";
+  if (!std::ifstream(path).good()) GTEST_SKIP() << path << " is not built";
+  pagecache* cache = memalloc(1, 1);
+  std::uint32_t err = 0;
+  phonhandle* alphabet = phonalloc(ph.c_str(), 0, &err);
+  theshandle* h = thesopen(path.c_str(), 0, cache, alphabet, &err);
+  ASSERT_NE(h, nullptr) << err;
+  EXPECT_GE(thesquery("break", h), 75);
+  const int cars = thesquery("car", h);
+  ASSERT_GE(cars, 1);
+  EXPECT_EQ(List(theslist(1, 0, h)), (std::vector<std::string>{"auto", "automobile", "machine", "motorcar"}));
+  // Every word of the word list that the lexicon addresses leads back to itself.
+  std::ifstream words("/usr/share/dict/american-english");
+  std::size_t checked = 0;
+  for (std::string w; std::getline(words, w) && checked < 20000;) {
+    if (w.empty() || w.size() > 60 || static_cast<unsigned char>(w[0]) >= 0x80) continue;
+    std::uint8_t form[PL_LEXFORM_SIZE];
+    const std::uint32_t flags = pl::doflags(pl::Bytes(w.c_str()), form, PL_LANG_ENGLISH);
+    const std::int32_t address = flags ? pl::thesaddr(form, flags, h->lex) : -1;
+    if (address < 0) continue;
+    std::uint8_t back[2 * PL_LEXFORM_SIZE + 3] = {};
+    std::uint8_t again[PL_LEXFORM_SIZE] = {};
+    const bool leadsback = pl::thesaddrword(static_cast<std::uint32_t>(address), back, h->lex) != 0 &&
+                           pl::doflags(back, again, PL_LANG_ENGLISH) != 0 &&
+                           std::strcmp(pl::Chars(again), pl::Chars(form)) == 0;
+    if (!leadsback) {
+      // The writer gave such an address no meanings: the word must not show another word's.
+      thesquery(w.c_str(), h);
+      for (const std::uint8_t source : h->deliveredsource) EXPECT_NE(source, 0) << w;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 10000u);
+  ASSERT_EQ(thesquery("CAR", h), cars);
+  EXPECT_EQ(List(theslist(1, 0, h)), (std::vector<std::string>{"AUTO", "AUTOMOBILE", "MACHINE", "MOTORCAR"}));
+  thesfree(h);
+  phonfree(alphabet);
+  memfree(cache);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Thesaurus, CorrectionsWithMeaningsAndUtf16) {
+  Thesaurus t(Small());
+  // The correction context is set up once: a second call finds the same, and thesfree releases it.
+  for (int round = 0; round < 2; ++round) {
+    char** proposals = pl::thescorr("citty", t.handle);
+    ASSERT_NE(proposals, nullptr);
+    // cities has the meanings of city.
+    EXPECT_EQ(List(proposals), (std::vector<std::string>{"city", "cities"}));
+  }
+  const std::u16string word = u"town";
+  std::vector<std::uint16_t> units(word.begin(), word.end());
+  units.push_back(0);
+  ASSERT_EQ(pl::unithesquery(units.data(), t.handle), 1);
+  std::uint16_t** list = pl::unitheslist(1, 0, t.handle);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<char16_t*>(list[0])), u"city");
+  EXPECT_EQ(list[1], nullptr);
+  const std::uint16_t* name = nullptr;
+  pl::unithesmean(1, &name, nullptr, nullptr, t.handle);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name)), u"noun");
+
+  char line[256];
+  const std::uint8_t record[] = {6, 0, 'a', ' ', 't', 'o', 'w', 'n', 0};
+  pl::dispunf(pl::Bytes("town"), line, 3, record, pl::engposdesc, PL_LANG_ENGLISH);
+  EXPECT_STREQ(line, "3) noun       a town");
+  pl::dispunf(pl::Bytes("town"), line, 3, record, nullptr, PL_LANG_GERMAN);
+  EXPECT_STREQ(line, "3) Subst      ");
+  EXPECT_EQ(pl::thposnam(1, 13), std::string(""));
+  EXPECT_EQ(pl::thposnam(1, 14), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Run = {go, operate}, city = {town}, quick: the base forms of English queries and their words inflected.
+ThesaurusSource English() {
+  ThesaurusSource s;
+  ThesaurusMeaning run;
+  run.klass = 10;
+  run.words = {"run", "go", "operate"};
+  ThesaurusMeaning city;
+  city.klass = 5;
+  city.words = {"city", "town"};
+  ThesaurusMeaning quick;
+  quick.klass = 0;
+  quick.words = {"quick", "fast"};
+  ThesaurusMeaning leaf;
+  leaf.klass = 5;
+  leaf.words = {"leaf", "index"};
+  ThesaurusMeaning leave;
+  leave.klass = 10;
+  leave.words = {"leave", "depart"};
+  ThesaurusMeaning happy;
+  happy.klass = 0;
+  happy.words = {"happy", "glad"};
+  ThesaurusMeaning care;
+  care.klass = 10;
+  care.words = {"look after", "care"};
+  s.meanings = {run, city, quick, leaf, leave, happy, care};
+  s.irregular = {{"ran", "run", 3}, {"went", "go", 3}, {"gone", "go", 5}, {"leaves", "leaf", 7}};
+  for (const char* w : {"operated", "towns", "cities", "quickly", "leaves", "indexes", "indices", "departs", "happier",
+                        "happiest", "gladder", "gladdest", "ran", "went", "look", "looks", "after", "cares"})
+    s.words.push_back({w, "test", 0, 0});
+  return s;
+}
+
+struct Meaning {
+  std::string name, text;
+  std::vector<std::string> words;
+};
+
+std::vector<Meaning> Look(theshandle* h, const char* word) {
+  std::vector<Meaning> out;
+  const int n = thesquery(word, h);
+  for (int i = 1; i <= n; ++i) {
+    const char* name = nullptr;
+    const char* text = nullptr;
+    const char* extra = nullptr;
+    thesmean(i, &name, &text, &extra, h);
+    out.push_back({name ? name : "", text ? text : "", List(theslist(i, 0, h))});
+  }
+  return out;
+}
+
+TEST(Thesaurus, EnglishBaseFormsAndInflectedWords) {
+  Thesaurus t(English());
+  auto ran = Look(t.handle, "ran");
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0].name, "verb");
+  EXPECT_EQ(ran[0].text, "past of run");
+  EXPECT_EQ(ran[0].words, (std::vector<std::string>{"went", "operated"}));
+
+  auto cities = Look(t.handle, "Cities");
+  ASSERT_EQ(cities.size(), 1u);
+  EXPECT_EQ(cities[0].text, "plural of city");
+  EXPECT_EQ(cities[0].words, (std::vector<std::string>{"Towns"}));
+
+  // No meaning of its own: the adverb is described through its adjective.
+  auto quickly = Look(t.handle, "quickly");
+  ASSERT_EQ(quickly.size(), 1u);
+  EXPECT_EQ(quickly[0].name, "adverb");
+  EXPECT_EQ(quickly[0].text, " of quick, (adj) ");
+
+  // Both known bases are kept; a plural with two known forms shows both.
+  auto leaves = Look(t.handle, "leaves");
+  ASSERT_EQ(leaves.size(), 2u);
+  EXPECT_EQ(leaves[0].text, "plural of leaf");
+  EXPECT_EQ(leaves[0].words, (std::vector<std::string>{"indexes or indices"}));
+  EXPECT_EQ(leaves[1].text, "present 3rd person sing. of leave");
+  EXPECT_EQ(leaves[1].words, (std::vector<std::string>{"departs"}));
+
+  // A comparative needs its superlative known; the synonym takes the same degree.
+  auto happier = Look(t.handle, "happier");
+  ASSERT_EQ(happier.size(), 1u);
+  EXPECT_EQ(happier[0].text, "comparative of happy");
+  EXPECT_EQ(happier[0].words, (std::vector<std::string>{"gladder"}));
+
+  // A phrase takes the base form of its first word.
+  auto looks = Look(t.handle, "looks after");
+  ASSERT_EQ(looks.size(), 1u);
+  EXPECT_EQ(looks[0].text, "present 3rd person sing. of look after");
+  EXPECT_EQ(looks[0].words, (std::vector<std::string>{"cares"}));
+}
+
+}  // namespace
