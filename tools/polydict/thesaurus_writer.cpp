@@ -373,17 +373,6 @@ bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, 
     std::uint8_t form[PL_LEXFORM_SIZE];
     const pl::u32 flags = text.empty() || text.size() > 63 ? 0 : pl::doflags(pl::Bytes(text.c_str()), form, language);
     if (flags) a = pl::thesaddr(form, flags, lex);
-    if (a >= 0) {
-      // An address must lead back to its word: one that does not is left without meanings rather than
-      // lend them to another word.
-      std::uint8_t back[2 * PL_LEXFORM_SIZE + 3] = {};
-      std::uint8_t again[PL_LEXFORM_SIZE] = {};
-      if (!pl::thesaddrword(static_cast<std::uint32_t>(a), back, lex) || !pl::doflags(back, again, language) ||
-          std::strcmp(pl::Chars(again), pl::Chars(form)) != 0) {
-        ++stats->unaddressed;
-        a = -1;
-      }
-    }
     addresses[utf8] = a;
     return a;
   };

@@ -39,11 +39,10 @@ struct ThesaurusSource {
 
 struct ThesaurusStats {
   std::size_t meanings = 0;
-  std::size_t words = 0;        // words with an entry
-  std::size_t unstored = 0;     // words the lexicon could not address
-  std::size_t unaddressed = 0;  // words whose address leads to another word (left out)
-  std::size_t irregular = 0;    // entries of the table of irregular forms
-  std::size_t bytes = 0;        // of the section
+  std::size_t words = 0;      // words with an entry
+  std::size_t unstored = 0;   // words the lexicon could not address
+  std::size_t irregular = 0;  // entries of the table of irregular forms
+  std::size_t bytes = 0;      // of the section
 };
 
 // Reads the data.*, index.* and *.exc files of a WordNet folder.

@@ -18,6 +18,7 @@
 
 #include "base/io/byte_reader.h"
 #include "base/io/files.h"
+#include "base/support/memory.h"
 #include "base/support/strings.h"
 #include "base/support/types.h"
 #include "dic/dic_messages.h"
@@ -122,6 +123,27 @@ struct Store {
     if (d->image == nullptr) return;
     d->image->byNumberValid = false;
     d->image->keyed = false;
+  }
+
+  // Empties the dictionary without freeing its records: the caller owns them now.
+  static int ClearCounts(Dic* d) {
+    if (d == nullptr) return 0;
+    d->header.recordCount = 0;
+    d->root = d->first = d->last = nullptr;
+    ForgetLoaded(d);
+    return 1;
+  }
+
+  // Releases what the dictionary holds with `release` and frees the dictionary itself; *d becomes null.
+  template <class Release>
+  static int Free(Dic** d, Release release) {
+    if (d == nullptr) return 0;
+    if (*d != nullptr) {
+      release(*d);
+      HGMemFree(*d);
+      *d = nullptr;
+    }
+    return 1;
   }
 
   // Forget every loaded record (after they were freed).

@@ -253,13 +253,7 @@ void Release(HGDic* dic) {
 }  // namespace
 
 int HGDicFree(HGDic** dic) {
-  if (dic == nullptr) return 0;
-  if (*dic != nullptr) {
-    Release(*dic);
-    HGMemFree(*dic);
-    *dic = nullptr;
-  }
-  return 1;
+  return Store::Free(dic, Release);
 }
 
 int HGDicReset(HGDic* dic) {
@@ -269,11 +263,7 @@ int HGDicReset(HGDic* dic) {
 }
 
 int HGDicClearCounts(HGDic* dic) {
-  if (dic == nullptr) return 0;
-  dic->header.recordCount = 0;
-  dic->root = dic->first = dic->last = nullptr;
-  Store::ForgetLoaded(dic);
-  return 1;
+  return Store::ClearCounts(dic);
 }
 
 int HGDicFreeRecords(HGDic* dic) {

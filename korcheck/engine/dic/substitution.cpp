@@ -78,13 +78,7 @@ HGMsbDic* HGMsbCreate() {
 }
 
 int HGMsbFree(HGMsbDic** dic) {
-  if (dic == nullptr) return 0;
-  if (*dic != nullptr) {
-    Release(*dic);
-    HGMemFree(*dic);
-    *dic = nullptr;
-  }
-  return 1;
+  return Store::Free(dic, Release);
 }
 
 int HGMsbReset(HGMsbDic* dic) {
@@ -94,11 +88,7 @@ int HGMsbReset(HGMsbDic* dic) {
 }
 
 int HGMsbClearCounts(HGMsbDic* dic) {
-  if (dic == nullptr) return 0;
-  dic->header.recordCount = 0;
-  dic->root = dic->first = dic->last = nullptr;
-  Store::ForgetLoaded(dic);
-  return 1;
+  return Store::ClearCounts(dic);
 }
 
 int HGMsbFreeRecords(HGMsbDic* dic) {

@@ -69,9 +69,12 @@ HGSpIgnoreList* HGSpContextGetIgnoreList(HGSpContext* ctx) {
 HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
   if (!profile) return nullptr;
   HGMaContext* analyser = nullptr;
+  // Exhausted memory while opening is a failed open with the engine's memory message, never an exception.
+  const auto noMemory = [] { HGMsgShow("치명적인 메모리 오류\n메모리가 부족합니다."_ks, "컴퓨터 사용환경 확인"_ks); };
   try {
     analyser = HGMaOpen(profile, dir, 2);
   } catch (const std::bad_alloc&) {
+    noMemory();
     return nullptr;
   }
   if (!analyser) return nullptr;
@@ -98,6 +101,7 @@ HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
     const std::string path = std::string(reinterpret_cast<const char*>(base)) + reinterpret_cast<const char*>(sub);
     subst = HGMsbOpen(HGAsBytes(path.c_str()));
   } catch (const std::bad_alloc&) {
+    noMemory();
     return fail();
   }
   if (!subst) {

@@ -10,7 +10,9 @@
 
 namespace pl {
 
-i32 thesaddr(const u8* form, u32 flags, lexhandle* lex) {
+namespace {
+
+i32 CountedAddress(const u8* form, u32 flags, lexhandle* lex) {
   if (lx_iswor(lex, form, flags, 4) != 1) return -1;
   for (u32 i = 0; lex->categories[i] != 0; ++i) {
     if (!compatfl(flags, lex->categories[i])) continue;
@@ -19,6 +21,21 @@ i32 thesaddr(const u8* form, u32 flags, lexhandle* lex) {
     return static_cast<i32>(static_cast<u32>(lex->curblock) * 512 + ordinal);
   }
   return -1;
+}
+
+}  // namespace
+
+i32 thesaddr(const u8* form, u32 flags, lexhandle* lex) {
+  const i32 address = CountedAddress(form, flags, lex);
+  if (address < 0) return -1;
+  // The address must lead back to the word: where the count and the walk to an address disagree, the
+  // word has no address rather than another word's.
+  u8 back[2 * PL_LEXFORM_SIZE + 3] = {};
+  u8 again[PL_LEXFORM_SIZE] = {};
+  if (!thesaddrword(static_cast<u32>(address), back, lex) || !doflags(back, again, lex->head.language) ||
+      std::strcmp(Chars(again), Chars(form)) != 0)
+    return -1;
+  return address;
 }
 
 u32 thesaddrword(u32 address, u8* out, lexhandle* lex) {

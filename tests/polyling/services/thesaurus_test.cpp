@@ -298,15 +298,10 @@ TEST(Thesaurus, WordNetThroughACacheOfOnePage) {
     const std::int32_t address = flags ? pl::thesaddr(form, flags, h->lex) : -1;
     if (address < 0) continue;
     std::uint8_t back[2 * PL_LEXFORM_SIZE + 3] = {};
+    ASSERT_NE(pl::thesaddrword(static_cast<std::uint32_t>(address), back, h->lex), 0u) << w;
     std::uint8_t again[PL_LEXFORM_SIZE] = {};
-    const bool leadsback = pl::thesaddrword(static_cast<std::uint32_t>(address), back, h->lex) != 0 &&
-                           pl::doflags(back, again, PL_LANG_ENGLISH) != 0 &&
-                           std::strcmp(pl::Chars(again), pl::Chars(form)) == 0;
-    if (!leadsback) {
-      // The writer gave such an address no meanings: the word must not show another word's.
-      thesquery(w.c_str(), h);
-      for (const std::uint8_t source : h->deliveredsource) EXPECT_NE(source, 0) << w;
-    }
+    pl::doflags(back, again, PL_LANG_ENGLISH);
+    EXPECT_STREQ(pl::Chars(again), pl::Chars(form)) << w;
     ++checked;
   }
   EXPECT_GT(checked, 10000u);
