@@ -5,8 +5,12 @@
 function(lingu_fuzz_target NAME LAYER)
   cmake_parse_arguments(ARG "" "" "SOURCES;SEEDS;DEPENDS" ${ARGN})
   lingu_fuzz_dictionaries()
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)  # every fuzz program, with what it needs
+  endif()
   set(target ${NAME}_fuzz)
   add_executable(${target} ${ARG_SOURCES})
+  add_dependencies(fuzzers ${target})
   lingu_link_layers(${target} ${LAYER})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
   target_compile_definitions(${target} PRIVATE LINGU_SHARE_DIR="${LINGU_SHARE_DIR}")

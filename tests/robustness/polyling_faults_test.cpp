@@ -101,9 +101,9 @@ TEST_F(English, LexiconOpenReportsTheFailureAndLeaksNothing) {
       "lexopen", [&](uint32_t* err) { return lexopen(lex.c_str(), 0, cache_, alphabet_, err); }, lexfree);
 }
 
-// Off until these opens are mended: exhausted memory lets std::bad_alloc leave phonalloc, clxalloc and fcaalloc
-// (clxalloc then leaks its handle), and hspopen names a failed allocation or read a damaged file.
-TEST_F(English, DISABLED_EachOtherOpenReportsTheFailureAndLeaksNothing) {
+// Exhausted memory once let std::bad_alloc leave phonalloc, clxalloc and fcaalloc (clxalloc then leaked its
+// handle), and hspopen named a failed allocation or read a damaged file.
+TEST_F(English, EachOtherOpenReportsTheFailureAndLeaksNothing) {
   const std::string ph = EnglishFile("en.ph"), clx = EnglishFile("en-common.clx"), fca = EnglishFile("en.fca"),
                     fep = EnglishFile("en.fep");
   EachOpenFailure(

@@ -1,6 +1,7 @@
 #include "core/phonetic/phonetic_alphabet.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "core/base/byte_reader.h"
@@ -144,7 +145,12 @@ extern "C" phonhandle* phonalloc(const char* path, u32 offset, u32* err) {
   if (w[10] > kWeightTableSize || w[11] > kWeightTableSize) return fail(PL_ERR_MALFORMED);
   u32 body_size = 0;
   for (u32 i = 7; i < 16; ++i) body_size += w[i];
-  std::vector<u8> body(body_size);
+  std::vector<u8> body;
+  try {
+    body.resize(body_size);
+  } catch (const std::bad_alloc&) {
+    return fail(PL_ERR_MEMORY);
+  }
   if (body_size && !bytread(body.data(), static_cast<i32>(body_size), file)) return fail(PL_ERR_IO);
   osclose(file);
   file = nullptr;

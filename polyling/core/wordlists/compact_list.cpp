@@ -202,16 +202,17 @@ u32 Load(clxhandle* list, Stream file, u32 offset) {
   if (version != 0) return PL_ERR_VERSION;
   if (!lang_cfg(language)) return PL_ERR_LANGUAGE;
   list->head.language = language;
+  std::vector<u8> raw;
   try {
     list->letters.resize(nletters);
     list->data.resize(size);
     list->offsets.resize(nblocks + 1);
     list->lengthindex.resize(nlengths);
     list->categories.resize(ncategories);
+    raw.resize(2 * (nblocks + 1) + 2 * nlengths);
   } catch (const std::bad_alloc&) {
     return PL_ERR_MEMORY;
   }
-  std::vector<u8> raw(2 * (nblocks + 1) + 2 * nlengths);
   if (osread(list->letters.data(), nletters, file) != nletters || osread(list->data.data(), size, file) != size ||
       osread(raw.data(), static_cast<u32>(raw.size()), file) != raw.size() ||
       osread(list->categories.data(), ncategories, file) != ncategories)

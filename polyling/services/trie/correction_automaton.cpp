@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "core/base/byte_reader.h"
@@ -520,9 +521,14 @@ fcahandle* fcaalloc(const char* path, long offset, uint32_t* err) {
     if (total < kFcaHeader || length < 0 || static_cast<long>(total) > length - offset) {
       code = total < kFcaHeader ? PL_ERR_MALFORMED : PL_ERR_IO;
     } else {
-      body.assign(header, header + kFcaHeader);
-      body.resize(total);
-      if (osread(body.data() + kFcaHeader, total - kFcaHeader, file) != total - kFcaHeader) code = PL_ERR_IO;
+      try {
+        body.assign(header, header + kFcaHeader);
+        body.resize(total);
+      } catch (const std::bad_alloc&) {
+        code = PL_ERR_MEMORY;
+      }
+      if (code == PL_ERR_NONE && osread(body.data() + kFcaHeader, total - kFcaHeader, file) != total - kFcaHeader)
+        code = PL_ERR_IO;
     }
   }
   osclose(file);

@@ -81,9 +81,13 @@ class Cursor {
     const u32 start = block * kTrieBlock;
     const u32 n = h_->size - start < kTrieBlock ? h_->size - start : kTrieBlock;
     auto* buffer = static_cast<u8*>(oshalloc(kTrieBlock));
-    if (!buffer) return false;
+    if (!buffer) {
+      h_->loadfailure = PL_ERR_MEMORY;
+      return false;
+    }
     if (osseek(static_cast<i32>(h_->base + start), h_->file) != 0 || osread(buffer, n, h_->file) != n) {
       oshfree(buffer);
+      h_->loadfailure = PL_ERR_IO;
       return false;
     }
     h_->blocks[block] = buffer;
@@ -653,12 +657,13 @@ hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* 
   if (h->format == 2)
     for (u32 i = 0; i < h->table2count; ++i) h->table2letters[i] |= static_cast<u16>(two.Byte() << 8);
   for (u32 i = 0; i < h->table2count; ++i) h->table2flags[i] = static_cast<u8>(two.Byte());
-  if (!one.ok() || !two.ok()) return Refuse(h, err, PL_ERR_MALFORMED);
+  // A table that cannot be read is a damaged file, unless reading itself failed.
+  if (!one.ok() || !two.ok()) return Refuse(h, err, h->loadfailure ? h->loadfailure : PL_ERR_MALFORMED);
   if (h->root >= h->size) return Refuse(h, err, PL_ERR_MALFORMED);
   h->fca = fca;
   h->search = fca ? fcamatch : nullptr;
   h->depth = 0;
-  if (!IndexRoot(h)) return Refuse(h, err, PL_ERR_MALFORMED);
+  if (!IndexRoot(h)) return Refuse(h, err, h->loadfailure ? h->loadfailure : PL_ERR_MALFORMED);
   return h;
 }
 

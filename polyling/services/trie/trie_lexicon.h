@@ -70,9 +70,10 @@ struct hsphandle {
   pl::u32 table1[pl::kTrieTable1Max];
   pl::u32 size;  // bytes of the stream that the file holds
   pl::u32 nblocks;
-  pl::u8** blocks;  // each block once read, else null
-  bool failed;      // the last walk step met a damaged or unreadable stream
-  pl::u32 budget;   // nodes the current walk may still read
+  pl::u8** blocks;      // each block once read, else null
+  bool failed;          // the last walk step met a damaged or unreadable stream
+  pl::u32 loadfailure;  // why a block could not be read: PL_ERR_MEMORY or PL_ERR_IO; 0 while none failed
+  pl::u32 budget;       // nodes the current walk may still read
   pl::u32 depth;
   Node nodes[pl::kTrieMaxDepth + 1];
   pl::u32 lastchild[pl::kTrieMaxDepth + 1];
