@@ -561,6 +561,12 @@ template <class Scan>
 void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Scan scan) {
   if (image == nullptr) return;
   image->keyed = false;
+  // Every record takes at least one byte of the file: a larger count comes from a damaged header, and sizing
+  // the tables by it would cost memory that no record can fill. Such a file keeps the plain lookups.
+  if (count > static_cast<int>(image->bytes.size())) {
+    image->byNumberValid = false;
+    return;
+  }
   image->byNumber.assign(count > 0 ? count : 0, nullptr);
   image->runLoaded.assign(count > 0 ? count : 0, 0);
   image->byNumberValid = true;

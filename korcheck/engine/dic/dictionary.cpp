@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "base/io/byte_reader.h"
@@ -132,12 +133,13 @@ void TraceLoadProgress(HGSidTrace* trace, int done, int total) {
 HGDicImage* HGDicImageRead(int fd, long* size) {
   *size = 0;
   const long total = HGFileSize(fd);
-  if (total < 0) return nullptr;
+  // Record offsets are 32-bit, so no dictionary is larger; a folder also reports a size beyond that.
+  if (total < 0 || total > INT32_MAX) return nullptr;
   auto* image = new (std::nothrow) HGDicImage;
   if (image == nullptr) return nullptr;
   try {
     image->bytes.resize(static_cast<size_t>(total));
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     delete image;
     return nullptr;
   }

@@ -256,7 +256,9 @@ extern "C" pagecache* memalloc(u32 nbuffers, u32 nrecords) {
   auto* cache = static_cast<pagecache*>(osalloc(sizeof(pagecache)));
   if (!cache) return nullptr;
   cache->array = static_cast<pagerec*>(osalloc(nrecords * static_cast<u32>(sizeof(pagerec))));
-  cache->buckets = static_cast<pagerec**>(osalloc(nbuckets * static_cast<u32>(sizeof(pagerec*))));
+  // The buckets are an array of pointers to records.
+  cache->buckets = static_cast<pagerec**>(
+      osalloc(nbuckets * static_cast<u32>(sizeof(pagerec*))));  // NOLINT(bugprone-sizeof-expression)
   cache->permanent = cache->array;
   if (!cache->array || !cache->buckets || !(cache->array[0].buffer = static_cast<u8*>(oshalloc(kPageSize)))) {
     osfree(cache->buckets);

@@ -288,7 +288,7 @@ std::string Inflect(const Rules& rules, const std::string& w, u32 target, const 
         for (const std::string& base :
              {last == 'y' ? cut(1) + "i" : std::string(), last == 'e' ? cut(1) : std::string(), w + last, w}) {
           if (base.empty()) continue;
-          const std::string form = degree(base);
+          std::string form = degree(base);
           if (!form.empty()) return form;
         }
         return (row.label == 11 ? "more " : "most ") + w;

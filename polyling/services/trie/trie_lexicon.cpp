@@ -18,9 +18,11 @@ namespace {
 
 constexpr u32 kHeaderSize = 32;
 constexpr u32 kMaxSiblings = 65536;  // more siblings than letters: the stream loops
-// Nodes one walk may read. A sound trie needs far fewer for any search; a damaged one whose pointers
-// lead back up could otherwise keep a walk going for ever.
+// Nodes one walk may read. Counting and numbering words visit every node, so they may read as many as the
+// largest trie holds; a search from the root (look-up, correction) visits a few thousand on a sound trie.
+// A damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
 constexpr u32 kWalkBudget = 1u << 24;
+constexpr u32 kSearchBudget = 1u << 18;
 constexpr int kMaxCategories = 12;
 // A word end without a category is a plain lower-case word.
 constexpr u32 kDefaultCategory = PL_FORM_LOWER;
@@ -330,7 +332,7 @@ u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
 
 int hsproot(hsphandle* h) {
   h->failed = false;
-  h->budget = kWalkBudget;
+  h->budget = kSearchBudget;
   h->depth = 0;
   h->numbering = false;
   h->cameup = false;
