@@ -3,52 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "services/thesaurus/english_inflection.h"
 #include "services/thesaurus/thesaurus.h"
 
 namespace pl {
 namespace {
-
-// Texts of the inflection labels.
-const char* LabelText(u32 label) {
-  switch (label) {
-    case 1:
-    case 25:
-      return "past/past participle";
-    case 3:
-      return "past";
-    case 5:
-      return "past participle";
-    case 7:
-    case 27:
-      return "plural";
-    case 9:
-    case 18:
-    case 20:
-      return "adjective";
-    case 10:
-    case 16:
-      return "verb";
-    case 11:
-      return "comparative";
-    case 13:
-      return "superlative";
-    case 15:
-    case 19:
-      return "noun";
-    case 17:
-      return "adverb";
-    case 21:
-      return "present 3rd person sing.";
-    case 23:
-      return "present participle";
-    case 29:
-      return "plural or second person singular";
-    case 31:
-      return "first person singular";
-    default:
-      return "";
-  }
-}
 
 bool LabelFits(u32 klass, u32 label) {
   if (klass <= 1) return label == 11 || label == 13;
@@ -79,14 +38,14 @@ const char* engposdesc(const u8* query, const u8* record, char* text, const char
   if (!LabelFits(klass, label)) {
     const std::string classname = name && *name ? std::string(name) : "unknown part of speech ";
     Put(text, std::string(" of ") + base + ", (" + classname + ") ");
-    return LabelText(label);
+    return englabeltext(label);
   }
   if (label == 7 && (klass == 10 || klass == 11)) {
     Put(text, std::string("present 3rd person sing. of ") + base);
     return name;
   }
   const bool same = std::strcmp(reinterpret_cast<const char*>(query), base) == 0 && (label == 7 || label == 27);
-  Put(text, std::string(LabelText(label)) + (same ? "" : std::string(" of ") + base));
+  Put(text, std::string(englabeltext(label)) + (same ? "" : std::string(" of ") + base));
   return name;
 }
 

@@ -49,7 +49,7 @@ inline Bytes Read(const std::string& path) {
 
 // The English alphabet of the repository (the tests run in their source folder).
 inline phonhandle* EnglishAlphabet() {
-  std::ifstream in("../../../data/en/en.alphabet");
+  std::ifstream in(std::string(PL_DATA_DIR) + "/en/en.alphabet");
   std::stringstream text;
   text << in.rdbuf();
   Bytes bytes;

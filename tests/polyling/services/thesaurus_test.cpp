@@ -25,7 +25,7 @@ using polydict::ThesaurusMeaning;
 using polydict::ThesaurusSource;
 constexpr int kBroader = pl::kThesBroader;
 
-const std::string kAlphabetSource = "../../../data/en/en.alphabet";
+const std::string kAlphabetSource = std::string(PL_DATA_DIR) + "/en/en.alphabet";
 
 std::vector<std::string> List(char** list) {
   std::vector<std::string> out;
