@@ -22,7 +22,7 @@ constexpr u32 kMaxSiblings = 65536;  // more siblings than letters: the stream l
 // largest trie holds; a search from the root (look-up, correction) visits a few thousand on a sound trie.
 // A damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
 constexpr u32 kWalkBudget = 1u << 24;
-constexpr u32 kSearchBudget = 1u << 18;
+constexpr u32 kSearchBudget = 1u << 16;
 constexpr int kMaxCategories = 12;
 // A word end without a category is a plain lower-case word.
 constexpr u32 kDefaultCategory = PL_FORM_LOWER;
