@@ -554,6 +554,33 @@ Dic* OpenAndLoad(const HGByte* path, Open open, LoadAll loadAll, Free free) {
   return dic;
 }
 
+// The machine-state letter of a dictionary's header, alike for both kinds of dictionary.
+template <class Dic>
+int SetMachineState(Dic* dic, int letter) {
+  if (dic == nullptr) return 0;
+  dic->header.machineState = static_cast<HGByte>(letter);
+  return 1;
+}
+template <class Dic>
+int GetMachineState(const Dic* dic) {
+  return dic ? dic->header.machineState : 0;
+}
+template <class Dic>
+int SetOwnMachineState(Dic* dic) {
+  if (dic == nullptr) return 0;
+  dic->header.machineState = kMachineStateOwn;
+  return kMachineStateOwn;
+}
+template <class Dic>
+int MachineStateOk(const Dic* dic) {
+  return dic ? HGDicMachineLetterOk(dic->header.machineState) : 0;
+}
+template <class Dic>
+int HeadersCompatible(const Dic* a, const Dic* b) {
+  if (a == nullptr || b == nullptr) return 0;
+  return HGDicMachineLettersCompatible(a->header.machineState, b->header.machineState);
+}
+
 }  // namespace dicstore
 // Builds the key index of the image when every record scans cleanly, carries its number and stands in key
 // order; `scan` reads the record at the reader's position. Leaves the image unkeyed otherwise.

@@ -305,27 +305,22 @@ int HGDicSetText3(HGDic* d, const HGByte* t) {
 // ---- Machine state ----
 
 int HGDicSetMachineState(HGDic* dic, int letter) {
-  if (dic == nullptr) return 0;
-  dic->header.machineState = static_cast<HGByte>(letter);
-  return 1;
+  return dicstore::SetMachineState(dic, letter);
 }
 int HGDicGetMachineState(const HGDic* dic) {
-  return dic ? dic->header.machineState : 0;
+  return dicstore::GetMachineState(dic);
 }
 int HGDicSetOwnMachineState(HGDic* dic) {
-  if (dic == nullptr) return 0;
-  dic->header.machineState = kMachineStateOwn;
-  return kMachineStateOwn;
+  return dicstore::SetOwnMachineState(dic);
 }
 int HGDicMachineStateOk(const HGDic* dic) {
-  return dic ? HGDicMachineLetterOk(dic->header.machineState) : 0;
+  return dicstore::MachineStateOk(dic);
 }
 int HGDicMachineStatesCompatible(int a, int b) {
   return HGDicMachineLettersCompatible(a, b);
 }
 int HGDicHeadersCompatible(const HGDic* a, const HGDic* b) {
-  if (a == nullptr || b == nullptr) return 0;
-  return HGDicMachineLettersCompatible(a->header.machineState, b->header.machineState);
+  return dicstore::HeadersCompatible(a, b);
 }
 
 // ---- Header fields ----

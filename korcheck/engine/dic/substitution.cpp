@@ -96,27 +96,22 @@ int HGMsbFreeRecords(HGMsbDic* dic) {
 }
 
 int HGMsbSetMachineState(HGMsbDic* dic, int letter) {
-  if (dic == nullptr) return 0;
-  dic->header.machineState = static_cast<HGByte>(letter);
-  return 1;
+  return dicstore::SetMachineState(dic, letter);
 }
 int HGMsbGetMachineState(const HGMsbDic* dic) {
-  return dic ? dic->header.machineState : 0;
+  return dicstore::GetMachineState(dic);
 }
 int HGMsbSetOwnMachineState(HGMsbDic* dic) {
-  if (dic == nullptr) return 0;
-  dic->header.machineState = kMachineStateOwn;
-  return kMachineStateOwn;
+  return dicstore::SetOwnMachineState(dic);
 }
 int HGMsbMachineStateOk(const HGMsbDic* dic) {
-  return dic ? HGDicMachineLetterOk(dic->header.machineState) : 0;
+  return dicstore::MachineStateOk(dic);
 }
 int HGMsbMachineStatesCompatible(int a, int b) {
   return HGDicMachineLettersCompatible(a, b);
 }
 int HGMsbHeadersCompatible(const HGMsbDic* a, const HGMsbDic* b) {
-  if (a == nullptr || b == nullptr) return 0;
-  return HGDicMachineLettersCompatible(a->header.machineState, b->header.machineState);
+  return dicstore::HeadersCompatible(a, b);
 }
 int HGMsbSetText0(HGMsbDic* d, const HGByte* t) {
   return d ? dicstore::SetText(d->header.text0, sizeof d->header.text0, t) : 0;
