@@ -43,19 +43,27 @@ function(lingu_fuzz_dictionaries)
   set(alphabet ${PROJECT_SOURCE_DIR}/data/en/en.alphabet)
   set(automaton ${PROJECT_SOURCE_DIR}/data/en/en.automaton)
   set(patterns ${PROJECT_SOURCE_DIR}/fuzz/seeds/words/en.patterns)
-  set(files ${out}/en.ph ${out}/en-small.lex ${out}/en-small.clx ${out}/en-small.fep ${out}/en.fca ${out}/en-small.hy
-            ${out}/en-small-8.hy)
+  set(stems ${PROJECT_SOURCE_DIR}/fuzz/seeds/words/en-tagged.txt)
+  set(tags ${PROJECT_SOURCE_DIR}/fuzz/seeds/words/en.tags)
+  set(packed ${PROJECT_SOURCE_DIR}/fuzz/seeds/words/en.packed)
+  set(files ${out}/en.ph ${out}/en-small.lex ${out}/en-tagged.lex ${out}/en-numbered.lex ${out}/en-small.clx
+            ${out}/en-small.fep ${out}/en.fca ${out}/en-small.hy ${out}/en-small-8.hy ${out}/en-small.pt)
   add_custom_command(OUTPUT ${files}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                      COMMAND polyling-compile alphabet ${alphabet} -o ${out}/en.ph
                      COMMAND polyling-compile lexicon ${words} --lang en --alphabet ${out}/en.ph -o ${out}/en-small.lex
+                     COMMAND polyling-compile lexicon ${stems} --lang en --alphabet ${out}/en.ph --tags ${tags} -o
+                             ${out}/en-tagged.lex
+                     COMMAND polyling-compile lexicon ${words} --lang en --alphabet ${out}/en.ph --numbers -o
+                             ${out}/en-numbered.lex
+                     COMMAND polyling-compile packed-trie ${packed} --language en -o ${out}/en-small.pt
                      COMMAND polyling-compile compact ${words} --lang en -o ${out}/en-small.clx
                      COMMAND polyling-compile trie ${words} --lang en -o ${out}/en-small.fep
                      COMMAND polyling-compile automaton ${automaton} -o ${out}/en.fca
                      COMMAND polyling-compile hyphenation ${patterns} --lang en -o ${out}/en-small.hy > /dev/null
                      COMMAND polyling-compile hyphenation ${patterns} --lang en --format 8 -o ${out}/en-small-8.hy
                              > /dev/null
-                     DEPENDS polyling-compile ${words} ${alphabet} ${automaton} ${patterns}
+                     DEPENDS polyling-compile ${words} ${alphabet} ${automaton} ${patterns} ${stems} ${tags} ${packed}
                      COMMENT "small dictionaries for the fuzz targets")
   add_custom_target(fuzz-dictionaries DEPENDS ${files})
 endfunction()

@@ -13,4 +13,5 @@ echo "== korengine: terms (index terms of a line)"
 echo "== korengine: replace (find by base form, replace by the honorific form)"
 "$demo" replace "먹다 나는 밥을 먹었다. 동생도 밥을 먹는다."
 echo "== korengine: style (the five style groups)"
-"$demo" style "학교공부" "학교 공부" "거름이 느리다" "꽃을 예쁘다." "가느냐." "선생님이 간다." "선생님께서 학교에 간다." "선생님께서 밥을 먹는다."
+"$demo" style "학교공부" "학교 공부" "거름이 느리다" "창문이 다쳤다." "책을 앉았다." "먹었다." "가느냐." \
+  "학교에 갔습니까." "선생님이 간다." "선생님께서 학교에 간다." "선생님께서 밥을 먹는다."

@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "polyling.h"
@@ -24,8 +24,9 @@ struct Language {
 constexpr Language kLanguages[] = {{"en", PL_LANG_ENGLISH}, {"de", PL_LANG_GERMAN}, {"fr", PL_LANG_FRENCH}};
 
 // ---- UTF-8 <-> the library's UTF-16.
-std::vector<uint16_t> ToUtf16(const std::string& s) {
-  std::vector<uint16_t> out;
+// Writes `s` as UTF-16 with a closing 0 into `out`, whose capacity is kept from call to call.
+void ToUtf16(std::string_view s, std::vector<uint16_t>* out) {
+  out->clear();
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     unsigned cp = 0xFFFD;
@@ -39,11 +40,10 @@ std::vector<uint16_t> ToUtf16(const std::string& s) {
     } else if ((c & 0xF8) == 0xF0 && i + 3 < s.size()) {
       n = 4;  // beyond the 16-bit range: stands as a replacement character
     }
-    out.push_back(static_cast<uint16_t>(cp));
+    out->push_back(static_cast<uint16_t>(cp));
     i += n;
   }
-  out.push_back(0);
-  return out;
+  out->push_back(0);
 }
 
 std::string ToUtf8(const uint16_t* s) {
@@ -136,31 +136,30 @@ class Dictionaries {
   static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
   // The word in the language's set; false when it cannot be held there.
-  bool Internal(const std::string& word, std::vector<char>* text) const {
-    const auto utf16 = ToUtf16(word);
-    text->assign(3 * utf16.size() + 1, 0);
-    fm_unicode(text->data(), utf16.data(), language_, nullptr);
+  bool Internal(std::string_view word, std::vector<char>* text) {
+    ToUtf16(word, &utf16_);
+    if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
+    fm_unicode(text->data(), utf16_.data(), language_, nullptr);
     return std::strlen(text->data()) < 64;
   }
 
-  bool Check(const std::string& word) {
-    std::vector<char> text;
+  bool Check(std::string_view word) {
     uint32_t info = 0;
-    return Internal(word, &text) && isword(text.data(), &check_, &info) == 1;
+    return Internal(word, &text_) && isword(text_.data(), &check_, &info) == 1;
   }
 
   // The word with a hyphen at each break point, spelling changes made ("Zuk-ker"); empty when the
   // patterns <lang>.hy cannot be opened (named on standard error).
-  std::string Hyphenate(const std::string& word) {
+  std::string Hyphenate(std::string_view word) {
     if (!patterns_ && !patternsFailed_) {
       uint32_t err = 0;
       patterns_ = sahyalloc((base_ + ".hy").c_str(), 0, &err);
       if (!patterns_) patternsFailed_ = !Fail(base_ + ".hy", err);
     }
     std::vector<char> text;
-    if (!patterns_ || !Internal(word, &text)) return word;
+    if (!patterns_ || !Internal(word, &text)) return std::string(word);
     std::vector<uint8_t> vector(text.size(), 0);
-    if (sahycalc(text.data(), vector.data(), patterns_) == 0) return word;
+    if (sahycalc(text.data(), vector.data(), patterns_) == 0) return std::string(word);
     // Break the rest of the word at each point in turn: a spelling change alters the halves.
     std::string out;
     std::string rest = text.data();
@@ -184,7 +183,7 @@ class Dictionaries {
 
   // The meanings of the word in the thesaurus <lang>.ths, each as "name: synonym, synonym ..." with its
   // gloss in brackets; empty when the word has none or the thesaurus cannot be opened.
-  std::vector<std::string> Synonyms(const std::string& word) {
+  std::vector<std::string> Synonyms(std::string_view word) {
     std::vector<std::string> out;
     if (!thesaurus_ && !thesaurusFailed_) {
       uint32_t err = 0;
@@ -216,7 +215,7 @@ class Dictionaries {
     return ToUtf8(utf16.data());
   }
 
-  std::vector<std::string> Suggest(const std::string& word) {
+  std::vector<std::string> Suggest(std::string_view word) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
       corrected_ = true;
@@ -244,6 +243,8 @@ class Dictionaries {
 
   int32_t language_ = 0;
   std::string base_;
+  std::vector<uint16_t> utf16_;  // kept from word to word, as is text_: a check allocates nothing
+  std::vector<char> text_;
   sahyhandle* patterns_ = nullptr;
   theshandle* thesaurus_ = nullptr;
   bool thesaurusFailed_ = false;
@@ -261,28 +262,31 @@ class Dictionaries {
   bool corrected_ = false;
 };
 
-// One answer line for a word.
-using Command = std::string (*)(Dictionaries& d, const std::string& word);
+// Appends the answer line for a word, without its line end, to `line`.
+using Command = void (*)(Dictionaries& d, std::string_view word, std::string* line);
 
-std::string CheckLine(Dictionaries& d, const std::string& word) {
-  return word + (d.Check(word) ? "\tok" : "\tbad");
+void CheckLine(Dictionaries& d, std::string_view word, std::string* line) {
+  *line += word;
+  *line += d.Check(word) ? "\tok" : "\tbad";
 }
 
-std::string SuggestLine(Dictionaries& d, const std::string& word) {
-  if (d.Check(word)) return word + "\tok";
-  std::string line = word + "\tbad";
-  for (const std::string& p : d.Suggest(word)) line += "\t" + p;
-  return line;
+void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
+  const bool ok = d.Check(word);
+  *line += word;
+  *line += ok ? "\tok" : "\tbad";
+  if (ok) return;
+  for (const std::string& p : d.Suggest(word)) *line += "\t" + p;
 }
 
-std::string HyphenateLine(Dictionaries& d, const std::string& word) {
-  return word + "\t" + d.Hyphenate(word);
+void HyphenateLine(Dictionaries& d, std::string_view word, std::string* line) {
+  *line += word;
+  *line += '\t';
+  *line += d.Hyphenate(word);
 }
 
-std::string SynonymsLine(Dictionaries& d, const std::string& word) {
-  std::string line = word;
-  for (const std::string& meaning : d.Synonyms(word)) line += "\t" + meaning;
-  return line;
+void SynonymsLine(Dictionaries& d, std::string_view word, std::string* line) {
+  *line += word;
+  for (const std::string& meaning : d.Synonyms(word)) *line += "\t" + meaning;
 }
 
 struct CommandRow {
@@ -295,6 +299,76 @@ const CommandRow kCommands[] = {
     {"suggest", "check each word and propose corrections for the wrong ones", SuggestLine},
     {"hyphenate", "show the break points of each word", HyphenateLine},
     {"synonyms", "show the meanings of each word and their synonyms", SynonymsLine},
+};
+
+// Standard input in large blocks, handed out line by line without the line end: a line costs no system
+// call and no allocation of its own.
+class LineReader {
+ public:
+  // The next line, without its carriage return; false at the end of the input.
+  bool Next(std::string_view* line) {
+    for (;;) {
+      const char* start = buffer_.data() + begin_;
+      const size_t available = end_ - begin_;
+      if (const void* found = std::memchr(start, '\n', available)) {
+        const size_t n = static_cast<size_t>(static_cast<const char*>(found) - start);
+        begin_ += n + 1;
+        *line = WithoutReturn({start, n});
+        return true;
+      }
+      if (atEnd_) {
+        if (available == 0) return false;
+        begin_ = end_;
+        *line = WithoutReturn({start, available});
+        return true;
+      }
+      // Keep the unfinished line at the front, grow for a line longer than the buffer, and read on.
+      std::memmove(buffer_.data(), start, available);
+      begin_ = 0;
+      end_ = available;
+      if (end_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+      const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, stdin);
+      end_ += got;
+      atEnd_ = got == 0;
+    }
+  }
+
+ private:
+  static std::string_view WithoutReturn(std::string_view s) {
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    return s;
+  }
+
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  size_t begin_ = 0;
+  size_t end_ = 0;
+  bool atEnd_ = false;
+};
+
+// Answer lines, written to standard output in large blocks.
+class Output {
+ public:
+  // The buffer the next answer line is appended to, without its line end.
+  std::string* line() { return &buffer_; }
+  void EndLine() {
+    buffer_ += '\n';
+    if (buffer_.size() >= kBlock) Write();
+  }
+  // Writes what is left; false when any write failed.
+  bool Finish() {
+    Write();
+    return ok_ && std::fflush(stdout) == 0;
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+  void Write() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
+    buffer_.clear();
+  }
+
+  std::string buffer_;
+  bool ok_ = true;
 };
 
 // The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share), else the
@@ -337,13 +411,18 @@ int main(int argc, char** argv) {
   }
   Dictionaries dictionaries;
   if (!dictionaries.Open(dir, *language)) return 1;
+  Output out;
   if (!words.empty()) {
-    for (const std::string& w : words) std::cout << chosen->run(dictionaries, w) << '\n';
-    return 0;
+    for (const std::string& w : words) {
+      chosen->run(dictionaries, w, out.line());
+      out.EndLine();
+    }
+    return out.Finish() ? 0 : 1;
   }
-  for (std::string line; std::getline(std::cin, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::cout << chosen->run(dictionaries, line) << '\n';
+  LineReader in;
+  for (std::string_view line; in.Next(&line);) {
+    chosen->run(dictionaries, line, out.line());
+    out.EndLine();
   }
-  return 0;
+  return out.Finish() ? 0 : 1;
 }

@@ -1,8 +1,10 @@
-// Arbitrary text through the Korean engine's text entries over the built dictionaries: the text check with
-// its suggestions, term extraction, the tokeniser and the code conversions (EUC-KR, UTF-8, UCS-2, jaso).
-// Every answer must come without a fault, a leak or a long call.
+// Arbitrary text through the Korean engine's text entries over the built dictionaries: the text check with its
+// suggestions and the style check of every group, term extraction, the tokeniser and the code conversions (EUC-KR,
+// Johab, UTF-8, UCS-2, jaso, Hanja readings). Every answer must come without a fault, a leak or a long call.
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "apps/extract/extract.h"
 #include "base/codes/ks_codes.h"
@@ -12,6 +14,7 @@
 #include "scratch_file.h"
 #include "spell/options.h"
 #include "spell/result.h"
+#include "spell/style/style.h"
 #include "spell/text_check.h"
 
 namespace {
@@ -25,13 +28,16 @@ HGSpContext* Checker() {
   static HGSpContext* ctx = [] {
     const std::string dir = fuzz::Shared("korcheck/");
     HGSpContext* c = HGSpOpen(HGAsBytes(Profile().c_str()), HGAsBytes(dir.c_str()));
-    if (c) HGSpSetWantSuggestions(c, 1);
+    if (c) {
+      HGSpSetWantSuggestions(c, 1);
+      HGSpSetAllStyleOptions(c, 1);
+    }
     return c;
   }();
   return ctx;
 }
 
-// The text check of the first sentence, walked over every error that stands.
+// The text check of the first sentence, walked over every error that stands, then its style check.
 void Check(const HGByte* ks) {
   HGSpContext* ctx = Checker();
   if (!ctx) return;
@@ -41,6 +47,7 @@ void Check(const HGByte* ks) {
   for (int errors = 0; HGSpResultHasError(r) && r->resumeAtom && errors < 64; ++errors) {
     if (!HGSpCheckAtoms(ctx, doc)) break;
   }
+  HGSpCheckStyle(ctx, doc);
   HGSpReleaseAnalyses(doc);
   HGTocDocFree(&doc);
 }
@@ -89,6 +96,17 @@ void Convert(const HGByte* text) {
   HGMemFree(jaso);
   HGByte* ks = HGJasoToKsNew(text);
   HGMemFree(ks);
+  // KS and Johab both ways, Hanja readings and the jamo tests on the text as KS.
+  const size_t length = std::strlen(reinterpret_cast<const char*>(text));
+  std::vector<HGByte> johab(2 * length + 1), back(2 * length + 1);
+  if (HGKssmFromKsString(text, johab.data())) HGKsFromKssmString(johab.data(), back.data());
+  HGKsFromKssmString(text, back.data());
+  int lastEnd = 0;
+  HGMemFree(HGKscHanjaToHangulNew(text, &lastEnd));
+  HGKscHasJamo(text);
+  HGKscHasNoJamo(text);
+  HGMemFree(HGKsFromUtf8New(text));
+  HGMemFree(HGUcs2FromUtf8NNew(text, static_cast<int>(length / 2)));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// Arbitrary bytes as a main lexicon (over a fixed rule-free English alphabet) and as a compact word list:
+// Arbitrary bytes as a main lexicon (over the English alphabet of the seeds) and as a compact word list:
 // opening either must refuse or succeed, and every query of what opened must stay inside its buffers.
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/lexicon/lexicon.h"
 #include "core/wordlists/compact_list.h"
@@ -30,20 +29,9 @@ std::string Write(const char* name, const uint8_t* data, size_t size) {
   return path;
 }
 
-// An alphabet without rules: a-z are codes 10-35, every key has the bin 8 8.
-std::vector<uint8_t> Alphabet() {
-  std::vector<uint8_t> pairs = {0, 0, 4, 11, 5, 11, 6, 11, 8, 11, 9, 11, '\'', 11, '-', 11, '.', 11, 11, 11};
-  for (char c = 'a'; c <= 'z'; ++c) pairs.insert(pairs.end(), {static_cast<uint8_t>(c), 11});
-  std::vector<uint8_t> b = {2, 1, 'P', 'H'};
-  const unsigned words[16] = {1, 36, 8, 1, 9, 1, 0, 1, static_cast<unsigned>(pairs.size()), 0, 0, 0, 1, 1, 1, 0};
-  for (unsigned w : words) b.insert(b.end(), {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)});
-  b.push_back(0);
-  b.insert(b.end(), pairs.begin(), pairs.end());
-  b.insert(b.end(), {0, 0, 127});
-  return b;
-}
-
-const char* const kWords[] = {"cat", "Cat", "cats", "McD", "dog's", "well-known", "e.g.", "zzz", "a", "21st"};
+// Plain words, and forms of the tagged seed's stems with their suffixes and ending.
+const char* const kWords[] = {"cat", "Cat",  "cats",  "McD",    "dog's", "well-known", "e.g.",  "zzz",
+                              "a",   "21st", "walks", "walked", "talk",  "talking",    "boxes", "jumpe"};
 
 uint32_t Sink(const char*, uint32_t, uint32_t, void*) {
   return 0;
@@ -54,9 +42,8 @@ void Typo(void*, const char*, uint32_t, uint32_t, uint32_t) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static phonhandle* alphabet = [] {
-    const auto bytes = Alphabet();
     uint32_t err = 0;
-    return phonalloc(Write("en.ph", bytes.data(), bytes.size()).c_str(), 0, &err);
+    return phonalloc(LINGU_SHARE_DIR "/fuzz/en.ph", 0, &err);
   }();
   static pagecache* cache = memalloc(0, 8);
   uint32_t err = 0;
@@ -71,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       isword(w, &ctx, &info);
     }
     pl::lexcorr("cta", PL_FORM_LOWER, pl::Head(lex), Sink, nullptr);
+    pl::lexcorr("walkd", PL_FORM_LOWER, pl::Head(lex), Sink, nullptr);
     if (pl::lex_enumload(lex, &err)) {
       uint32_t n = 0;
       uint8_t out[512];

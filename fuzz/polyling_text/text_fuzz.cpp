@@ -1,6 +1,7 @@
 // Arbitrary text given to the text entries over the built English, German and French dictionaries: isword,
-// correct and sahycalc on the words of the input, fm_unicode and to_unicode on the input as UTF-16. The
-// first byte chooses the language; every answer must come without a fault, a leak or a long call.
+// correct, sahycalc and (English) thesquery with the meanings it finds on the words of the input, fm_unicode and
+// to_unicode on the input as UTF-16. The first byte chooses the language; every answer must come without a fault, a
+// leak or a long call.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@ struct Language {
   fcahandle* automaton = nullptr;
   hsphandle* trie = nullptr;
   sahyhandle* patterns = nullptr;
+  theshandle* thesaurus = nullptr;  // English only
   spath* path = nullptr;
   iswctx check{};
   corrctx correction{};
@@ -36,6 +38,7 @@ Language Open(const std::string& code, int32_t number, pagecache* cache) {
   l.automaton = fcaalloc((base + ".fca").c_str(), 0, &err);
   l.trie = hspopen((base + ".fep").c_str(), 0, 0, l.automaton, &err);
   l.patterns = sahyalloc((base + ".hy").c_str(), 0, &err);
+  if (l.alphabet) l.thesaurus = thesopen((base + ".ths").c_str(), 0, cache, l.alphabet, &err);
   l.path = spathalloc(4);
   const uint32_t all = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
   if (l.common) spathadd(reinterpret_cast<dicthandle*>(l.common), 0, PL_USE_WORDS | PL_USE_TYPING, l.path);
@@ -86,6 +89,21 @@ void Conversions(const uint8_t* data, size_t size, int32_t language) {
   to_unicode(back.data(), internal.data(), language);
 }
 
+// The meanings of a word with their texts and word lists.
+void Meanings(const char* word, theshandle* thesaurus) {
+  const int32_t meanings = thesquery(word, thesaurus);
+  for (int32_t i = 0; i < meanings && i < 64; ++i) {
+    const char* name = nullptr;
+    const char* text = nullptr;
+    const char* extra = nullptr;
+    thesmean(i, &name, &text, &extra, thesaurus);
+    for (int32_t list = 0; list <= 5; ++list) {
+      for (char** w = theslist(i, list, thesaurus); w && *w; ++w) {
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // The dictionaries open before the first input, outside the time limit of one input.
@@ -108,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       uint8_t vector[64] = {};
       sahycalc(word.c_str(), vector, l.patterns);
     }
+    if (l.thesaurus) Meanings(word.c_str(), l.thesaurus);
   }
   return 0;
 }

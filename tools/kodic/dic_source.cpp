@@ -176,6 +176,10 @@ const std::map<std::string, FlagFeature> kFlags = {
     {"adnominal", {11, 0x01, {kPosEnding}}},
     {"honorific", {14, 0x01, {kPosEnding, kPosPrefinal}}},
     {"honorific-stem", {15, kHonorificStem, {}}},
+    // What the object rules of the style check read: a verb that takes one object, or none; both flags
+    // together mark a verb that is used either way, which the rules pass over.
+    {"transitive", {14, 0x80, {kPosVerb}}},
+    {"intransitive", {14, 0x40, {kPosVerb}}},
     {"takes-honorific", {17, 0x01, {kPosEnding, kPosPrefinal, kPosNominalEnding}}},
 };
 
@@ -339,6 +343,21 @@ int HieutVowel(const Bytes& s) {
   return 0;
 }
 
+// A verb made with the auxiliary 지다 after its connective (떨어지, 넘어지, 좋아지, 추워지, 깨끗해지): such a
+// verb takes no object, whatever the verb before it took. Fused connectives (커지, 버려지) are not told
+// apart from plain stems (가지), so only the written-out 아/어/여/워 and 해 count.
+bool FormsWithJida(const Bytes& s) {
+  static const Bytes kJi("지"_jaso);
+  static const Bytes kConnectives[] = {Bytes("어"_jaso), Bytes("아"_jaso), Bytes("여"_jaso), Bytes("워"_jaso),
+                                       Bytes("해"_jaso)};
+  if (s.size() < kJi.size() || s.compare(s.size() - kJi.size(), kJi.size(), kJi) != 0) return false;
+  const Bytes before = s.substr(0, s.size() - kJi.size());
+  for (const Bytes& c : kConnectives) {
+    if (before.size() > c.size() && before.compare(before.size() - c.size(), c.size(), c) == 0) return true;
+  }
+  return false;
+}
+
 // Own last sound of an affix or auxiliary, as byte 11 bits 3-4 hold it: 8 consonant, 16 vowel, 24 ㄹ.
 int OwnSound(const Bytes& s) {
   const int c = HGMorpFinalClass(s.c_str());
@@ -472,6 +491,7 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       if (irregular == kIrregularOther && other <= 0) return Error(l, "the other-irregular class needs sub=..."), out;
       HGMrecSetIrregularClass(base.rec, irregular);
       if (other > 0) HGMrecSetOtherIrregularKind(base.rec, other);
+      if (pos == kPosVerb && (base.Byte(14) & 0xC0) == 0 && FormsWithJida(text)) base.Byte(14) |= 0x40;
       const int h = irregular == kIrregularHieut ? HieutVowel(text)
                     : harmony >= 0               ? harmony
                                                  : StemHarmony(text, irregular);
@@ -720,8 +740,54 @@ bool FormToJaso(const std::string& form, Bytes* jaso, std::string* error) {
 CompiledMorphs CompileMorphSources(const std::vector<std::pair<std::string, std::string>>& sources, bool bound) {
   CompiledMorphs result;
   Compiler compiler(&result.errors);
+
+  // The amendment lines first: they may name records of any source, also of one that comes later.
+  struct Amendment {
+    Line line;
+    bool used = false;
+  };
+  std::vector<Amendment> amendments;
+  ForEachLine(sources, [&](const Line& line) {
+    if (line.form[0] != '+') return;
+    std::vector<std::string> forms;
+    std::string why;
+    if (line.cls.empty()) return (void)compiler.Error(line, "an amendment needs a form and a class");
+    if (line.features.empty()) return (void)compiler.Error(line, "an amendment needs features to add");
+    if (!ExpandForm(line.form.substr(1), &forms, &why)) return (void)compiler.Error(line, why);
+    for (const std::string& form : forms) {
+      Amendment a{line};
+      a.line.form = form;
+      amendments.push_back(a);
+    }
+  });
+  std::map<std::pair<std::string, std::string>, std::vector<size_t>> amendmentsOf;
+  for (size_t k = 0; k < amendments.size(); ++k) {
+    amendmentsOf[{amendments[k].line.form, amendments[k].line.cls}].push_back(k);
+  }
+  // The line with the features of its amendments added; false (with an error at the amendment) for a
+  // feature that the line already sets to another value.
+  auto amend = [&](Line* one, const std::vector<size_t>& which) {
+    const Line plain = *one;
+    for (size_t k : which) {
+      Amendment& a = amendments[k];
+      a.used = true;
+      for (const auto& feature : a.line.features) {
+        const auto same = std::find_if(one->features.begin(), one->features.end(),
+                                       [&](const auto& f) { return f.first == feature.first; });
+        if (same == one->features.end()) {
+          one->features.push_back(feature);
+        } else if (same->second != feature.second) {
+          return compiler.Error(a.line, "'" + feature.first + "' is set to another value by " + plain.file + ":" +
+                                            std::to_string(plain.number));
+        }
+      }
+    }
+    return true;
+  };
+
   std::set<std::pair<Bytes, std::array<unsigned char, 16>>> seen;
   ForEachLine(sources, [&](const Line& line) {
+    if (line.form[0] == '+') return;
     std::vector<std::string> forms;
     std::string why;
     if (line.cls.empty()) return (void)compiler.Error(line, "a line needs a form and a class");
@@ -729,7 +795,27 @@ CompiledMorphs CompileMorphSources(const std::vector<std::pair<std::string, std:
     for (const std::string& form : forms) {
       Line one = line;
       one.form = form;
-      for (MorphEntry& e : compiler.Compile(one)) {
+      std::vector<MorphEntry> compiled;
+      const auto amended = amendmentsOf.find({form, line.cls});
+      if (amended == amendmentsOf.end()) {
+        compiled = compiler.Compile(one);
+      } else {
+        const Line plain = one;
+        if (!amend(&one, amended->second)) continue;
+        std::vector<SourceError> errors;
+        Compiler trial(&errors);
+        compiled = trial.Compile(one);
+        if (!errors.empty()) {
+          // Blame the amendment when the line compiles without it.
+          std::vector<SourceError> plainErrors;
+          Compiler(&plainErrors).Compile(plain);
+          const Line& blamed = plainErrors.empty() ? amendments[amended->second.front()].line : plain;
+          for (const SourceError& e : errors)
+            compiler.Error(blamed, (plainErrors.empty() ? "amended: " : "") + e.message);
+          continue;
+        }
+      }
+      for (MorphEntry& e : compiled) {
         const size_t splitAt = e.Byte(16);
         const size_t connective = (e.Byte(8) & 0x1F) == kPosAuxiliary ? (e.Byte(12) & 0x0F) : 0;
         if (splitAt > e.string.size() || connective > e.string.size()) {
@@ -751,6 +837,13 @@ CompiledMorphs CompileMorphSources(const std::vector<std::pair<std::string, std:
       }
     }
   });
+  for (const Amendment& a : amendments) {
+    if (!a.used) {
+      result.unmatched.push_back(
+          {a.line.file, a.line.number,
+           "no line defines the " + a.line.cls + " '" + a.line.form + "' that this line amends"});
+    }
+  }
   if (bound) {
     std::stable_sort(result.entries.begin(), result.entries.end(), [](const MorphEntry& a, const MorphEntry& b) {
       return BoundRank(a.Byte(8) & 0x1F) < BoundRank(b.Byte(8) & 0x1F);

@@ -14,6 +14,10 @@
 // every combination (the chains that the grammar cannot compose). The second field is the class, by name; the
 // rest are features by name, `name` or `name=value[,value...]`. Nothing is written in hex.
 //
+// A line whose form begins with `+` is an amendment: it adds its features to every record that another line,
+// of any source, defines with that form and class (`+먹 verb transitive`, `+다 ending code=6`), variant stems
+// and shapes included. A feature that the defining line sets to another value is refused.
+//
 // The compiler derives what follows from the form: the final sound of a content morpheme, the irregular class
 // of the stems whose ending decides it, vowel harmony, every variant stem, the shapes of the endings, pre-final
 // endings and auxiliaries that begin with 아/어 or alternate with 으, and the own last sound of affixes. It refuses
@@ -43,6 +47,9 @@ struct SourceError {
 struct CompiledMorphs {
   std::vector<MorphEntry> entries;
   std::vector<SourceError> errors;
+  // Amendments that no line of the sources matched. An error once every source that may define the record
+  // was compiled; kept apart because a build without the imported word lists has none of its words.
+  std::vector<SourceError> unmatched;
 };
 
 // Compiles morpheme sources (path and text of each). `bound` orders homographs as the bound-morpheme

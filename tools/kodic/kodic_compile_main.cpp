@@ -6,7 +6,9 @@
 // --words imports the open classes of a flagged word list and --hanja the nouns of a Hanja reading list
 // (word_list_import.h) next to the hand-written sources of the main dictionary; their words that the
 // compiler refuses are left out and counted.
-// Errors in the hand-written sources are reported as file:line: message, and then nothing is written.
+// Errors in the hand-written sources are reported as file:line: message, and then nothing is written. An
+// amendment line that matches no record is such an error, for the main dictionary only when both lists
+// were imported (it may name one of their words).
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
@@ -78,6 +80,10 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
     all.emplace_back(hanjaPath, source);
   }
   kodic::CompiledMorphs compiled = kodic::CompileMorphSources(all, false);
+  // An amendment that no record matches is a mistake once the imported words are there; without them it
+  // may name one of their words.
+  const bool everySource = !wordsPath.empty() && !hanjaPath.empty();
+  if (everySource) compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
   std::vector<kodic::SourceError> handErrors;
   std::set<std::pair<std::string, int>> badLines;
   for (const kodic::SourceError& e : compiled.errors) {
@@ -99,7 +105,12 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
       text = kept;
     }
     compiled = kodic::CompileMorphSources(all, false);
+    if (everySource)
+      compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
     if (!Report(compiled.errors)) return false;
+  }
+  if (!everySource && !compiled.unmatched.empty() && verbose) {
+    std::cerr << compiled.unmatched.size() << " amendment(s) name words that no source read here defines\n";
   }
   if (verbose && !wordsPath.empty()) {
     std::cerr << wordsPath << ":";
@@ -147,6 +158,7 @@ int main(int argc, char** argv) {
     std::vector<kodic::MorphEntry> entries;
     if (bound) {
       kodic::CompiledMorphs compiled = kodic::CompileMorphSources(texts, true);
+      compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
       if (!Report(compiled.errors)) return 1;
       entries = std::move(compiled.entries);
     } else if (!CompileFree(texts, words, hanja, verbose, &entries)) {
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
       std::vector<kodic::MorphEntry> entries;
       if (boundKind) {
         kodic::CompiledMorphs compiled = kodic::CompileMorphSources(lookupTexts, true);
+        compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
         if (!Report(compiled.errors)) return 1;
         entries = std::move(compiled.entries);
       } else if (!CompileFree(lookupTexts, words, hanja, false, &entries)) {

@@ -61,6 +61,22 @@ bool AllSyllables(const std::string& word) {
          std::all_of(cps.begin(), cps.end(), [](char32_t c) { return c >= kSyllableFirst && c <= kSyllableLast; });
 }
 
+// One-syllable nouns, pronouns and adverbs are left out of the import: the list holds several hundred, most
+// of them rare, and every one of them lets the checker propose a split of any word that begins or ends in
+// that syllable. The common ones are written by hand in the main dictionary's sources.
+bool OneSyllable(const std::string& word) {
+  return Decode(word).size() == 1;
+}
+
+// Two-syllable nouns that begin with the first syllable of a particle, the copula or a common ending (이다,
+// 의, 하다, 해서, 까지, 여서) are kept from the end of compounds: as the tail of one (경우이타, 주인의기,
+// 기피하구) they turn a noun with a mistyped particle or ending into a word.
+bool BarredAsCompoundTail(const std::string& word) {
+  static const std::u32string kFirstSyllables = U"이의하해까여";
+  const std::vector<char32_t> cps = Decode(word);
+  return cps.size() == 2 && kFirstSyllables.find(cps[0]) != std::u32string::npos;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -281,15 +297,21 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
         counts["left out"] += nouns.count(w) != 0 ? 0 : 1;
         continue;
       }
+      if (OneSyllable(w)) {
+        ++counts["one syllable left out"];
+        continue;
+      }
       nouns[w];
       nounOrder.push_back(w);
     }
   }
 
   std::ostringstream lines_out;
+  // A predicate in two conjugation groups is two homographs (굽다 bends regularly and bakes as 구워, 묻다
+  // buries as 묻어 and asks as 물어): the features are part of what makes a line new.
   std::set<std::pair<std::string, std::string>> written;
   auto write = [&](const std::string& form, const std::string& cls, const std::string& features) {
-    if (knownForms.count({form, cls}) != 0 || !written.insert({form, cls}).second) return;
+    if (knownForms.count({form, cls}) != 0 || !written.insert({form, cls + " " + features}).second) return;
     lines_out << form << ' ' << cls << (features.empty() ? "" : " ") << features << '\n';
     ++counts[cls];
   };
@@ -336,10 +358,12 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
           break;
         }
         case Kind::kAdverb:
-          write(w, "adverb", rule.features);
-          break;
         case Kind::kPronoun:
-          write(w, "pronoun", rule.features);
+          if (OneSyllable(w)) {
+            ++counts["one syllable left out"];
+            break;
+          }
+          write(w, rule.kind == Kind::kAdverb ? "adverb" : "pronoun", rule.features);
           break;
         case Kind::kCounter:
           if (nouns.count(w) == 0 && knownNouns.count(w) == 0) write(w, "dependent-noun", rule.features);
@@ -360,7 +384,7 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
   };
   std::ostringstream nounLines;
   for (const std::string& w : nounOrder) {
-    nounLines << w << " noun" << derivations(nouns[w]) << '\n';
+    nounLines << w << " noun" << derivations(nouns[w]) << (BarredAsCompoundTail(w) ? " no-compound-tail" : "") << '\n';
     ++counts["noun"];
   }
   for (const auto& [w, n] : handNouns) out->handNounFeatures[w] = derivations(n);
@@ -411,7 +435,7 @@ std::vector<std::pair<std::string, std::string>> AddHandNounFeatures(
     while (std::getline(in, raw)) {
       std::stringstream fields(raw.substr(0, raw.find('#')));
       std::string form, cls;
-      if (fields >> form >> cls && cls == "noun" && done.count(form) == 0) {
+      if (fields >> form >> cls && (cls == "noun" || cls == "dependent-noun") && done.count(form) == 0) {
         const auto found = imported.handNounFeatures.find(form);
         if (found != imported.handNounFeatures.end() && !found->second.empty()) {
           done.insert(form);

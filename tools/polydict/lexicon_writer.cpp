@@ -95,9 +95,11 @@ constexpr size_t kSectionSpan = 125;
 
 class BlockPacker {
  public:
-  // With `numbered`, every section but a block's last holds at most `bias` word numbers (one per class of
-  // an entry), so that enumeration can count sections by the bias.
-  BlockPacker(const pl::lexcodes& codes, int bias, bool numbered) : codes_(codes), bias_(bias), numbered_(numbered) {}
+  // With `counted`, every section but a block's last holds at most `bias` word numbers, so that a reader
+  // counting words (enumeration, thesaurus addresses) can pass a section by the bias. An entry takes one
+  // number, or one per class with `perclass` (category nibbles).
+  BlockPacker(const pl::lexcodes& codes, int bias, bool counted, bool perclass)
+      : codes_(codes), bias_(bias), counted_(counted), perclass_(perclass) {}
 
   // Packs every entry; returns false with the entry that cannot be stored.
   bool Pack(const std::vector<Entry>& entries, size_t* failed) {
@@ -124,7 +126,7 @@ class BlockPacker {
       return true;
     }
     const Entry& prev = entries[i - 1];
-    if (numbered_) return AddNumbered(prev, cur);
+    if (counted_) return AddCounted(prev, cur);
     // A new section drops the whole key and is entered directly with an empty key.
     const int sections = static_cast<int>(starts_.size());
     if (sections < 8) {
@@ -152,38 +154,38 @@ class BlockPacker {
     return true;
   }
 
-  bool AddNumbered(const Entry& prev, const Entry& cur) {
+  size_t Numbers(const Entry& e) const { return perclass_ ? e.classes.size() : 1; }
+
+  bool AddCounted(const Entry& prev, const Entry& cur) {
     const size_t bias = static_cast<size_t>(bias_);
-    if (count_ + cur.classes.size() > bias) {
-      // The section is full: the entry starts the next one, or the next block.
-      const Key start = StartCode(prev.full.size(), codes_);
+    if (count_ + Numbers(cur) <= bias) {
+      const size_t shared = Shared(prev, cur);
+      const Key start = StartCode(prev.full.size() - shared, codes_);
       if (start.empty()) return false;
-      const size_t letters = data_.size() + start.size();
-      const size_t span = letters - starts_.back();
-      if (starts_.size() < 8 && span >= bias + 1 && span <= bias + 255 &&
-          letters + cur.full.size() + 1 <= pl::kLexBlockSize) {
-        Append(start, cur.full);
-        starts_.push_back(letters);
-        count_ = cur.classes.size();
+      const Key tail = cur.full.substr(shared);
+      const size_t end = data_.size() + start.size() + tail.size();
+      // Room for the closing 0, and a span that the next section's offset byte can still express.
+      if (end + 1 <= pl::kLexBlockSize && end + 2 - starts_.back() <= bias + 255) {
+        Append(start, tail);
+        count_ += Numbers(cur);
         return true;
       }
-      Close();
-      Open(cur);
-      return true;
     }
-    const size_t shared = Shared(prev, cur);
-    const Key start = StartCode(prev.full.size() - shared, codes_);
+    // The section is full, or too long for its offset byte: the entry starts the next section (one
+    // that holds fewer numbers than the bias leaves them unused), or the next block.
+    const Key start = StartCode(prev.full.size(), codes_);
     if (start.empty()) return false;
-    const Key tail = cur.full.substr(shared);
-    const size_t end = data_.size() + start.size() + tail.size();
-    // Room for the closing 0, and a span that the next section's offset byte can still express.
-    if (end + 1 > pl::kLexBlockSize || end + 2 - starts_.back() > bias + 255) {
-      Close();
-      Open(cur);
+    const size_t letters = data_.size() + start.size();
+    const size_t span = letters - starts_.back();
+    if (starts_.size() < 8 && span >= bias + 1 && span <= bias + 255 &&
+        letters + cur.full.size() + 1 <= pl::kLexBlockSize) {
+      Append(start, cur.full);
+      starts_.push_back(letters);
+      count_ = Numbers(cur);
       return true;
     }
-    Append(start, tail);
-    count_ += cur.classes.size();
+    Close();
+    Open(cur);
     return true;
   }
 
@@ -192,7 +194,7 @@ class BlockPacker {
     firstnumbers.push_back(numbers);
     data_.assign(pl::kLexSectionBytes, 0);
     starts_.assign(1, 0);
-    count_ = first.classes.size();
+    count_ = Numbers(first);
     open_ = true;
   }
 
@@ -214,7 +216,8 @@ class BlockPacker {
 
   const pl::lexcodes& codes_;
   int bias_;
-  bool numbered_;
+  bool counted_;
+  bool perclass_;
   size_t count_ = 0;  // word numbers in the current section
   bool open_ = false;
   std::vector<u8> data_;
@@ -254,6 +257,14 @@ bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out) {
   }
   out->push_back(0);
   return true;
+}
+
+std::string InternalText(const std::string& utf8, int language) {
+  std::vector<std::uint16_t> units;
+  if (!Utf8ToUtf16(utf8, &units)) return "";
+  std::vector<char> out(3 * units.size() + 1);
+  if (fm_unicode(out.data(), units.data(), language, nullptr) != 0) return "";
+  return out.data();
 }
 
 bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphabet, const LexiconOptions& options,
@@ -329,7 +340,7 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
     }
     entries.push_back(std::move(e));
   }
-  BlockPacker packer(codes, options.sectionbias, options.wordnumbers);
+  BlockPacker packer(codes, options.sectionbias, options.wordnumbers || options.countedsections, options.wordnumbers);
   size_t failed = 0;
   if (!packer.Pack(entries, &failed)) {
     *error = "entry " + std::to_string(failed) + " needs a drop longer than the alphabet's codes allow";

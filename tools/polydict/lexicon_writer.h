@@ -43,7 +43,10 @@ struct LexiconOptions {
   std::string notice;        // the text at the head of the file (up to 255 bytes)
   int sectionbias = 32;      // header word w3
   bool wordnumbers = false;  // an enumeration index: every stored form gets a number
-  TagSource tags;            // written as a tag extension when present
+  // Every section but a block's last holds w3 entries, so that a word's ordinal in its block can be counted
+  // (thesaurus addresses); implied by word numbers.
+  bool countedsections = false;
+  TagSource tags;  // written as a tag extension when present
 };
 
 // What a build took and left out.
@@ -75,5 +78,8 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 
 // UTF-8 to NUL-terminated UTF-16; false for malformed UTF-8 or a code point beyond the BMP.
 bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out);
+
+// UTF-8 to the language's 8-bit set; empty when the text is malformed or the set cannot hold it.
+std::string InternalText(const std::string& utf8, int language);
 
 }  // namespace polydict

@@ -191,7 +191,9 @@ Runner DefineThesaurus(CLI::App* app) {
   auto alphabet = std::make_shared<std::string>();
   auto language = std::make_shared<std::string>();
   auto output = std::make_shared<std::string>();
+  auto verbs = std::make_shared<std::string>();
   app->add_option("wordnet", *wordnet, "WordNet folder (data.*, index.*, *.exc)")->required();
+  app->add_option("--verbs", *verbs, "irregular verbs: base, past and past participle a line");
   app->add_option("lists", *lists, "further UTF-8 word lists for the lexicon (inflected forms)");
   app->add_option("--lang", *language, "language: en or its number")->required();
   app->add_option("--alphabet", *alphabet, "the language's alphabet file")->required();
@@ -203,7 +205,7 @@ Runner DefineThesaurus(CLI::App* app) {
       return false;
     }
     polydict::ThesaurusStats stats;
-    if (!polydict::CompileThesaurus(*wordnet, *lists, *alphabet, number, *output, &stats, error)) return false;
+    if (!polydict::CompileThesaurus(*wordnet, *lists, *verbs, *alphabet, number, *output, &stats, error)) return false;
     std::printf(
         "%s: %zu meanings, %zu words with meanings, %zu words without an address, %zu irregular forms, "
         "section of %zu bytes\n",

@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::size_t kMaxListWords = 255;
 constexpr std::size_t kMaxGloss = pl::kThesRecordSize - 3;
-constexpr std::size_t kMaxIrregular = 2048;
 constexpr std::size_t kMeaningsPerGroup = 15;
 constexpr std::size_t kMaxMeanings = 255;
 
@@ -61,30 +60,6 @@ unsigned BitsFor(std::uint64_t max) {
   unsigned n = 1;
   while ((std::uint64_t{1} << n) <= max) ++n;
   return n;
-}
-
-// UTF-8 to the internal set; empty when the set cannot hold the text.
-std::string Internal(const std::string& utf8, int language) {
-  std::vector<std::uint16_t> units;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      units.push_back(c);
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      units.push_back(static_cast<std::uint16_t>(((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F)));
-      ++i;
-    } else if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-      units.push_back(
-          static_cast<std::uint16_t>(((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F)));
-      i += 2;
-    } else {
-      return "";
-    }
-  }
-  units.push_back(0);
-  std::vector<char> out(3 * units.size() + 1);
-  if (fm_unicode(out.data(), units.data(), language, nullptr) != 0) return "";
-  return out.data();
 }
 
 // The prefix code of the glosses: code lengths by canonical Huffman construction.
@@ -183,95 +158,6 @@ std::string FitGloss(const std::string& text) {
   return g;
 }
 
-// The table of irregular forms.
-std::vector<std::uint8_t> UnflectionTable(const std::vector<IrregularForm>& forms, int language, std::size_t* entries) {
-  std::map<std::string, std::vector<std::pair<std::string, int>>> table;  // word -> (other word, kind)
-  for (const IrregularForm& f : forms) {
-    const std::string form = Internal(f.form, language);
-    const std::string base = Internal(f.base, language);
-    if (form.empty() || base.empty() || form == base || form.size() > 63 || base.size() > 63) continue;
-    const std::size_t fresh = std::size_t{table.count(form) == 0} + std::size_t{table.count(base) == 0};
-    if (table.size() + fresh > kMaxIrregular) continue;
-    table[form].emplace_back(base, f.label + 1);
-    table[base].emplace_back(form, f.label);
-  }
-  std::vector<std::string> words;
-  std::map<std::string, int> number;
-  std::set<std::uint8_t> charset = {0};
-  for (const auto& [w, list] : table) {
-    number[w] = static_cast<int>(words.size());
-    words.push_back(w);
-    for (const char c : w) charset.insert(static_cast<std::uint8_t>(c));
-  }
-  std::vector<std::uint8_t> chars(charset.begin(), charset.end());
-  std::map<std::uint8_t, int> charindex;
-  for (std::size_t i = 0; i < chars.size(); ++i) charindex[chars[i]] = static_cast<int>(i);
-  const std::size_t perGroup = 16;
-  std::vector<std::uint8_t> data;
-  std::vector<std::uint16_t> groups;
-  std::vector<unsigned> nibbles;
-  auto number4 = [&](std::size_t v) {
-    while (v >= 15) {
-      nibbles.push_back(15);
-      v -= 15;
-    }
-    nibbles.push_back(static_cast<unsigned>(v));
-  };
-  auto flush = [&] {
-    for (std::size_t i = 0; i < nibbles.size(); i += 2)
-      data.push_back(static_cast<std::uint8_t>(nibbles[i] << 4 | (i + 1 < nibbles.size() ? nibbles[i + 1] : 0)));
-    nibbles.clear();
-  };
-  std::string previous;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i % perGroup == 0) {
-      flush();
-      groups.push_back(static_cast<std::uint16_t>(data.size()));
-      previous.clear();
-    }
-    const std::string& w = words[i];
-    std::size_t common = 0;
-    while (common < previous.size() && common < w.size() && previous[common] == w[common]) ++common;
-    number4(i % perGroup == 0 ? 0 : previous.size() - common);
-    for (std::size_t k = i % perGroup == 0 ? 0 : common; k < w.size(); ++k)
-      number4(charindex[static_cast<std::uint8_t>(w[k])]);
-    number4(charindex[0]);
-    const auto& list = table[w];
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      const unsigned base = static_cast<unsigned>(number[list[k].first]);
-      const unsigned kind = static_cast<unsigned>(list[k].second);
-      nibbles.push_back(((base >> 8) & 7) | (k + 1 == list.size() ? 8 : 0));
-      nibbles.push_back((base >> 4) & 15);
-      nibbles.push_back(base & 15);
-      nibbles.push_back((kind >> 4) & 7);
-      nibbles.push_back(kind & 15);
-    }
-    previous = w;
-  }
-  flush();
-  *entries = words.size();
-  std::vector<std::uint8_t> out;
-  const std::uint16_t header[8] = {0,
-                                   static_cast<std::uint16_t>(chars.size()),
-                                   static_cast<std::uint16_t>(perGroup),
-                                   static_cast<std::uint16_t>(words.empty() ? 0 : (words.size() - 1) % perGroup + 1),
-                                   static_cast<std::uint16_t>(groups.size()),
-                                   0,
-                                   static_cast<std::uint16_t>(data.size()),
-                                   0};
-  for (const std::uint16_t h : header) {
-    out.push_back(static_cast<std::uint8_t>(h));
-    out.push_back(static_cast<std::uint8_t>(h >> 8));
-  }
-  out.insert(out.end(), chars.begin(), chars.end());
-  for (const std::uint16_t g : groups) {
-    out.push_back(static_cast<std::uint8_t>(g));
-    out.push_back(static_cast<std::uint8_t>(g >> 8));
-  }
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
-}
-
 // Offsets as the reader rebuilds them: 16 low bits, and the groups at which another 64 KB is passed.
 void SplitOffsets(const std::vector<std::uint32_t>& offsets, std::vector<std::uint16_t>* low,
                   std::vector<std::uint16_t>* passes) {
@@ -281,35 +167,12 @@ void SplitOffsets(const std::vector<std::uint32_t>& offsets, std::vector<std::ui
   }
 }
 
-// Whether an ending rule makes `form` from `base`: then the table need not hold the pair.
-bool Regular(const std::string& form, const std::string& base) {
-  if (base.empty()) return false;
-  const std::string cut = base.substr(0, base.size() - 1);
-  const char last = base.back();
-  const std::string doubled = base + last;
-  for (const char* ending : {"s", "es", "ed", "d", "ing", "er", "r", "est", "st"}) {
-    if (form == base + ending || form == doubled + ending || form == cut + ending) return true;
-    if (last == 'y' && form == cut + "i" + ending) return true;
-  }
-  return false;
-}
-
-// The irregular pairs worth a place in the table: both words in the word lists, no rule making the form,
-// verbs first (their past and participle matter most), then adjectives, then nouns.
-std::vector<IrregularForm> KeptIrregular(const ThesaurusSource& source) {
+// Every word the source names.
+std::set<std::string> KnownWords(const ThesaurusSource& source) {
   std::set<std::string> known;
   for (const SourceWord& w : source.words) known.insert(w.text);
   for (const ThesaurusMeaning& m : source.meanings) known.insert(m.words.begin(), m.words.end());
-  std::vector<IrregularForm> kept;
-  for (const int label : {3, 5, 11, 13, 7}) {
-    for (const IrregularForm& f : source.irregular) {
-      if (f.label != label) continue;
-      if (!known.empty() && (!known.count(f.form) || !known.count(f.base))) continue;
-      if (Regular(f.form, f.base)) continue;
-      kept.push_back(f);
-    }
-  }
-  return kept;
+  return known;
 }
 
 struct CacheCloser {
@@ -340,6 +203,7 @@ bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, 
   LexiconOptions options;
   options.language = language;
   options.notice = "polyling thesaurus";
+  options.countedsections = true;  // addresses are counted ordinals
   LexiconStats lexstats;
   std::vector<std::uint8_t> lexicon;
   if (!BuildLexicon(words, ph, options, &lexicon, &lexstats, error)) {
@@ -368,7 +232,7 @@ bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, 
   auto address = [&](const std::string& utf8) -> std::int32_t {
     const auto it = addresses.find(utf8);
     if (it != addresses.end()) return it->second;
-    const std::string text = Internal(utf8, language);
+    const std::string text = InternalText(utf8, language);
     std::int32_t a = -1;
     std::uint8_t form[PL_LEXFORM_SIZE];
     const pl::u32 flags = text.empty() || text.size() > 63 ? 0 : pl::doflags(pl::Bytes(text.c_str()), form, language);
@@ -403,17 +267,33 @@ bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, 
       }
     }
   }
-  // Meanings by address, in the order of each word's senses.
+  // Meanings by address, in the order of each word's senses. The sense lists name words in lower case; a
+  // word that the lexicon holds only capitalised (Paris) takes the order under the spellings that its
+  // meanings give it.
   std::map<std::int32_t, std::vector<std::size_t>> entries;
+  auto lowered = [](std::string w) {
+    for (char& c : w)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return w;
+  };
   for (const auto& [word, senses] : source.senses) {
-    const std::int32_t a = address(word);
-    if (a < 0) {
-      ++stats->unstored;
-      continue;
+    std::vector<std::pair<std::int32_t, std::size_t>> ordered;  // address, meaning
+    const std::int32_t own = address(word);
+    for (const std::size_t s : senses) {
+      if (own >= 0) {
+        ordered.emplace_back(own, s);
+        continue;
+      }
+      for (const std::string& w : source.meanings[s].words) {
+        const std::int32_t a = w != word && lowered(w) == word ? address(w) : -1;
+        if (a >= 0) ordered.emplace_back(a, s);
+      }
     }
-    auto& e = entries[a];
-    for (const std::size_t s : senses)
+    if (ordered.empty()) ++stats->unstored;
+    for (const auto& [a, s] : ordered) {
+      auto& e = entries[a];
       if (e.size() < kMaxMeanings && std::find(e.begin(), e.end(), s) == e.end()) e.push_back(s);
+    }
   }
   for (std::size_t i = 0; i < source.meanings.size(); ++i) {
     for (const std::string& w : source.meanings[i].words) {
@@ -488,7 +368,8 @@ bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, 
     return false;
   }
 
-  std::vector<std::uint8_t> section = UnflectionTable(KeptIrregular(source), language, &stats->irregular);
+  std::vector<std::uint8_t> section =
+      UnflectionTable(KeptIrregular(source.irregular, KnownWords(source)), language, &stats->irregular);
   auto put16 = [&section](std::uint32_t v) {
     section.push_back(static_cast<std::uint8_t>(v));
     section.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -684,34 +565,45 @@ bool ReadWordNet(const std::string& folder, ThesaurusSource* source, std::string
     }
   }
   source->senses.assign(senses.begin(), senses.end());
-  // Irregular forms: the exception lists give form and base.
+  // Irregular forms: the exception lists give form and base; the verb list labels the verb forms and adds
+  // its own pairs.
   const struct {
     const char* file;
     int label;
   } kExceptions[] = {{"noun.exc", 7}, {"verb.exc", 3}, {"adj.exc", 11}};
+  std::set<std::pair<std::string, std::string>> verbpairs;
   for (const auto& e : kExceptions) {
     std::ifstream in(folder + "/" + e.file);
     for (std::string line; std::getline(in, line);) {
       std::istringstream f(line);
       std::string form, base;
       if (!(f >> form >> base)) continue;
-      int label = e.label;
-      // Comparatives and superlatives share the adjective list: the ending tells them apart.
-      if (label == 11 && form.size() > 3 && form.compare(form.size() - 3, 3, "est") == 0) label = 13;
-      // The verb list does not tell past from participle: strong participles end in -en, -wn or -ne.
-      if (label == 3 && form.size() > 3) {
-        const std::string end = form.substr(form.size() - 2);
-        if (end == "en" || end == "wn" || end == "ne" || end == "un") label = 5;
+      if (e.label == 3) {
+        verbpairs.insert({Lemma(form), Lemma(base)});
+        continue;
       }
+      int label = e.label;
+      // Comparatives and superlatives share the adjective list: the ending tells them apart (best, worst).
+      if (label == 11 && form.size() > 2 && form.compare(form.size() - 2, 2, "st") == 0) label = 13;
       source->irregular.push_back({Lemma(form), Lemma(base), label});
     }
+  }
+  for (const auto& [base, forms] : source->verbs) {
+    for (const auto* list : {&forms.past, &forms.participle})
+      for (const std::string& form : *list) verbpairs.insert({form, base});
+  }
+  for (const auto& [form, base] : verbpairs) {
+    const int label = VerbFormLabel(form, base, source->verbs);
+    if (label != 0) source->irregular.push_back({form, base, label});
   }
   return true;
 }
 
-bool CompileThesaurus(const std::string& wordnet, const std::vector<std::string>& lists, const std::string& alphabet,
-                      int language, const std::string& output, ThesaurusStats* stats, std::string* error) {
+bool CompileThesaurus(const std::string& wordnet, const std::vector<std::string>& lists, const std::string& verbs,
+                      const std::string& alphabet, int language, const std::string& output, ThesaurusStats* stats,
+                      std::string* error) {
   ThesaurusSource source;
+  if (!verbs.empty() && !ReadVerbForms(verbs, &source.verbs, error)) return false;
   if (!ReadWordNet(wordnet, &source, error)) return false;
   for (const std::string& list : lists)
     if (!ReadWordList(list, &source.words, error)) return false;

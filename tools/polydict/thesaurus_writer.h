@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "irregular_forms.h"
 #include "lexicon_writer.h"
 
 namespace polydict {
@@ -19,20 +20,13 @@ struct ThesaurusMeaning {
   std::string gloss;
 };
 
-// Irregular forms: a form, the base it comes from and the kind of form (the label: 3 past, 5 past
-// participle, 7 plural, 11 comparative, 13 superlative).
-struct IrregularForm {
-  std::string form;
-  std::string base;
-  int label = 0;
-};
-
 struct ThesaurusSource {
   std::vector<ThesaurusMeaning> meanings;
   // The meanings of each word in order, by index into `meanings`; a word missing here takes the order
   // of the meanings.
   std::vector<std::pair<std::string, std::vector<std::size_t>>> senses;
   std::vector<IrregularForm> irregular;
+  VerbTable verbs;                // tells past from participle; its pairs join the irregular forms
   std::vector<SourceWord> words;  // further words for the lexicon (inflected forms)
   int maxmeanings = 255;          // most meanings of one query, 1..255; 0 lets the reader take 50
 };
@@ -45,14 +39,17 @@ struct ThesaurusStats {
   std::size_t bytes = 0;      // of the section
 };
 
-// Reads the data.*, index.* and *.exc files of a WordNet folder.
+// Reads the data.*, index.* and *.exc files of a WordNet folder. The verb forms take their labels from
+// `source->verbs` (read first); forms that nothing labels are left out.
 bool ReadWordNet(const std::string& folder, ThesaurusSource* source, std::string* error);
 
 // Builds the lexicon with its thesaurus section into bytes. `alphabet` is the language's alphabet file.
 bool BuildThesaurus(const ThesaurusSource& source, const std::string& alphabet, int language,
                     std::vector<std::uint8_t>* bytes, ThesaurusStats* stats, std::string* error);
 
-bool CompileThesaurus(const std::string& wordnet, const std::vector<std::string>& lists, const std::string& alphabet,
-                      int language, const std::string& output, ThesaurusStats* stats, std::string* error);
+// `verbs` is a verb list for ReadVerbForms, or empty.
+bool CompileThesaurus(const std::string& wordnet, const std::vector<std::string>& lists, const std::string& verbs,
+                      const std::string& alphabet, int language, const std::string& output, ThesaurusStats* stats,
+                      std::string* error);
 
 }  // namespace polydict

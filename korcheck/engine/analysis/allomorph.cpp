@@ -1,11 +1,10 @@
 // Allomorphs: a bound morpheme's string rewritten into the form wanted, then looked up in the bound dictionary.
 #include "analysis/allomorph.h"
 
-#include <initializer_list>
-
 #include "analysis/grammar/values.h"
 #include "analysis/lookup.h"
 #include "base/jaso/jaso.h"
+#include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
 #include "dic/dictionary.h"
@@ -13,24 +12,22 @@
 
 namespace {
 
-// Jaso bytes of the rewriting rules.
-constexpr HGByte kG = 0x82, kN = 0x84, kD = 0x85, kR = 0x87, kM = 0x88, kS = 0x8B, kNg = 0x8D, kJ = 0x8E;
-constexpr HGByte kA = 0xA3, kAe = 0xA4, kYa = 0xA5, kEo = 0xA7, kE = 0xAA, kO = 0xAD, kU = 0xB4, kEu = 0xBB, kI = 0xBD;
-constexpr HGByte kFinalN = 0xC5, kFinalL = 0xC9, kFinalB = 0xD3;
+// The single jamo bytes that the rewriting rules test or replace.
+using namespace hg_jamo;
 
 constexpr int kBuffer = 256;
 
 // The rewritten string, built in a bounded buffer. A form that does not fit finds nothing.
 class Target {
  public:
-  // `front` followed by `rest` (rest may be null).
-  Target(std::initializer_list<HGByte> front, const HGByte* rest) {
-    for (HGByte b : front) Put(b);
+  // `front` followed by `rest` (either may be null).
+  Target(const HGByte* front, const HGByte* rest) {
+    for (const HGByte* p = front; p && *p; ++p) Put(*p);
     for (const HGByte* p = rest; p && *p; ++p) Put(*p);
   }
   // `s` with byte `at` replaced by `b`.
   static Target Replaced(const HGByte* s, int at, HGByte b) {
-    Target t({}, s);
+    Target t(nullptr, s);
     if (t.ok_ && at < t.length_) t.bytes_[at] = b;
     return t;
   }
@@ -54,16 +51,16 @@ const HGByte* Skip(const HGByte* s, int n) {
   return HGStrLen(s) >= n ? s + n : nullptr;
 }
 
-// s begins with the given bytes.
-bool Begins(const HGByte* s, std::initializer_list<HGByte> bytes) {
-  for (HGByte b : bytes) {
-    if (*s++ != b) return false;
+// s begins with the jaso text `prefix`.
+bool Begins(const HGByte* s, const HGByte* prefix) {
+  for (; *prefix; ++s, ++prefix) {
+    if (*s != *prefix) return false;
   }
   return true;
 }
-// s is exactly the given bytes.
-bool Is(const HGByte* s, std::initializer_list<HGByte> bytes) {
-  return Begins(s, bytes) && s[bytes.size()] == 0;
+// s is exactly the jaso text `text`.
+bool Is(const HGByte* s, const HGByte* text) {
+  return HGStrCmp(s, text) == 0;
 }
 
 HGMorphRec* FindBound(HGMaContext* ctx, const HGByte* target, int pos) {
@@ -73,37 +70,37 @@ HGMorphRec* FindBound(HGMaContext* ctx, const HGByte* target, int pos) {
 
 // The form of a consonant-side particle after a vowel.
 Target AfterVowel(const HGByte* s) {
-  if (Begins(s, {kG, kO})) return Target::Replaced(s, 0, kNg);
-  if (Begins(s, {kNg, kA})) return Target::Replaced(s, 1, kYa);
-  if (Is(s, {kNg, kI})) return Target({kG, kA}, nullptr);
-  if (Begins(s, {kNg, kI})) return Target({}, s + 2);
-  if (Begins(s, {kNg, kEu, kR})) return Target({}, s + 2);
-  if (Begins(s, {kNg, kEu, kFinalN})) return Target::Replaced(s, 0, kN);
-  if (Is(s, {kNg, kEu, kFinalL})) return Target::Replaced(s, 0, kR);
-  if (Begins(s, {kNg, kEu, kFinalL})) return Target({}, s + 2);
-  return Target({}, nullptr);
+  if (Begins(s, "고"_jaso)) return Target::Replaced(s, 0, kInitialIeung);  // 과 (the jamo of 고 and ㅏ) -> 와
+  if (Begins(s, "아"_jaso)) return Target::Replaced(s, 1, kVowelYa);       // 아 -> 야
+  if (Is(s, "이"_jaso)) return Target("가"_jaso, nullptr);                 // 이 -> 가
+  if (Begins(s, "이"_jaso)) return Target(nullptr, s + 2);                 // 이나 -> 나
+  if (Begins(s, "으\u1105"_jaso)) return Target(nullptr, s + 2);           // 으로 -> 로
+  if (Begins(s, "은"_jaso)) return Target::Replaced(s, 0, kInitialNieun);  // 은 -> 는
+  if (Is(s, "을"_jaso)) return Target::Replaced(s, 0, kInitialRieul);      // 을 -> 를
+  if (Begins(s, "을"_jaso)) return Target(nullptr, s + 2);
+  return Target(nullptr, nullptr);
 }
 
 // The form of a vowel-side particle after a consonant (`rieul`: after ㄹ).
 Target AfterConsonant(const HGByte* s, bool rieul) {
-  const Target none({}, nullptr);
+  const Target none(nullptr, nullptr);
   switch (s[0]) {
-    case kG:
-      return s[1] == kA ? Target({kNg, kI}, nullptr) : Target({kNg, kI}, s);
-    case kN:
-      return Begins(s, {kN, kEu, kFinalN}) ? Target::Replaced(s, 0, kNg) : Target({kNg, kI}, s);
-    case kD:
-    case kM:
-    case kFinalN:
-    case kFinalL:
-      return Target({kNg, kI}, s);
-    case kR:
-      if (s[1] == kA) return Target({kNg, kI}, s);
-      if (s[1] == kO) return rieul ? none : Target({kNg, kEu}, s);
-      if (s[1] == kEu) return Target::Replaced(s, 0, kNg);
+    case kInitialGiyeok:
+      return s[1] == kVowelA ? Target("이"_jaso, nullptr) : Target("이"_jaso, s);
+    case kInitialNieun:
+      return Begins(s, "는"_jaso) ? Target::Replaced(s, 0, kInitialIeung) : Target("이"_jaso, s);
+    case kInitialDigeut:
+    case kInitialMieum:
+    case kFinalNieunByte:
+    case kFinalRieulByte:
+      return Target("이"_jaso, s);
+    case kInitialRieul:
+      if (s[1] == kVowelA) return Target("이"_jaso, s);
+      if (s[1] == kVowelO) return rieul ? none : Target("으"_jaso, s);
+      if (s[1] == kVowelEu) return Target::Replaced(s, 0, kInitialIeung);
       return none;
-    case kNg:
-      return s[1] == kO ? Target::Replaced(s, 0, kG) : Target({kNg, kI}, s);
+    case kInitialIeung:
+      return s[1] == kVowelO ? Target::Replaced(s, 0, kInitialGiyeok) : Target("이"_jaso, s);
     default:
       return none;
   }
@@ -197,28 +194,28 @@ HGMorphRec* HGMaEndingForPredicate(HGMaContext* ctx, const HGMorphRec* left, con
   if (!verb && !adjective) return nullptr;
   const bool copulaLike = HGMrecGetOtherIrregularKind(left) == kOtherCopulaLike;
   const HGByte* s = ending->string;
-  const Target none({}, nullptr);
+  const Target none(nullptr, nullptr);
 
   switch (HGMrecGetAltKind(ending)) {
     case kAltFinalCond: {
       if (HGMrecGetFinalCond(ending) == kFinalConsonant) return nullptr;
       if (verb) {
         if (!Needs(ending, kAttachAdjective, kAttachVerb)) return nullptr;
-        return FoundWithFlag(ctx, Target({kN, kEu}, s), kAttachVerb);
+        return FoundWithFlag(ctx, Target("느"_jaso, s), kAttachVerb);
       }
       if (!copulaLike) {
         if (!Needs(ending, kAttachVerb, kAttachAdjective)) return nullptr;
-        const Target t = Begins(s, {kR, kA})                    ? Target::Replaced(s, 0, kD)
-                         : (s[0] == kFinalN || s[0] == kFinalL) ? Target({}, s + 1)
-                                                                : none;
+        const Target t = Begins(s, "라"_jaso)                                   ? Target::Replaced(s, 0, kInitialDigeut)
+                         : (s[0] == kFinalNieunByte || s[0] == kFinalRieulByte) ? Target(nullptr, s + 1)
+                                                                                : none;
         return FoundWithFlag(ctx, t, kAttachAdjective);
       }
       if (!Needs(ending, kAttachVerb, kAttachCopula)) return nullptr;
       Target t = none;
-      if (s[0] == kFinalN) {
-        t = Is(s + 1, {kD, kA}) ? Target({}, s + 1) : Target::Replaced(s + 1, 0, kR);
-      } else if (s[0] == kFinalL) {
-        t = Target({}, s + 1);
+      if (s[0] == kFinalNieunByte) {
+        t = Is(s + 1, "다"_jaso) ? Target(nullptr, s + 1) : Target::Replaced(s + 1, 0, kInitialRieul);
+      } else if (s[0] == kFinalRieulByte) {
+        t = Target(nullptr, s + 1);
       }
       return FoundWithFlag(ctx, t, kAttachCopula);
     }
@@ -226,38 +223,38 @@ HGMorphRec* HGMaEndingForPredicate(HGMaContext* ctx, const HGMorphRec* left, con
       if (verb) {
         if (!Needs(ending, kAttachAdjective, kAttachVerb)) return nullptr;
         Target t = none;
-        if (Begins(s, {kG, kU})) {
-          t = Target({kN, kEu, kFinalN}, s);
-        } else if (Begins(s, {kD, kA}) || Begins(s, {kD, kAe})) {
-          t = HGMorpFinalClass(left->string) == kFinalConsonant ? Target({kN, kEu, kFinalN}, s) : Target({kFinalN}, s);
+        if (Begins(s, "구"_jaso)) {
+          t = Target("는"_jaso, s);
+        } else if (Begins(s, "다"_jaso) || Begins(s, "대"_jaso)) {
+          t = HGMorpFinalClass(left->string) == kFinalConsonant ? Target("는"_jaso, s) : Target("ㄴ"_jaso, s);
         }
         return FoundWithFlag(ctx, t, kAttachVerb);
       }
       if (copulaLike) {
         if (!Needs(ending, 0, kAttachCopula)) return nullptr;
         Target t = none;
-        if (s[0] == kS) {
-          if (const HGByte* rest = Skip(s, 2)) t = Target({}, rest);
-        } else if (Begins(s, {kD, kA}) || Begins(s, {kD, kAe})) {
-          t = Target::Replaced(s, 0, kR);
-        } else if (Is(s, {kN, kEu, kFinalN, kD, kA})) {
-          t = Target({}, s + 3);
-        } else if ((Begins(s, {kN, kEu, kFinalN, kD, kA}) || Begins(s, {kN, kEu, kFinalN, kD, kAe})) && s[5]) {
-          t = Target::Replaced(s + 3, 0, kR);
-        } else if (Begins(s, {kN, kEu, kFinalN, kG, kU})) {
-          t = Target({}, s + 3);
-        } else if (Begins(s, {kN, kEu})) {
-          t = Target({}, s + 2);
+        if (s[0] == kInitialSiot) {
+          if (const HGByte* rest = Skip(s, 2)) t = Target(nullptr, rest);
+        } else if (Begins(s, "다"_jaso) || Begins(s, "대"_jaso)) {
+          t = Target::Replaced(s, 0, kInitialRieul);
+        } else if (Is(s, "는다"_jaso)) {
+          t = Target(nullptr, s + 3);
+        } else if ((Begins(s, "는다"_jaso) || Begins(s, "는대"_jaso)) && s[5]) {
+          t = Target::Replaced(s + 3, 0, kInitialRieul);
+        } else if (Begins(s, "는구"_jaso)) {
+          t = Target(nullptr, s + 3);
+        } else if (Begins(s, "느"_jaso)) {
+          t = Target(nullptr, s + 2);
         }
         return FoundWithFlag(ctx, t, kAttachCopula);
       }
-      if (!Needs(ending, kAttachVerb, kAttachAdjective) || !Begins(s, {kN, kEu})) return nullptr;
+      if (!Needs(ending, kAttachVerb, kAttachAdjective) || !Begins(s, "느"_jaso)) return nullptr;
       Target t = none;
-      if (Begins(s, {kN, kEu, kN}) || Is(s, {kN, kEu, kFinalN}) || Begins(s, {kN, kEu, kFinalN, kG, kA}) ||
-          Begins(s, {kN, kEu, kFinalN, kG, kEo}) || Begins(s, {kN, kEu, kFinalN, kJ, kI})) {
-        t = Target({}, s + 2);
-      } else if (Begins(s, {kN, kEu, kFinalN, kG, kU}) || Begins(s, {kN, kEu, kFinalN, kD})) {
-        t = Target({}, s + 3);
+      if (Begins(s, "느\u1102"_jaso) || Is(s, "는"_jaso) || Begins(s, "는가"_jaso) || Begins(s, "는거"_jaso) ||
+          Begins(s, "는지"_jaso)) {
+        t = Target(nullptr, s + 2);
+      } else if (Begins(s, "는구"_jaso) || Begins(s, "는\u1103"_jaso)) {
+        t = Target(nullptr, s + 3);
       }
       return FoundWithFlag(ctx, t, kAttachAdjective);
     }
@@ -278,50 +275,50 @@ HGMorphRec* HGMaEndingForExistential(HGMaContext* ctx, const HGMorphRec* left, c
   if (c != hg_grammar::kExistIss && c != hg_grammar::kExistEops) return nullptr;
   const int flag = c == hg_grammar::kExistIss ? kAttachIss : kAttachEops;
   const HGByte* s = ending->string;
-  const Target none({}, nullptr);
+  const Target none(nullptr, nullptr);
   Target t = none;
   switch (HGMrecGetAltKind(ending)) {
     case kAltSwallowed:
-      t = Target({kNg, kEo}, s);
+      t = Target("어"_jaso, s);
       break;
     case kAltHarmony: {
       HGByte core[kBuffer] = {};
       if (HGStrLen(s) >= kBuffer || !HGMaBoundCoreForm(ctx, ending, core)) return nullptr;
-      t = Target({kNg, kEo}, core);
+      t = Target("어"_jaso, core);
       break;
     }
     case kAltNone:
-      if (!Begins(s, {kN, kEu, kFinalN})) return nullptr;
-      t = Target({}, s + 3);
+      if (!Begins(s, "는"_jaso)) return nullptr;
+      t = Target(nullptr, s + 3);
       break;
     case kAltFinalCond:
       if (HGMrecGetFinalCond(ending) == kFinalConsonant) return nullptr;
       if (HGMrecTestEndingAttach(ending, kAttachVerb)) {
-        if (HGJasoIsInitialByte(s[0]) || s[0] == kFinalL) {
-          t = Target({kNg, kEu}, s);
-        } else if (s[0] == kFinalB) {
-          t = s[1] == kS ? Target({kNg, kEu}, s) : Target({kS, kEu}, s);
-        } else if (s[0] == kFinalN && (s[1] == 0 || s[1] == kG)) {
-          t = Target({kN, kEu}, s);
-        } else if (Begins(s, {kFinalN, kD, kA}) || Begins(s, {kFinalN, kD, kAe})) {
-          t = Target({}, s + 1);
-        } else if (Begins(s, {kFinalN, kD}) || Begins(s, {kFinalN, kJ})) {
-          t = Target({kNg, kEu}, s);
+        if (HGJasoIsInitialByte(s[0]) || s[0] == kFinalRieulByte) {
+          t = Target("으"_jaso, s);
+        } else if (s[0] == kFinalBieupByte) {
+          t = s[1] == kInitialSiot ? Target("으"_jaso, s) : Target("스"_jaso, s);
+        } else if (s[0] == kFinalNieunByte && (s[1] == 0 || s[1] == kInitialGiyeok)) {
+          t = Target("느"_jaso, s);
+        } else if (Begins(s, "ㄴ다"_jaso) || Begins(s, "ㄴ대"_jaso)) {
+          t = Target(nullptr, s + 1);
+        } else if (Begins(s, "ㄴ\u1103"_jaso) || Begins(s, "ㄴ\u110C"_jaso)) {
+          t = Target("으"_jaso, s);
         }
       } else if (HGMrecTestEndingAttach(ending, kAttachAdjective)) {
-        if (s[0] == kFinalN) {
-          const bool neu = s[1] == 0 || s[1] == kG || Begins(s + 1, {kD, kE}) || Begins(s + 1, {kJ, kI});
-          t = neu ? Target({kN, kEu}, s) : Target({kNg, kEu}, s);
-        } else if (s[0] == kFinalB) {
-          t = Target({kS, kEu}, s);
-        } else if (s[0] >= kFinalN) {
-          t = Target({kNg, kEu}, s);
-        } else if (Begins(s, {kN, kYa})) {
-          t = Target({kN, kEu}, s);
-        } else if (Begins(s, {kNg, kO, kNg}) || Begins(s, {kNg, kO, kFinalB})) {
-          t = Target({kS, kA}, s);
+        if (s[0] == kFinalNieunByte) {
+          const bool neu = s[1] == 0 || s[1] == kInitialGiyeok || Begins(s + 1, "데"_jaso) || Begins(s + 1, "지"_jaso);
+          t = neu ? Target("느"_jaso, s) : Target("으"_jaso, s);
+        } else if (s[0] == kFinalBieupByte) {
+          t = Target("스"_jaso, s);
+        } else if (s[0] >= kFinalNieunByte) {
+          t = Target("으"_jaso, s);
+        } else if (Begins(s, "냐"_jaso)) {
+          t = Target("느"_jaso, s);
+        } else if (Begins(s, "오\u110B"_jaso) || Begins(s, "옵"_jaso)) {
+          t = Target("사"_jaso, s);
         } else {
-          t = Target({kNg, kEu}, s);
+          t = Target("으"_jaso, s);
         }
       } else {
         return nullptr;

@@ -67,6 +67,7 @@ uint32_t HGCheckCandidate(HGMaContext* ctx, HGMaResultList* results, HGMaResult*
   for (int i = 0; i < run.count && reading; ++i) {
     if (!HGMaNodeBorrowRec(stem, reading)) return 0;
     bare ? HGCheckStemOnly(ctx, results, work) : HGCheckDispatch(ctx, results, work);
+    if (results->countOnly && results->count > 0) break;
     reading = HGMrecNext(reading);
   }
   return 1;

@@ -145,7 +145,7 @@ HGMaDicSet* HGMaLoadDicSet(const HGByte* profile, const HGByte* dir, int kind) {
   }
   bool ok = OpenNamed(set, profile, directory, "FREE"_ks, kDicMain, true) &&
             OpenNamed(set, profile, directory, "BND"_ks, kDicBound, true);
-  if (ok && kind == 2) {
+  if (ok && kind == kMaOpenChecker) {
     ok = OpenNamed(set, profile, directory, "ADSF"_ks, kDicAdsf, false) &&
          OpenNamed(set, profile, directory, "KLSF"_ks, kDicKlsf, false) &&
          OpenNamed(set, profile, directory, "JLSF"_ks, kDicJlsf, false) && LoadUserLists(set, profile, directory);
@@ -195,7 +195,7 @@ HGMaContext* HGMaOpen(const HGByte* profile, const HGByte* dir, int kind) {
   if (!profile) return nullptr;
   HGMaContext* ctx = HGMaCreate();
   if (!ctx) return nullptr;
-  if (kind == 3) {
+  if (kind == kMaOpenExtractor) {
     HGMaOptSetUserDic(&ctx->options, 0);
     HGMaOptSetAdsf(&ctx->options, 0);
     HGMaOptSetKlsf(&ctx->options, 0);

@@ -98,6 +98,13 @@ struct HGMaContext {
   HGMaOptions options;
 };
 
+// What an open loads: the `kind` of HGMaOpen and HGMaLoadDicSet. Any other value loads as kMaOpenPlain.
+enum HGMaOpenKind : int {
+  kMaOpenPlain = 1,      // the main and bound dictionaries
+  kMaOpenChecker = 2,    // also the refined-term dictionaries and the user word lists (the spelling checker)
+  kMaOpenExtractor = 3,  // main and bound, with the user and refined-term lookups switched off (the extractor)
+};
+
 // A new context with the default options and no dictionaries, or null.
 HGMaContext* HGMaCreate();
 // Empties the dictionary slots (closing nothing) and writes the default options.
@@ -107,9 +114,8 @@ int HGMaFree(HGMaContext** ctx);
 // Closes every dictionary, then initialises the context again.
 int HGMaReset(HGMaContext* ctx);
 // Opens a context from a profile: section "DICMAN" names the dictionaries, taken relative to `dir` (or to the
-// profile's "PATH" when dir is null or empty). Kind 2 also loads the refined-term dictionaries and the user word
-// lists; kind 3 switches the user and refined-term lookups off. Returns the new context, or null when a required
-// dictionary is missing or damaged (the dictionary opener names the reason on the console).
+// profile's "PATH" when dir is null or empty), loaded as `kind` (HGMaOpenKind) says. Returns the new context, or
+// null when a required dictionary is missing or damaged (the dictionary opener names the reason on the console).
 HGMaContext* HGMaOpen(const HGByte* profile, const HGByte* dir, int kind);
 HGMaContext* HGMaOpenDefault(const HGByte* profile, int kind);
 

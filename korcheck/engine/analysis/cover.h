@@ -12,6 +12,7 @@
 // looked up for it and no fruitless branch is walked. Records are borrowed from the dictionary.
 #pragma once
 
+#include <memory_resource>
 #include <vector>
 
 #include "analysis/result.h"
@@ -26,6 +27,10 @@ inline constexpr int kSuffixLimit = 80;  // a rest of this many bytes or more is
 
 class CoverTable {
  public:
+  // The table takes its memory from `memory` (the heap when none is given).
+  explicit CoverTable(std::pmr::memory_resource* memory = nullptr)
+      : keys_(Memory(memory)), begin_(Memory(memory)), min_(Memory(memory)) {}
+
   // Finds the keys that lie inside text[lo..n) and start at lo or later. Returns false on a failed read.
   bool Build(HGDic* bound, const HGByte* text, int n, int lo);
 
@@ -74,11 +79,15 @@ class CoverTable {
     return true;
   }
 
+  static std::pmr::memory_resource* Memory(std::pmr::memory_resource* memory) {
+    return memory ? memory : std::pmr::new_delete_resource();
+  }
+
   int lo_ = 0;
   int n_ = 0;
-  std::vector<Key> keys_;
-  std::vector<int> begin_;  // keys of position p: keys_[begin_[p - lo] .. begin_[p - lo + 1])
-  std::vector<int> min_;
+  std::pmr::vector<Key> keys_;
+  std::pmr::vector<int> begin_;  // keys of position p: keys_[begin_[p - lo] .. begin_[p - lo + 1])
+  std::pmr::vector<int> min_;
 };
 
 // Makes `list` the cover's records, borrowed, as emptying it and appending them would: the flags are cleared.

@@ -310,8 +310,8 @@ HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
   if (!rec) return {nullptr, 0};
   HGMorphRec* first = rec;
   while (first->prev && HGMrecCompareString(first->prev, first) == 0) first = first->prev;
-  int count = 0;
-  for (const HGMorphRec* r = first; r && HGMrecCompareString(r, first) == 0; r = r->next) ++count;
+  int count = 1;
+  for (const HGMorphRec* r = first->next; r && HGMrecCompareString(r, first) == 0; r = r->next) ++count;
   return {first, count};
 }
 
@@ -681,6 +681,10 @@ int HGMaResultListAppend(HGMaResultList* list, HGMaResult* result) {
 
 int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work) {
   if (!list || !work) return 0;
+  if (list->countOnly) {
+    ++list->count;
+    return 1;
+  }
   HGMaResult* copy = HGMaResultClone(work);
   if (!copy) return 0;
   if (!HGMaResultListAppend(list, copy)) return HGMaResultFree(&copy), 0;

@@ -62,6 +62,9 @@ struct HGMaResultList {
   int32_t count;
   HGMaResult* head;
   HGMaResult* tail;
+  // 1 while a question asks only whether there is an analysis: an acceptance is counted and nothing is
+  // copied, and the search ends at the first.
+  uint32_t countOnly;
 };
 
 // ---- Nodes ----

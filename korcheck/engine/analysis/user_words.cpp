@@ -6,6 +6,7 @@
 #include "analysis/lookup.h"
 #include "base/codes/ks_codes.h"
 #include "base/jaso/jaso.h"
+#include "base/support/id_names.h"
 #include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kMaxBytes = 60;
+// Ends the table of result texts; no result has this code.
+constexpr int32_t kNoUserWordCode = -1;
 
 bool IsFinalMark(HGByte b) {
   return b == '+' || b == '-' || b == '*';
@@ -71,28 +74,19 @@ int32_t HGMaUserWordAdd(HGMaContext* ctx, const HGByte* word, uint32_t force) {
 }
 
 const HGByte* HGMaUserWordResultText(int32_t code) {
-  switch (code) {
-    case kUserWordAdded:
-      return "등록성공"_ks;
-    case kUserWordBadArgument:
-      return "매개변수 오류"_ks;
-    case kUserWordTooLong:
-      return "단어길이가 너무 깁니다."_ks;
-    case kUserWordInUserDic:
-      return "사용자 사전에 등록된 단어입니다."_ks;
-    case kUserWordInMainDic:
-      return "기본 사전에 등록된 단어입니다."_ks;
-    case kUserWordSystemError:
-      return "시스템 불안정"_ks;
-    case kUserWordHasJamo:
-      return "입력을 바르게 하십시오."_ks;
-    case kUserWordNonStandard:
-      return "비표준어로 등록되어 있습니다."_ks;
-    case kUserWordRefinedTerm:
-      return "순화용어 사전에 등록된 단어입니다."_ks;
-    case kUserWordInsertFailed:
-      return "등록실패"_ks;
-    default:
-      return "정의되지 않은 메시지"_ks;
-  }
+  static const HGNtaRow kTexts[] = {
+      {kUserWordAdded, "등록성공"_ks},
+      {kUserWordBadArgument, "매개변수 오류"_ks},
+      {kUserWordTooLong, "단어길이가 너무 깁니다."_ks},
+      {kUserWordInUserDic, "사용자 사전에 등록된 단어입니다."_ks},
+      {kUserWordInMainDic, "기본 사전에 등록된 단어입니다."_ks},
+      {kUserWordSystemError, "시스템 불안정"_ks},
+      {kUserWordHasJamo, "입력을 바르게 하십시오."_ks},
+      {kUserWordNonStandard, "비표준어로 등록되어 있습니다."_ks},
+      {kUserWordRefinedTerm, "순화용어 사전에 등록된 단어입니다."_ks},
+      {kUserWordInsertFailed, "등록실패"_ks},
+      {kNoUserWordCode, nullptr},
+  };
+  const HGByte* text = HGNtaNameById(kTexts, kNoUserWordCode, code);
+  return text ? text : "정의되지 않은 메시지"_ks;
 }

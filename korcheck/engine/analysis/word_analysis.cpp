@@ -1,6 +1,8 @@
 // Word analysis: every cut of the word, the longest stem first, into a found stem and a covered rest.
 #include "analysis/word_analysis.h"
 
+#include <cstddef>
+#include <memory_resource>
 #include <new>
 
 #include "analysis/check.h"
@@ -20,6 +22,9 @@ using hg_analysis::kSuffixLimit;
 using hg_analysis::WordLookups;
 
 namespace {
+
+// The search tables of a word of ordinary length fit in this many bytes.
+constexpr std::size_t kSearchBufferBytes = 12 * 1024;
 
 bool PreferWord(const HGMaContext* ctx) {
   return HGMaOptGetPreferWord(&ctx->options) == 1;
@@ -81,16 +86,21 @@ int JamoFrom(const HGByte* w, int length) {
 
 int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
   const int length = HGStrLen(w);
+  // The search tables of one word live as long as its analysis: they take their memory from a buffer on the
+  // stack, and from the heap only beyond it.
+  alignas(std::max_align_t) std::byte buffer[kSearchBufferBytes];
+  std::pmr::monotonic_buffer_resource memory(buffer, sizeof buffer);
   WorkPair work;
-  WordLookups lookups(ctx, w, length);
+  WordLookups lookups(ctx, w, length, &memory);
   CompoundSplitter splitter(lookups);
-  CoverTable covers;
+  CoverTable covers(&memory);
   const int lowest = length - (kSuffixLimit - 1) > 1 ? length - (kSuffixLimit - 1) : 1;
   const int jamoFrom = JamoFrom(w, length);
   covers.Build(ctx->dics.dic[kDicBound], w, length, lowest > jamoFrom ? lowest : jamoFrom);
   const uint32_t prefix = static_cast<uint32_t>(HGMaOptGetPrefix(&ctx->options));
+  auto answered = [list] { return list->countOnly && list->count > 0; };
 
-  for (int p = length; p >= 1; --p) {
+  for (int p = length; p >= 1 && !answered(); --p) {
     if (p < length) {
       // A rest of 80 bytes or more, or one holding a non-jamo byte, ends the search; every shorter stem leaves
       // such a rest too.
@@ -112,14 +122,15 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
         }
       }
       HGCheckCandidate(ctx, list, &work.a);
-      if (hasB) HGCheckCandidate(ctx, list, &work.b);
+      if (hasB && !answered()) HGCheckCandidate(ctx, list, &work.b);
       continue;
     }
     const bool ok = covers.ForEachCover(p, [&](HGMorphRec** records, int count) {
       if (!CheckCover(ctx, list, &work.a, records, count)) return false;
+      if (answered()) return false;
       return !hasB || CheckCover(ctx, list, &work.b, records, count);
     });
-    if (!ok) return -1;
+    if (!ok && !answered()) return -1;
   }
   if (list->count == 0) {
     HGMaResultReset(&work.a);
@@ -172,6 +183,20 @@ int32_t HGMaAnalyzeJaso(HGMaContext* ctx, const HGByte* word, HGMaResultList** o
   return list->count;
 }
 
+int32_t HGMaHasAnalysisJaso(HGMaContext* ctx, const HGByte* word) {
+  if (!ctx || !word || !word[0] || HGJasoHasCompatJamo(word)) return 0;
+  HGMaResultList list{};
+  list.countOnly = 1;
+  int found = -1;
+  try {
+    found = Analyze(ctx, word, &list);
+  } catch (const std::bad_alloc&) {
+    // As in the full analysis: the word is refused.
+  }
+  HGMaResultListReset(&list);
+  return found > 0 ? 1 : 0;
+}
+
 int32_t HGMaAnalyzeWord(HGMaContext* ctx, const HGByte* word, HGMaResultList** out) {
   if (!ctx || !word || !out) return 0;
   if (*out && !HGMaResultListFree(out)) return 0;
@@ -222,7 +247,7 @@ int32_t HGMaAnalyzeRepeatAdverb(HGMaContext* ctx, HGMaResultList* results, HGMaR
   HGMaResultReset(work);
   const int length = HGStrLen(word);
   const int half = length / 2;
-  if (length % 2 != 0 || word[half] < 0x82 || word[half] > 0x94) return 0;
+  if (length % 2 != 0 || !HGJasoIsInitialByte(word[half])) return 0;
   // The word must spell the adverb twice.
   if (HGMemCompare(word, word + half, static_cast<std::size_t>(half)) != 0) return 0;
   HGMorphRec* adverb = HGMaFindByPosJaso(ctx, word + half, kPosAdverb);

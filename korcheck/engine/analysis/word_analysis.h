@@ -19,6 +19,10 @@
 // argument, an empty word or one holding a compatibility jamo gives 0 and no list.
 int32_t HGMaAnalyzeJaso(HGMaContext* ctx, const HGByte* word, HGMaResultList** out);
 
+// Whether the jaso word has an analysis: 1 when HGMaAnalyzeJaso would find one or more, else 0. The search
+// ends at the first acceptance and copies nothing.
+int32_t HGMaHasAnalysisJaso(HGMaContext* ctx, const HGByte* word);
+
 // Analyses an EUC-KR word. *out receives the list only when the count is above 0; otherwise it stays null.
 int32_t HGMaAnalyzeWord(HGMaContext* ctx, const HGByte* word, HGMaResultList** out);
 

@@ -13,17 +13,22 @@ constexpr int kMaxRuns = 128;
 constexpr int kExactAsks = 2;
 }  // namespace
 
-WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length)
-    : ctx_(ctx), word_(word), length_(length), positions_(static_cast<std::size_t>(length > 0 ? length : 0)) {}
+WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::pmr::memory_resource* memory)
+    : ctx_(ctx),
+      word_(word),
+      length_(length),
+      positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory ? memory : std::pmr::new_delete_resource()),
+      hits_(memory ? memory : std::pmr::new_delete_resource()),
+      piece_(memory ? memory : std::pmr::new_delete_resource()) {}
 
-HGMorphRec* WordLookups::Lookup(const std::vector<Hit>& hits, int length) {
-  for (const Hit& h : hits) {
-    if (h.length == length) return h.first;
+HGMorphRec* WordLookups::Lookup(int begin, int end, int length) const {
+  for (int i = begin; i < end; ++i) {
+    if (hits_[static_cast<std::size_t>(i)].length == length) return hits_[static_cast<std::size_t>(i)].first;
   }
   return nullptr;
 }
 
-void WordLookups::AddRuns(std::vector<Hit>& hits, int* knownTo, HGDic* dic, bool tree, int start) {
+void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int start) {
   if (!dic) return;
   HGDicRun runs[kMaxRuns];
   const int n = tree ? HGDicTreeFindPrefixes(dic, word_ + start, length_ - start, runs, kMaxRuns)
@@ -31,7 +36,9 @@ void WordLookups::AddRuns(std::vector<Hit>& hits, int* knownTo, HGDic* dic, bool
   if (n == kMaxRuns && runs[n - 1].length < *knownTo) *knownTo = runs[n - 1].length;
   for (int i = 0; i < n; ++i) {
     // An earlier dictionary hides the same string in a later one.
-    if (runs[i].first && !Lookup(hits, runs[i].length)) hits.push_back({runs[i].length, runs[i].first});
+    if (runs[i].first && !Lookup(begin, static_cast<int>(hits_.size()), runs[i].length)) {
+      hits_.push_back({runs[i].length, runs[i].first});
+    }
   }
 }
 
@@ -42,12 +49,12 @@ HGByte* WordLookups::Piece(int start, int end) {
 }
 
 HGMorphRec* WordLookups::ExactStem(Position& p, int start, int end) {
-  for (const Hit& h : p.exact) {
-    if (h.length == end - start) return h.first;
+  for (int i = 0; i < p.exactKept; ++i) {
+    if (p.exact[i].length == end - start) return p.exact[i].first;
   }
   ++p.exactAsks;
   HGMorphRec* found = HGMaFindStem(ctx_, Piece(start, end));
-  p.exact.push_back({end - start, found});
+  if (p.exactKept < kExactKept) p.exact[p.exactKept++] = {end - start, found};
   return found;
 }
 
@@ -59,14 +66,17 @@ HGMorphRec* WordLookups::Stem(int start, int end) {
     p.stemsRead = true;
     const HGMaOptions* o = &ctx_->options;
     HGDic* const* dic = ctx_->dics.dic;
-    if (HGMaOptGetUserDic(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicUser], true, start);
-    if (HGMaOptGetAdsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicAdsf], false, start);
-    if (HGMaOptGetKlsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicKlsf], false, start);
-    if (HGMaOptGetJlsf(o) == 1) AddRuns(p.stems, &p.stemsKnownTo, dic[kDicJlsf], false, start);
-    AddRuns(p.stems, &p.stemsKnownTo, dic[kDicMain], false, start);
+    const int begin = static_cast<int>(hits_.size());
+    if (HGMaOptGetUserDic(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicUser], true, start);
+    if (HGMaOptGetAdsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicAdsf], false, start);
+    if (HGMaOptGetKlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicKlsf], false, start);
+    if (HGMaOptGetJlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicJlsf], false, start);
+    AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
+    p.stemsBegin = begin;
+    p.stemsEnd = static_cast<int>(hits_.size());
   }
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
-  return Lookup(p.stems, end - start);
+  return Lookup(p.stemsBegin, p.stemsEnd, end - start);
 }
 
 HGMorphRec* WordLookups::Bound(int start, int end) {
@@ -74,13 +84,16 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
   Position& p = positions_[static_cast<std::size_t>(start)];
   if (!p.boundRead) {
     p.boundRead = true;
-    AddRuns(p.bound, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
+    const int begin = static_cast<int>(hits_.size());
+    AddRuns(begin, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
+    p.boundBegin = begin;
+    p.boundEnd = static_cast<int>(hits_.size());
   }
   if (end - start > p.boundKnownTo) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  return Lookup(p.bound, end - start);
+  return Lookup(p.boundBegin, p.boundEnd, end - start);
 }
 
 }  // namespace hg_analysis

@@ -8,6 +8,7 @@
 // dictionaries.
 #pragma once
 
+#include <memory_resource>
 #include <vector>
 
 #include "analysis/context.h"
@@ -18,7 +19,8 @@ namespace hg_analysis {
 
 class WordLookups {
  public:
-  WordLookups(HGMaContext* ctx, const HGByte* word, int length);
+  // The tables take their memory from `memory` (the heap when none is given).
+  WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::pmr::memory_resource* memory = nullptr);
 
   // The first record of word[start..end) in the first stem dictionary, in option order, that holds it.
   HGMorphRec* Stem(int start, int end);
@@ -34,19 +36,23 @@ class WordLookups {
     int length;
     HGMorphRec* first;
   };
+  // Pieces looked up one by one are remembered up to this many a position; more are looked up again.
+  static constexpr int kExactKept = 4;
+  // The answers of one position. The walks' answers lie in hits_, each walk's together.
   struct Position {
     bool stemsRead = false;
     bool boundRead = false;
-    int exactAsks = 0;       // stem lookups answered one by one before the walk
-    std::vector<Hit> exact;  // their answers (null when absent)
-    std::vector<Hit> stems;  // by length, each from the first dictionary that holds it
-    std::vector<Hit> bound;
+    int exactAsks = 0;  // stem lookups answered one by one before the walk
+    int exactKept = 0;
+    Hit exact[kExactKept] = {};        // their answers (null when absent)
+    int stemsBegin = 0, stemsEnd = 0;  // by length, each from the first dictionary that holds it
+    int boundBegin = 0, boundEnd = 0;
     // A walk that filled its buffer knows the keys up to this length only; longer pieces are looked up alone.
     int stemsKnownTo = 1 << 30;
     int boundKnownTo = 1 << 30;
   };
-  static HGMorphRec* Lookup(const std::vector<Hit>& hits, int length);
-  void AddRuns(std::vector<Hit>& hits, int* knownTo, HGDic* dic, bool tree, int start);
+  HGMorphRec* Lookup(int begin, int end, int length) const;
+  void AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int start);
   HGByte* Piece(int start, int end);
 
   HGMorphRec* ExactStem(Position& p, int start, int end);
@@ -54,8 +60,9 @@ class WordLookups {
   HGMaContext* ctx_;
   const HGByte* word_;
   int length_;
-  std::vector<Position> positions_;
-  std::vector<HGByte> piece_;  // zero-terminated copy of a piece for a lookup by string
+  std::pmr::vector<Position> positions_;
+  std::pmr::vector<Hit> hits_;
+  std::pmr::vector<HGByte> piece_;  // zero-terminated copy of a piece for a lookup by string
 };
 
 }  // namespace hg_analysis

@@ -18,6 +18,7 @@
 
 #include "base/io/byte_reader.h"
 #include "base/io/files.h"
+#include "base/jaso/jaso.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
 #include "base/support/types.h"
@@ -32,9 +33,16 @@ struct HGDicImage {
   bool keyed = false;
   std::vector<uint32_t> keyStart;  // record i's key, zero-terminated, starts at keys[keyStart[i]]
   std::vector<HGByte> keys;
+  // heads[i]: the first eight bytes of key i, the first byte highest, padded with zeros; heads stand in key
+  // order, and most keys are whole in theirs, so most comparisons read one number and no key.
+  std::vector<uint64_t> heads;
   // twoByteStart[b0 * 256 + b1]: the first key whose first two bytes are not below b0 b1 (a one-byte key counts
   // its terminator as b1); 65537 entries.
   std::vector<uint32_t> twoByteStart;
+  // In a large dictionary, the ranges of the keys that begin with a syllable's initial and vowel and a third
+  // jaso byte: syllableStart[SyllableSlot(b0, b1, b2)] is the first key whose first three bytes are not below
+  // b0 b1 b2. Empty in a small dictionary.
+  std::vector<uint32_t> syllableStart;
 
   // Loaded records by number; valid while the cache is only grown by lookups.
   std::vector<void*> byNumber;
@@ -52,6 +60,46 @@ void HGDicImageFree(HGDicImage** image);
 
 // Key comparisons of the index: the bytes of key i against text[0..n) as zero-terminated strings compare.
 namespace dicstore {
+
+inline constexpr int kHeadBytes = 8;
+
+// The head of a key (see HGDicImage::heads); *length receives how many of its bytes it holds (at most eight).
+inline uint64_t HeadOf(const HGByte* key, int* length) {
+  uint64_t head = 0;
+  int n = 0;
+  for (int k = 0; k < kHeadBytes; ++k) {
+    head <<= 8;
+    if (n == k && key[k] != 0) {
+      head |= key[k];
+      ++n;
+    }
+  }
+  *length = n;
+  return head;
+}
+
+// First index in [lo, hi) whose head is not below `value` (`below`), or is above it (`!below`). The steps
+// choose their half without a branch, and each fetches the two heads that the next step may read, so that
+// the wait for memory overlaps the comparison.
+template <bool below>
+inline int HeadBound(const HGDicImage& im, int lo, int hi, uint64_t value) {
+  if (lo >= hi) return lo;
+  const uint64_t* base = im.heads.data() + lo;
+  int length = hi - lo;
+  while (length > 1) {
+    const int half = length / 2;
+    const int next = (length - half) / 2;
+    if (next > 0) {
+      __builtin_prefetch(base + next - 1);
+      __builtin_prefetch(base + half + next - 1);
+    }
+    const uint64_t h = base[half - 1];
+    base = (below ? h < value : h <= value) ? base + half : base;
+    length -= half;
+  }
+  const bool past = below ? *base < value : *base <= value;
+  return static_cast<int>(base - im.heads.data()) + (past ? 1 : 0);
+}
 
 // First index in [lo, hi) whose key is not below `key` (HGStrCmp order).
 inline int LowerBound(const HGDicImage& im, int lo, int hi, const HGByte* key) {
@@ -72,8 +120,31 @@ inline int ByteAt(const HGDicImage& im, int i, int at) {
   return im.keys[im.keyStart[i] + at];
 }
 
-// Within [lo, hi), all sharing the prefix of length `at`, the subrange whose byte at `at` is `c`.
-inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c) {
+// Within [lo, hi), all sharing the prefix of length `at`, the subrange whose byte at `at` is `c`. Below eight
+// bytes the heads decide: `head` is the prefix with `c`, high byte first.
+inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c, uint64_t head) {
+  if (at < kHeadBytes) {
+    const int free = 8 * (kHeadBytes - 1 - at);
+    const uint64_t low = head << free;
+    const uint64_t high = low | ((uint64_t{1} << free) - 1);
+    // Both ends are sought together until a head inside the subrange parts their ways.
+    int a = *lo, b = *hi;
+    while (a < b) {
+      const int mid = a + (b - a) / 2;
+      const uint64_t h = im.heads[mid];
+      if (h < low) {
+        a = mid + 1;
+      } else if (h > high) {
+        b = mid;
+      } else {
+        *lo = HeadBound<true>(im, a, mid, low);
+        *hi = HeadBound<false>(im, mid + 1, b, high);
+        return;
+      }
+    }
+    *lo = *hi = a;
+    return;
+  }
   int a = *lo, b = *hi;
   while (a < b) {
     const int mid = a + (b - a) / 2;
@@ -96,12 +167,44 @@ inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c) {
   *hi = e;
 }
 
+// How many keys from `lo` on, in a range of keys that begin with the `length` bytes of `head`, are exactly
+// those bytes long.
+inline int KeysEnding(const HGDicImage& im, int lo, int hi, int length, uint64_t head) {
+  int end = lo;
+  if (length < kHeadBytes) {
+    const uint64_t whole = head << (8 * (kHeadBytes - length));
+    while (end < hi && im.heads[end] == whole) ++end;
+  } else {
+    while (end < hi && ByteAt(im, end, length) == 0) ++end;
+  }
+  return end - lo;
+}
+
 // The range of the keys that begin with the bytes c0 (and c1, when `two`), from the table of two-byte starts.
 inline void Bucket(const HGDicImage& im, int c0, int c1, bool two, int* lo, int* hi) {
   const int first = c0 << 8 | (two ? c1 : 0);
   const int last = two ? first + 1 : (c0 + 1) << 8;
   *lo = static_cast<int>(im.twoByteStart[first]);
   *hi = static_cast<int>(im.twoByteStart[last]);
+}
+
+// The slots of the syllable table: initial, vowel and third byte (an initial, a final or one beyond the
+// last final, which ends the range of that final).
+inline constexpr int kSlotVowels = hg_jamo::kVowelI - hg_jamo::kVowelA + 1;
+inline constexpr int kSlotThirds = hg_jamo::kFinalHieutByte + 1 - hg_jamo::kInitialGiyeok + 1;
+inline constexpr int kSlotCount = (hg_jamo::kInitialHieut - hg_jamo::kInitialGiyeok + 1) * kSlotVowels * kSlotThirds;
+// A dictionary of this many keys or more gets the syllable table.
+inline constexpr int kSyllableTableKeys = 8192;
+
+// The slot of the three bytes in the syllable table, or -1 when they are not an initial, a vowel and a jaso
+// consonant byte.
+inline int SyllableSlot(int b0, int b1, int b2) {
+  if (b0 < hg_jamo::kInitialGiyeok || b0 > hg_jamo::kInitialHieut || b1 < hg_jamo::kVowelA || b1 > hg_jamo::kVowelI ||
+      b2 < hg_jamo::kInitialGiyeok || b2 > hg_jamo::kFinalHieutByte) {
+    return -1;
+  }
+  return ((b0 - hg_jamo::kInitialGiyeok) * kSlotVowels + (b1 - hg_jamo::kVowelA)) * kSlotThirds +
+         (b2 - hg_jamo::kInitialGiyeok);
 }
 
 template <class T>
@@ -260,10 +363,19 @@ struct Store {
     if (d == nullptr || key == nullptr || Count(d) < 1 || d->index == nullptr) return nullptr;
     if (d->image != nullptr && d->image->keyed) {
       const HGDicImage& im = *d->image;
-      const int lo = LowerBound(im, 0, Count(d), key);
-      if (lo >= Count(d) || HGStrCmp(im.KeyAt(lo), key) != 0) return nullptr;
-      int hi = lo + 1;
-      while (hi < Count(d) && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
+      int length = 0;
+      const uint64_t head = HeadOf(key, &length);
+      int lo = HeadBound<true>(im, 0, Count(d), head);
+      int hi = lo;
+      if (length < kHeadBytes) {
+        // A key of fewer than eight bytes is whole in its head.
+        while (hi < Count(d) && im.heads[hi] == head) ++hi;
+      } else {
+        const int top = HeadBound<false>(im, lo, Count(d), head);
+        lo = hi = LowerBound(im, lo, top, key);
+        while (hi < top && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
+      }
+      if (hi == lo) return nullptr;
       return LoadRun(d, lo, hi);
     }
     Rec* node = StartCache(d);
@@ -286,16 +398,21 @@ struct Store {
     if (d->image != nullptr && d->image->keyed) {
       const HGDicImage& im = *d->image;
       int lo = 0, hi = Count(d);
+      uint64_t head = 0;  // text[0..at], high byte first, while it fits
       for (int at = 0; at < n && lo < hi && found < max; ++at) {
         if (text[at] == 0) break;
+        if (at < kHeadBytes) head = head << 8 | text[at];
+        int slot = -1;
         if (at < 2) {
           Bucket(im, text[0], at == 1 ? text[1] : 0, at == 1, &lo, &hi);
+        } else if (at == 2 && !im.syllableStart.empty() && (slot = SyllableSlot(text[0], text[1], text[2])) >= 0) {
+          lo = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
+          hi = static_cast<int>(im.syllableStart[static_cast<size_t>(slot) + 1]);
         } else {
-          Narrow(im, &lo, &hi, at, text[at]);
+          Narrow(im, &lo, &hi, at, text[at], head);
         }
         // The keys that end here come first in the range: their next byte is the terminator.
-        int end = lo;
-        while (end < hi && ByteAt(im, end, at + 1) == 0) ++end;
+        const int end = lo + KeysEnding(im, lo, hi, at + 1, head);
         if (end == lo) continue;
         Rec* first = LoadRun(d, lo, end);
         if (first == nullptr) return found;
@@ -599,8 +716,11 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();
+  image->heads.clear();
+  image->syllableStart.clear();
   if (count < 1 || index == nullptr) return;
   image->keyStart.reserve(count + 1);
+  image->heads.reserve(count);
   image->keyStart.push_back(0);
   HGByte key[1024];
   for (int i = 0; i < count; ++i) {
@@ -617,6 +737,8 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->keys.push_back(0);
     // keyStart marks the start of each key; the zero after a key is not part of its length
     image->keyStart.push_back(static_cast<uint32_t>(image->keys.size()));
+    int headLength = 0;
+    image->heads.push_back(dicstore::HeadOf(key, &headLength));
   }
   image->twoByteStart.assign(65537, 0);
   size_t next = 0;
@@ -628,6 +750,20 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
       ++next;
     }
     image->twoByteStart[code] = static_cast<uint32_t>(next);
+  }
+  image->syllableStart.clear();
+  if (count >= dicstore::kSyllableTableKeys) {
+    image->syllableStart.reserve(dicstore::kSlotCount);
+    next = 0;
+    for (int b0 = hg_jamo::kInitialGiyeok; b0 <= hg_jamo::kInitialHieut; ++b0) {
+      for (int b1 = hg_jamo::kVowelA; b1 <= hg_jamo::kVowelI; ++b1) {
+        for (int b2 = hg_jamo::kInitialGiyeok; b2 <= hg_jamo::kFinalHieutByte + 1; ++b2) {
+          const uint64_t start = static_cast<uint64_t>(b0 << 16 | b1 << 8 | b2);
+          while (next < static_cast<size_t>(count) && image->heads[next] >> 40 < start) ++next;
+          image->syllableStart.push_back(static_cast<uint32_t>(next));
+        }
+      }
+    }
   }
   image->keyed = true;
 }

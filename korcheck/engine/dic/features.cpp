@@ -52,7 +52,7 @@ int HGFeatureGuardHoldsSlow(const HGMorphRec* r, HGFeatureGuard guard) {
       holds = true;
       break;
     case G::kFinalClassClasses:
-      holds = pos <= 20 || pos >= 29;
+      holds = pos <= kPosPrefix || pos >= kPosExtension;
       break;
     case G::kAltKindClasses:
       holds = pos == kPosAuxiliary || (pos >= kPosParticle && pos <= kPosAdverbialSuffix);
@@ -284,7 +284,8 @@ int HGMrecSetHarmony(HGMorphRec* r, int h) {
 }
 
 int HGMrecSetFinalCond(HGMorphRec* r, int c) {
-  if (r == nullptr || !HGPosIsFunctional(Pos(r)) || (c != 0 && c != 32 && c != 64)) return 0;
+  if (r == nullptr || !HGPosIsFunctional(Pos(r)) || (c != kFinalNone && c != kFinalConsonant && c != kFinalVowel))
+    return 0;
   HGMrecSetAltKind(r, kAltFinalCond);
   Store(r, hgfield::kFinalCond, c);
   return 1;

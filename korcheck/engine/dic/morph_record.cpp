@@ -243,7 +243,7 @@ int HGMrecJamoAt(const HGMorphRec* rec, int index) {
   if (index < 0) index = n - 1;
   if (index < 0 || index >= n) return 0;
   const int b = rec->string[index];
-  const bool jamo = (b >= 0x82 && b <= 0x94) || (b >= 0xA3 && b <= 0xBD) || (b >= 0xC2 && b <= 0xDD);
+  const bool jamo = HGJasoIsInitialByte(b) || HGJasoIsVowelByte(b) || HGJasoIsFinalByte(b);
   return jamo ? b : 0;
 }
 

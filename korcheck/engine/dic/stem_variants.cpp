@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "base/jaso/jaso.h"
 #include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/message.h"
@@ -11,23 +12,8 @@
 
 namespace {
 
-// Jamo bytes the alternations write.
-constexpr HGByte kInitialRieul = 0x87;
-constexpr HGByte kInitialIeung = 0x8D;
-constexpr HGByte kVowelA = 0xA3;
-constexpr HGByte kVowelAe = 0xA4;
-constexpr HGByte kVowelYa = 0xA5;
-constexpr HGByte kVowelEo = 0xA7;
-constexpr HGByte kVowelYeo = 0xAB;
-constexpr HGByte kVowelO = 0xAD;
-constexpr HGByte kVowelU = 0xB4;
-constexpr HGByte kVowelEu = 0xBB;
-constexpr HGByte kVowelI = 0xBD;
-constexpr HGByte kFinalDigeut = 0xC8;
-constexpr HGByte kFinalRieulByte = 0xC9;
-constexpr HGByte kFinalBieup = 0xD3;
-constexpr HGByte kFinalSiot = 0xD5;
-constexpr HGByte kFinalHieut = 0xDD;
+// The jamo bytes that the alternations write.
+using namespace hg_jamo;
 
 void Inconsistent(const HGByte* text) {
   HGMsgShow(text, "확인"_ks);
@@ -153,7 +139,7 @@ static HGByte* BaseStemOf(const HGMorphRec* rec) {
   switch (HGMrecGetIrregularClass(rec)) {
     case kIrregularDigeut:
       if (!atLeast(3)) return nullptr;
-      s.back() = kFinalDigeut;
+      s.back() = kFinalDigeutByte;
       break;
     case kIrregularRieul:
       if (!atLeast(2)) return nullptr;
@@ -162,11 +148,11 @@ static HGByte* BaseStemOf(const HGMorphRec* rec) {
     case kIrregularBieup:
       if (!atLeast(4)) return nullptr;
       s.resize(n - 2);
-      s.push_back(kFinalBieup);
+      s.push_back(kFinalBieupByte);
       break;
     case kIrregularSiot:
       if (!atLeast(2)) return nullptr;
-      s.push_back(kFinalSiot);
+      s.push_back(kFinalSiotByte);
       break;
     case kIrregularHieut: {
       if (!atLeast(3)) return nullptr;
@@ -186,7 +172,7 @@ static HGByte* BaseStemOf(const HGMorphRec* rec) {
         Inconsistent(kHieutVariantWrong);
         return nullptr;
       }
-      s.push_back(kFinalHieut);
+      s.push_back(kFinalHieutByte);
       break;
     }
     case kIrregularReo:
@@ -218,7 +204,7 @@ static HGByte* BaseStemOf(const HGMorphRec* rec) {
       const int sub = HGMrecGetOtherIrregularKind(rec);
       if (!atLeast(2)) return nullptr;
       if (sub == kOtherNoh) {
-        s.push_back(kFinalHieut);
+        s.push_back(kFinalHieutByte);
       } else if (sub == kOtherOe) {
         s.push_back(kVowelI);
       } else {

@@ -23,7 +23,7 @@ constexpr int kEucKr = 1;
 HGDic* HGDicBuildFromTextFile(const HGByte* path, int stringMode, int classMode) {
   const int fd = HGFileOpen(path, O_RDONLY);
   if (fd < 0) {
-    HGMsgShow(HGMsgText(4), dicmsg::kWarning);
+    HGMsgShow(HGMsgText(kMsgFileOpen), dicmsg::kWarning);
     return nullptr;
   }
   HGDic* dic = HGDicCreate();

@@ -10,6 +10,7 @@
 #include "dic/dictionary.h"
 #include "dic/substitution.h"
 #include "spell/api.h"
+#include "spell/ignore_list.h"
 #include "spell/options.h"
 #include "spell/result.h"
 

@@ -4,6 +4,7 @@
 #include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/message.h"
+#include "base/text/char_class.h"
 #include "spell/context.h"
 
 namespace {
@@ -25,16 +26,16 @@ int32_t Word(const HGSpContext* ctx, int k) {
 }
 
 bool NoWish(const HGSpContext* c) {
-  return Word(c, 2) == 0;
+  return Word(c, kSpOptWantSuggestions) == 0;
 }
 bool NeighboursOff(const HGSpContext* c) {
-  return Word(c, 13) == 0;
+  return Word(c, kSpOptNeighbourChecks) == 0;
 }
 bool NounEndingBarred(const HGSpContext* c) {
-  return Word(c, 19) == 1;
+  return Word(c, kSpOptNoNounEnding) == 1;
 }
 bool SplitBarred(const HGSpContext* c) {
-  return Word(c, 23) == 1 || Word(c, 19) == 1;
+  return Word(c, kSpOptStrictSplit) == 1 || Word(c, kSpOptNoNounEnding) == 1;
 }
 bool NoSuggestionsRead(const HGSpContext* c) {
   return HGSpGetNoSuggestions(c) == 1;
@@ -43,69 +44,84 @@ bool EditsOff(const HGSpContext* c) {
   return HGSpGetNoEditCandidates(c) == 1;
 }
 bool EditNounEndingBarred(const HGSpContext* c) {
-  return EditsOff(c) || Word(c, 19) == 1;
+  return EditsOff(c) || Word(c, kSpOptNoNounEnding) == 1;
 }
 bool ConfusablesOff(const HGSpContext* c) {
-  return Word(c, 5) == 0;
+  return Word(c, kSpOptStyleConfusableGroup) == 0;
 }
 bool ObjectOff(const HGSpContext* c) {
-  return Word(c, 6) == 0;
+  return Word(c, kSpOptStyleObjectGroup) == 0;
 }
 bool PunctuationOff(const HGSpContext* c) {
-  return Word(c, 7) == 0;
+  return Word(c, kSpOptStylePunctuationGroup) == 0;
 }
 bool SpacingOff(const HGSpContext* c) {
-  return Word(c, 4) == 0;
+  return Word(c, kSpOptStyleSpacingGroup) == 0;
 }
 
 OptionRule RuleOf(int k) {
   switch (k) {
-    case 3:
+    case kSpOptNoSuggestions:
       return {NoWish, 1, kNone, false};
-    case 14:
+    case kSpOptNeighbourSubOption:
       return {NeighboursOff, 0, kNone, false};
-    case 15:
+    case kSpOptRefinedAdmin:
       return {nullptr, 0, MAOPT_ADSF, false};
-    case 16:
+    case kSpOptRefinedEveryday:
       return {nullptr, 0, MAOPT_KLSF, false};
-    case 17:
+    case kSpOptRefinedJapanese:
       return {nullptr, 0, MAOPT_JLSF, false};
-    case 18:
+    case kSpOptNoUserDic:
       return {nullptr, 0, MAOPT_USER_DIC, true};
-    case 19:
+    case kSpOptNoNounEnding:
       return {nullptr, 0, MAOPT_NO_NOUN_ENDING, false};
-    case 20:
+    case kSpOptFusedNounEnding:
       return {NounEndingBarred, 0, MAOPT_FUSED_NOUN_ENDING, false};
-    case 21:
+    case kSpOptPrefixSimple:
       return {nullptr, 0, MAOPT_PREFIX_SIMPLE, false};
-    case 22:
+    case kSpOptAffixAfterCompound:
       return {nullptr, 0, MAOPT_AFFIX_AFTER_COMPOUND, false};
-    case 24:
+    case kSpOptSplitNounEnding:
       return {SplitBarred, 0, kNone, false};
-    case 27:
+    case kSpOptNoEditCandidates:
       return {NoSuggestionsRead, 1, kNone, false};
-    case 28:
+    case kSpOptEditNounEnding:
       return {EditNounEndingBarred, 0, kNone, false};
-    case 29:
-    case 30:
+    case kSpOptEditCompound:
+    case kSpOptEditNoPrefix:
       return {EditsOff, 0, kNone, false};
+    case kSpOptConfusableSub1:
+    case kSpOptConfusableSub2:
+    case kSpOptConfusableSub3:
+    case kSpOptConfusableSub4:
+      return {ConfusablesOff, 0, kNone, false};
+    case kSpOptObjectExtraRule:
+    case kSpOptObjectMissingRule:
+      return {ObjectOff, 0, kNone, false};
+    case kSpOptPeriodRule:
+    case kSpOptQuestionRule:
+    case kSpOptExclamationRule:
+    case kSpOptEllipsisRule:
+    case kSpOptPunctuationSpare:
+    case kSpOptBracketRule:
+      return {PunctuationOff, 0, kNone, false};
+    case kSpOptCompoundConsistency:
+    case kSpOptAuxConsistency:
+    case kSpOptConsistencySpare:
+      return {SpacingOff, 0, kNone, false};
     default:
-      break;
+      return {nullptr, 0, kNone, false};
   }
-  if (k >= 31 && k <= 34) return {ConfusablesOff, 0, kNone, false};
-  if (k >= 35 && k <= 36) return {ObjectOff, 0, kNone, false};
-  if (k >= 37 && k <= 42) return {PunctuationOff, 0, kNone, false};
-  if (k >= 43 && k <= 45) return {SpacingOff, 0, kNone, false};
-  return {nullptr, 0, kNone, false};
 }
 
 int SetCharCode(HGSpContext* ctx, int32_t value) {
-  if (value == 4) {
+  // 0 reads as EUC-KR; UCS-2 is refused with a message.
+  if (value == HGCD_UCS2) {
     HGMsgShow("유니코드는 지원하지 않습니다."_ks, "오류"_ks);
     return 0;
   }
-  if (value < 0 || value > 4) return 0;
-  ctx->options.word[0] = value <= 1 ? 1 : value;
+  if (value < 0 || value > HGCD_UCS2) return 0;
+  ctx->options.word[kSpOptCharCode] = value <= HGCD_KS ? HGCD_KS : value;
   return 1;
 }
 
@@ -121,13 +137,18 @@ constexpr int32_t kBlockValues[kSpOptionCount] = {
 };
 
 // The style groups' setters, masters before their dependents.
-constexpr int kStyleOrder[] = {5, 31, 32, 33, 34, 6, 35, 36, 7, 37, 38, 39, 40, 41, 42, 8, 4, 43, 44, 45};
+constexpr int kStyleOrder[] = {
+    kSpOptStyleConfusableGroup,  kSpOptConfusableSub1,      kSpOptConfusableSub2,  kSpOptConfusableSub3,
+    kSpOptConfusableSub4,        kSpOptStyleObjectGroup,    kSpOptObjectExtraRule, kSpOptObjectMissingRule,
+    kSpOptStylePunctuationGroup, kSpOptPeriodRule,          kSpOptQuestionRule,    kSpOptExclamationRule,
+    kSpOptEllipsisRule,          kSpOptPunctuationSpare,    kSpOptBracketRule,     kSpOptStyleHonorificGroup,
+    kSpOptStyleSpacingGroup,     kSpOptCompoundConsistency, kSpOptAuxConsistency,  kSpOptConsistencySpare};
 
 }  // namespace
 
 int HGSpSetOption(HGSpContext* ctx, int k, int32_t value) {
   if (!ctx || k < 0 || k >= kSpOptionCount) return 0;
-  if (k == 0) return SetCharCode(ctx, value);
+  if (k == kSpOptCharCode) return SetCharCode(ctx, value);
   const OptionRule rule = RuleOf(k);
   const int32_t stored = rule.forbids && rule.forbids(ctx) ? rule.forced : value;
   if (rule.analyserOption != kNone) {
@@ -157,7 +178,8 @@ HGSP_OPTIONS(HGSP_OPTION_DEFINE)
 
 int HGSpSetDefaultOptions(HGSpContext* ctx) {
   if (!ctx || !HGMaOptSetGuess(&ctx->analyser.options, 0)) return 0;
-  for (int k = 0; k <= 30; ++k) {
+  // The word checks' options in word order; the style options follow masters first.
+  for (int k = kSpOptCharCode; k <= kSpOptEditNoPrefix; ++k) {
     if (!HGSpSetOption(ctx, k, kDefaults[k])) return 0;
   }
   return HGSpSetDefaultStyleOptions(ctx);

@@ -63,6 +63,13 @@ struct HGSpContext;
 
 inline constexpr int kSpOptionCount = 46;
 
+// The index of each word by its name: kSpOpt<Name> is word k.
+enum HGSpOptionWord : int {
+#define HGSP_OPTION_INDEX(k, Name, def, block) kSpOpt##Name = k,
+  HGSP_OPTIONS(HGSP_OPTION_INDEX)
+#undef HGSP_OPTION_INDEX
+};
+
 struct HGSpOptions {
   int32_t word[kSpOptionCount];
 };

@@ -1,14 +1,17 @@
 #include "spell/result.h"
 
 #include "base/jaso/jaso.h"
-#include "base/support/id_names.h"
-#include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
 
 namespace {
 
 constexpr int32_t kNoStart = -1;
+// Help-item categories that decide a suggestion's message, and the marks of a help that is shown.
+constexpr uint32_t kCategorySpacingFirst = 101, kCategorySpacingLast = 200;
+constexpr uint32_t kCategoryArchaicFirst = 201, kCategoryArchaicLast = 300;
+constexpr uint32_t kHelpShown = 1;
+constexpr uint32_t kHelpKindNote = 4;
 
 int FreeNode(HGSbRuleNode** node) {
   return HGSbRuleNodeFree(node);
@@ -135,17 +138,18 @@ int HGSpResultAppend(HGSpResult* r, HGSpSuggestion** s, int* duplicate) {
     *duplicate = 1;
     return 1;
   }
+  // The first help item's category may say what the suggestion is; a numbered help is marked to be shown.
   if (HGSbRuleNode* h = item->help.first) {
-    if (h->rule.category >= 201 && h->rule.category <= 300) {
+    if (h->rule.category >= kCategoryArchaicFirst && h->rule.category <= kCategoryArchaicLast) {
       item->code = SPMSG_ARCHAIC;
-    } else if (h->rule.category >= 101 && h->rule.category <= 200) {
+    } else if (h->rule.category >= kCategorySpacingFirst && h->rule.category <= kCategorySpacingLast) {
       item->code = SPMSG_SPACING;
     } else if (item->code == SPMSG_CHECK_SENTENCE && static_cast<int32_t>(h->rule.helpNumber) > 0) {
-      h->rule.useType = 1;
-      if (static_cast<int32_t>(h->rule.helpKind) == -1) h->rule.helpKind = 4;
+      h->rule.useType = kHelpShown;
+      if (static_cast<int32_t>(h->rule.helpKind) == -1) h->rule.helpKind = kHelpKindNote;
     } else if (item->code == SPMSG_CONFUSABLE && static_cast<int32_t>(h->rule.helpNumber) > 0) {
-      h->rule.useType = 1;
-      h->rule.helpKind = 4;
+      h->rule.useType = kHelpShown;
+      h->rule.helpKind = kHelpKindNote;
     }
   }
   if (!hgsp_list::Append(&r->list, item)) return 0;
@@ -563,191 +567,4 @@ HGSpSubstList* HGSpSubstListCopy(const HGSpSubstList* other) {
   HGSpSubstList* list = HGSpSubstListCreate();
   if (list && !HGSpSubstListAppendAll(list, other)) HGSpSubstListFree(&list);
   return list;
-}
-
-// ---- Ignored ranges ----
-
-HGSpIgnoreRange* HGSpIgnoreRangeCreate() {
-  auto* range = HGMemAllocArray<HGSpIgnoreRange>();
-  if (range) HGSpIgnoreRangeInit(range);
-  return range;
-}
-int HGSpIgnoreRangeInit(HGSpIgnoreRange* range) {
-  return HGSpIgnoreRangeInitSpan(range, kNoStart, 0);
-}
-int HGSpIgnoreRangeInitSpan(HGSpIgnoreRange* range, int32_t start, int32_t length) {
-  if (!range) return 0;
-  *range = {start, length, nullptr, nullptr};
-  return 1;
-}
-int HGSpIgnoreRangeClearLinks(HGSpIgnoreRange* range) {
-  if (!range) return 0;
-  hgsp_list::ClearLinks(range);
-  return 1;
-}
-int HGSpIgnoreRangeReset(HGSpIgnoreRange* range) {
-  return HGSpIgnoreRangeInit(range);
-}
-int HGSpIgnoreRangeFree(HGSpIgnoreRange** range) {
-  if (!range) return 0;
-  HGMemFree(*range);
-  *range = nullptr;
-  return 1;
-}
-HGSpIgnoreRange* HGSpIgnoreRangeNew(int32_t start, int32_t length) {
-  if (start < 0 || length < 1) return nullptr;
-  HGSpIgnoreRange* range = HGSpIgnoreRangeCreate();
-  HGSpIgnoreRangeInitSpan(range, start, length);
-  return range;
-}
-HGSpIgnoreRange* HGSpIgnoreRangeCopy(const HGSpIgnoreRange* range) {
-  if (!range) return nullptr;
-  HGSpIgnoreRange* copy = HGSpIgnoreRangeCreate();
-  HGSpIgnoreRangeInitSpan(copy, range->start, range->length);
-  return copy;
-}
-
-HGSpIgnoreList* HGSpIgnoreListCreate() {
-  auto* list = HGMemAllocArray<HGSpIgnoreList>();
-  if (list) hgsp_list::Init(list);
-  return list;
-}
-int HGSpIgnoreListInit(HGSpIgnoreList* list) {
-  return hgsp_list::Init(list);
-}
-int HGSpIgnoreListFreeItems(HGSpIgnoreList* list) {
-  return hgsp_list::FreeItems(list, HGSpIgnoreRangeFree);
-}
-int HGSpIgnoreListClear(HGSpIgnoreList* list) {
-  return HGSpIgnoreListFreeItems(list) && HGSpIgnoreListInit(list);
-}
-int HGSpIgnoreListFree(HGSpIgnoreList** list) {
-  if (!list) return 0;
-  if (!*list) return 1;
-  HGSpIgnoreListFreeItems(*list);
-  HGMemFree(*list);
-  *list = nullptr;
-  return 1;
-}
-int HGSpIgnoreListAppend(HGSpIgnoreList* list, HGSpIgnoreRange* range) {
-  return hgsp_list::Append(list, range);
-}
-int HGSpIgnoreListPosition(const HGSpIgnoreList* list, const HGSpIgnoreRange* range) {
-  return hgsp_list::Position(list, range);
-}
-int HGSpIgnoreListUnlink(HGSpIgnoreList* list, HGSpIgnoreRange* range) {
-  return hgsp_list::Unlink(list, range);
-}
-int HGSpIgnoreListRemove(HGSpIgnoreList* list, HGSpIgnoreRange** range) {
-  if (!range || !HGSpIgnoreListUnlink(list, *range)) return 0;
-  return HGSpIgnoreRangeFree(range);
-}
-int HGSpIgnoreListAppendAll(HGSpIgnoreList* list, const HGSpIgnoreList* other) {
-  return hgsp_list::AppendAll(list, other, HGSpIgnoreRangeCopy, HGSpIgnoreRangeFree);
-}
-int HGSpIgnoreListAppendCopy(HGSpIgnoreList* list, const HGSpIgnoreRange* range) {
-  HGSpIgnoreRange* copy = HGSpIgnoreRangeCopy(range);
-  if (!copy) return 0;
-  if (!HGSpIgnoreListAppend(list, copy)) {
-    HGSpIgnoreRangeFree(&copy);
-    return 0;
-  }
-  return 1;
-}
-HGSpIgnoreList* HGSpIgnoreListFromRange(const HGSpIgnoreRange* range) {
-  HGSpIgnoreList* list = HGSpIgnoreListCreate();
-  if (list && !HGSpIgnoreListAppendCopy(list, range)) HGSpIgnoreListFree(&list);
-  return list;
-}
-HGSpIgnoreList* HGSpIgnoreListFromSpan(int32_t start, int32_t length) {
-  HGSpIgnoreList* list = HGSpIgnoreListCreate();
-  if (list && !HGSpIgnoreListAdd(list, start, length)) HGSpIgnoreListFree(&list);
-  return list;
-}
-HGSpIgnoreList* HGSpIgnoreListCopy(const HGSpIgnoreList* other) {
-  if (!other) return nullptr;
-  HGSpIgnoreList* list = HGSpIgnoreListCreate();
-  if (list && !HGSpIgnoreListAppendAll(list, other)) HGSpIgnoreListFree(&list);
-  return list;
-}
-int HGSpIgnoreListAdd(HGSpIgnoreList* list, int32_t start, int32_t length) {
-  if (!list) return 0;
-  HGSpIgnoreRange* range = HGSpIgnoreRangeNew(start, length);
-  if (!range) return 0;
-  if (!HGSpIgnoreListAppend(list, range)) {
-    HGSpIgnoreRangeFree(&range);
-    return 0;
-  }
-  return 1;
-}
-HGSpIgnoreRange* HGSpIgnoreListFind(const HGSpIgnoreList* list, int32_t start, int32_t length) {
-  if (!list || start < 0 || length < 1) return nullptr;
-  for (HGSpIgnoreRange* r = list->first; r; r = r->next) {
-    if (r->start == start && r->length == length) return r;
-  }
-  return nullptr;
-}
-
-// ---- Message table ----
-
-namespace {
-
-const HGNtaRow kMessages[] = {
-    {SPMSG_SPACING, "띄어쓰기를 바르게 고칩니다."_ks},
-    {SPMSG_NONSTD_WORD, "비표준 단어를 표준 단어로 고칩니다."_ks},
-    {SPMSG_NONSTD_ENDING, "비표준 어미를 표준 어미로 고칩니다."_ks},
-    {SPMSG_NONSTD_PARTICLE, "비표준 조사를 표준 조사로 고칩니다."_ks},
-    {SPMSG_PUNCT_SPACE, "문장 부호 다음에 낱말을 띄어씁니다."_ks},
-    {SPMSG_SAISIOT, "사이시옷 'ㅅ'를 바르게 고칩니다."_ks},
-    {SPMSG_I_HI, "어미 '-이/-히'를 바르게 고칩니다."_ks},
-    {SPMSG_HANJA, "한자 사용이 바르지 않습니다."_ks},
-    {SPMSG_PARTICLE_FORM, "조사를 닿-홀소리에 맞게 고칩니다."_ks},
-    {SPMSG_UNKNOWN_WORD, "입력이 바르지 않거나 등록된 낱말이 아닙니다."_ks},
-    {SPMSG_NONSTD_WORD_PARTICLE, "비표준 단어와 조사를 표준어로 고칩니다."_ks},
-    {SPMSG_NONSTD_WORD_ENDING, "비표준 단어와 어미를 표준어로 고칩니다."_ks},
-    {SPMSG_KEYBOARD_TYPO, "2벌식 자판에서 발생하기 쉬운 오류입니다."_ks},
-    {SPMSG_REPEATED_WORD, "반복되는 단어를 사용하였습니다."_ks},
-    {SPMSG_COMPOUND_SPACING, "복합명사를 단위 명사별로 띄었습니다."_ks},
-    {SPMSG_AUX_SPACING, "보조용언을 본용언과 띄었습니다."_ks},
-    {SPMSG_ARCHAIC, "고어를 현대어로 바꾸었습니다."_ks},
-    {55, "(행정) 순화한 용어만 사용하십시오."_ks},
-    {56, "(행정) 순화 대상 용어와 순화한 용어를 모두 사용할 수 있습니다."_ks},
-    {57, "(행정) 될 수 있으면 순화한 용어를 사용하십시오."_ks},
-    {58, "(생활) 순화한 용어만 사용하십시오."_ks},
-    {59, "(생활) 순화 대상 용어와 순화한 용어를 모두 사용할 수 있습니다."_ks},
-    {60, "(생활) 될 수 있으면 순화한 용어를 사용하십시오."_ks},
-    {61, "(일본어투) 순화한 용어만 사용하십시오."_ks},
-    {62, "(일본어투) 순화 대상 용어와 순화한 용어를 모두 사용할 수 있습니다."_ks},
-    {63, "(일본어투) 될 수 있으면 순화한 용어를 사용하십시오."_ks},
-    {SPMSG_CHECK_SENTENCE, "문장을 확인하십시오"_ks},
-    {SPMSG_HONORIFIC, "높임법에 적합한 단어로 바꾸십시오."_ks},
-    {601,
-     "띄어쓰기에 일관성이 없습니다.\r\n\r\n어떤 곳에서는 붙여쓰고 또 다른 곳에서는 띄어쓰고 있습니다. "
-     "띄어쓰기를 일관되게 하십시오. 복합 명사는 단위 명사별로 띄어쓰는 것이 원칙입니다. 보조 용언은 띄어쓰는 "
-     "것을 원칙으로 하되 붙여쓰는 것을 허용합니다."_ks},
-    {602,
-     "복합 명사 띄어쓰기에 일관성이 없습니다.\r\n\r\n어떤 곳에서는 붙여쓰고 또 다른 곳에서는 띄어쓰고 있습니다. "
-     "띄어쓰기를 일관되게 하십시오. 복합 명사는 단위 명사별로 띄어쓰는 것이 원칙입니다."_ks},
-    {603,
-     "보조 용언 띄어쓰기에 일관성이 없습니다.\r\n\r\n어떤 곳에서는 붙여쓰고 또 다른 곳에서는 띄어쓰고 있습니다. "
-     "띄어쓰기를 일관되게 하십시오. 보조 용언은 띄어쓰는 것을 원칙으로 하되 붙여쓰는 것을 허용합니다."_ks},
-    {SPMSG_CONFUSABLE, "틀리기 쉬운 표현이므로 주의하십시오."_ks},
-    {SPMSG_YUL_RYUL, "틀리기 쉬운 표현 \r\n-율 : 모음이나 ㄴ으로 끝나는 경우, \r\n-률 : ㄴ아닌 받침의 경우"_ks},
-    {SPMSG_NO_CORRECTION, "(교정어 없습니다)"_ks},
-    {0, "****"_ks},
-};
-
-}  // namespace
-
-int32_t HGSpMsgCodeAt(int index) {
-  return index < 0 || index >= kSpMsgCount ? 0 : hgnta::IdAt<int32_t>(kMessages, 0, index);
-}
-const HGByte* HGSpMsgTextAt(int index) {
-  return index < 0 || index >= kSpMsgCount ? nullptr : hgnta::NameAt<int32_t>(kMessages, 0, index);
-}
-const HGByte* HGSpMsgText(int32_t code) {
-  return hgnta::NameById<int32_t>(kMessages, 0, code);
-}
-int32_t HGSpMsgCode(const HGByte* ks) {
-  return hgnta::IdByName<int32_t>(kMessages, 0, ks);
 }

@@ -3,8 +3,8 @@
 // A check reports in an HGSpResult: whether the text holds an error, where it lies (an absolute byte offset and
 // a byte length) and the ordered suggestions, each a jaso text with a message code and help items. Appending
 // drops a text the result already holds; the first suggestion of a text keeps its code. There is no ranking
-// and no limit. The same list discipline (spell/list.h) serves the help items, the substitution candidates of
-// the word checks and the ignored ranges.
+// and no limit. The same list discipline (spell/list.h) serves the help items and the substitution candidates
+// of the word checks; the ignored ranges (spell/ignore_list.h) use it too.
 //
 // Conventions: 1 for success, 0 for failure; a null argument is a failure unless said otherwise. Free functions
 // take the owner's address and clear it. Everything returned as new belongs to the caller.
@@ -18,35 +18,7 @@
 #include "dic/substitution.h"
 #include "spell/api.h"
 #include "spell/list.h"
-
-// ---- Message codes ----
-inline constexpr int32_t SPMSG_SPACING = 1;
-inline constexpr int32_t SPMSG_NONSTD_WORD = 2;
-inline constexpr int32_t SPMSG_NONSTD_ENDING = 3;
-inline constexpr int32_t SPMSG_NONSTD_PARTICLE = 4;
-inline constexpr int32_t SPMSG_PUNCT_SPACE = 5;
-inline constexpr int32_t SPMSG_SAISIOT = 6;
-inline constexpr int32_t SPMSG_I_HI = 7;
-inline constexpr int32_t SPMSG_HANJA = 8;
-inline constexpr int32_t SPMSG_PARTICLE_FORM = 9;
-inline constexpr int32_t SPMSG_NONSTD_WORD_PARTICLE = 10;
-inline constexpr int32_t SPMSG_NONSTD_WORD_ENDING = 11;
-inline constexpr int32_t SPMSG_KEYBOARD_TYPO = 12;
-inline constexpr int32_t SPMSG_REPEATED_WORD = 13;
-inline constexpr int32_t SPMSG_COMPOUND_SPACING = 14;
-inline constexpr int32_t SPMSG_AUX_SPACING = 15;
-inline constexpr int32_t SPMSG_ARCHAIC = 51;
-inline constexpr int32_t SPMSG_UNKNOWN_WORD = 99;
-inline constexpr int32_t SPMSG_CONFUSABLE = 201;
-inline constexpr int32_t SPMSG_YUL_RYUL = 202;
-inline constexpr int32_t SPMSG_CHECK_SENTENCE = 501;
-inline constexpr int32_t SPMSG_HONORIFIC = 502;
-inline constexpr int32_t SPMSG_NO_CORRECTION = 1001;
-// The refined-term and spacing-consistency messages come in three strengths each: the first code of the run.
-inline constexpr int32_t SPMSG_REFINED_ADMIN_FIRST = 55;          // 55, 56, 57
-inline constexpr int32_t SPMSG_REFINED_LIFE_FIRST = 58;           // 58, 59, 60
-inline constexpr int32_t SPMSG_REFINED_JAPANESE_FIRST = 61;       // 61, 62, 63
-inline constexpr int32_t SPMSG_SPACING_INCONSISTENT_FIRST = 601;  // 601, 602, 603
+#include "spell/messages.h"
 
 // ---- Records ----
 
@@ -77,14 +49,6 @@ struct HGSpSubstCandidate {
   HGSpSubstCandidate* next;
 };
 using HGSpSubstList = HGSpListHead<HGSpSubstCandidate>;
-
-struct HGSpIgnoreRange {
-  int32_t start;   // absolute byte offset; -1 when new
-  int32_t length;  // 0 when new
-  HGSpIgnoreRange* prev;
-  HGSpIgnoreRange* next;
-};
-using HGSpIgnoreList = HGSpListHead<HGSpIgnoreRange>;
 
 // ---- Result ----
 HGSpResult* HGSpResultCreate();
@@ -198,39 +162,3 @@ int HGSpSubstListAppendAll(HGSpSubstList* list, const HGSpSubstList* other);
 int HGSpSubstListAppendCopy(HGSpSubstList* list, const HGSpSubstCandidate* c);
 HGSpSubstList* HGSpSubstListFromCand(const HGSpSubstCandidate* c);
 HGSpSubstList* HGSpSubstListCopy(const HGSpSubstList* list);
-
-// ---- Ignored ranges ----
-HGSpIgnoreRange* HGSpIgnoreRangeCreate();
-int HGSpIgnoreRangeInit(HGSpIgnoreRange* range);  // start -1, length 0
-int HGSpIgnoreRangeInitSpan(HGSpIgnoreRange* range, int32_t start, int32_t length);
-int HGSpIgnoreRangeClearLinks(HGSpIgnoreRange* range);
-int HGSpIgnoreRangeFree(HGSpIgnoreRange** range);
-int HGSpIgnoreRangeReset(HGSpIgnoreRange* range);
-HGSpIgnoreRange* HGSpIgnoreRangeNew(int32_t start, int32_t length);  // null for start < 0 or length < 1
-HGSpIgnoreRange* HGSpIgnoreRangeCopy(const HGSpIgnoreRange* range);
-
-HGSpIgnoreList* HGSpIgnoreListCreate();
-int HGSpIgnoreListInit(HGSpIgnoreList* list);
-int HGSpIgnoreListFree(HGSpIgnoreList** list);
-int HGSpIgnoreListFreeItems(HGSpIgnoreList* list);
-int HGSpIgnoreListClear(HGSpIgnoreList* list);
-int HGSpIgnoreListAppend(HGSpIgnoreList* list, HGSpIgnoreRange* range);
-int HGSpIgnoreListPosition(const HGSpIgnoreList* list, const HGSpIgnoreRange* range);
-int HGSpIgnoreListUnlink(HGSpIgnoreList* list, HGSpIgnoreRange* range);
-int HGSpIgnoreListRemove(HGSpIgnoreList* list, HGSpIgnoreRange** range);
-int HGSpIgnoreListAppendAll(HGSpIgnoreList* list, const HGSpIgnoreList* other);
-int HGSpIgnoreListAppendCopy(HGSpIgnoreList* list, const HGSpIgnoreRange* range);
-HGSpIgnoreList* HGSpIgnoreListFromRange(const HGSpIgnoreRange* range);
-HGSpIgnoreList* HGSpIgnoreListFromSpan(int32_t start, int32_t length);
-HGSpIgnoreList* HGSpIgnoreListCopy(const HGSpIgnoreList* list);
-// Appends a new range; start >= 0 and length >= 1, else 0. Duplicates are kept.
-int HGSpIgnoreListAdd(HGSpIgnoreList* list, int32_t start, int32_t length);
-// The first range with exactly this start and length; an overlap is no match.
-HGSpIgnoreRange* HGSpIgnoreListFind(const HGSpIgnoreList* list, int32_t start, int32_t length);
-
-// ---- Message table (EUC-KR texts) ----
-inline constexpr int kSpMsgCount = 34;
-int32_t HGSpMsgCodeAt(int index);                  // 0 outside 0..33
-HGSP_API const HGByte* HGSpMsgTextAt(int index);   // null outside 0..33
-HGSP_API const HGByte* HGSpMsgText(int32_t code);  // null for an unknown code (0 included)
-int32_t HGSpMsgCode(const HGByte* ks);             // 0 when no row has the text

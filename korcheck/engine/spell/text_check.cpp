@@ -16,10 +16,6 @@ namespace {
 constexpr int kCodeSetKs = 1;
 constexpr int kEucKrMode = 0;
 
-int AtomClass(const HGTocAtm* atom) {
-  return static_cast<signed char>(atom->classWord & 0xFF);
-}
-
 // The error span of the result inside the document; `fromStart` also requires the span not to begin before it.
 bool SpanValid(const HGSpResult* r, const HGTocDoc* doc, bool fromStart) {
   const int32_t s = r->start, l = r->length, d = doc->start, n = HGTocDocGetLength(doc);
@@ -72,7 +68,7 @@ int HGSpCheckAtoms(HGSpContext* ctx, HGTocDoc* doc) {
     if (!atom) return 0;
   }
   while (atom) {
-    const int cls = AtomClass(atom);
+    const int cls = HGSpAtomClass(atom);
     if (cls == HCCT_HNG || cls == HCCT_HNGE) {
       HGTocAtm* last = nullptr;
       if (!HGSpCheckAtom(ctx, atom, &last)) return 0;

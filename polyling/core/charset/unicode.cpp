@@ -22,8 +22,48 @@ u16 escapechar(u32 d) {
 
 namespace {
 
-// The code of a code point in a set, or the default when the set does not hold it.
-u8 FromUnicode(const tables::SetTables& set, u32 codepoint, bool* held) {
+constexpr u16 kNotHeld = 0xFFFF;
+
+// Per set, for both directions: the code of each code point below 256, or kNotHeld (text is mostly of that
+// range, and a direct look-up spares it the search), and whether a code converts to UTF-16 as it is (clean,
+// and no escape digit).
+struct LowCodes {
+  u16 code[tables::kSetCount + 1][256];
+  bool plain[tables::kSetCount + 1][256];
+  LowCodes() {
+    for (u32 s = 0; s <= tables::kSetCount; ++s) {
+      const tables::SetTables& set = tables::kSets[s];
+      for (u16& c : code[s]) c = kNotHeld;
+      for (bool& p : plain[s]) p = false;
+      if (!set.from) continue;
+      // The first code of a code point that several codes share wins, as in the search.
+      for (u32 i = 256; i-- > 0;) {
+        const tables::UniPair& p = set.from[i];
+        if (p.codepoint < 256) code[s][p.codepoint] = p.code;
+      }
+      for (u32 b = 1; b < 256; ++b) {
+        const u16 u = set.unicode[b];
+        plain[s][b] =
+            !(u == kDefaultCode && b != kDefaultCode) && !(b >= 0x80 && set.ctype[b] == 0) && escapedigit(u) < 0;
+      }
+    }
+  }
+};
+
+const LowCodes& Low() {
+  static const LowCodes low;
+  return low;
+}
+
+// The code of a code point in a set, or the default when the set does not hold it; `low` is the set's row
+// of LowCodes.
+u8 FromUnicode(u32 setnum, const u16* low, u32 codepoint, bool* held) {
+  if (codepoint < 256) {
+    const u16 code = low[codepoint];
+    *held = code != kNotHeld;
+    return *held ? static_cast<u8>(code) : kDefaultCode;
+  }
+  const tables::SetTables& set = tables::kSets[setnum];
   const tables::UniPair* end = set.from + 256;
   const auto* it =
       std::lower_bound(set.from, end, codepoint, [](const tables::UniPair& p, u32 cp) { return p.codepoint < cp; });
@@ -41,6 +81,7 @@ extern "C" i32 fm_unicode(char* out, const u16* src, i32 language, u8* marks) {
   const u32 setnum = lang_cset(language);
   if (!setnum) return 0;
   const tables::SetTables& set = tables::kSets[setnum];
+  const u16* low = Low().code[setnum];
   u8* dst = Bytes(out);
   i32 unclean = 0;
   for (;; ++src) {
@@ -58,13 +99,13 @@ extern "C" i32 fm_unicode(char* out, const u16* src, i32 language, u8* marks) {
       continue;
     }
     bool held = false;
-    const u8 code = FromUnicode(set, c, &held);
+    const u8 code = FromUnicode(setnum, low, c, &held);
     if (!held) {
       ++unclean;
       u32 value = c;
       for (int k = 0; k < 3; ++k) {
         bool digit_held = false;
-        *dst++ = FromUnicode(set, escapechar(value % kEscapeBase), &digit_held);
+        *dst++ = FromUnicode(setnum, low, escapechar(value % kEscapeBase), &digit_held);
         value /= kEscapeBase;
         if (marks) *marks++ = k == 0 ? 1 : 0;
       }
@@ -80,11 +121,15 @@ extern "C" i32 to_unicode(u16* dst, const char* text, i32 language) {
   const u32 setnum = lang_cset(language);
   if (!setnum) return 0;
   const tables::SetTables& set = tables::kSets[setnum];
+  const bool* plain = Low().plain[setnum];
   const u8* src = Bytes(text);
   i32 unclean = 0;
   u16 digits[3];
   int collected = 0;
   for (;; ++src) {
+    // Most text is plain codes outside an escape: one look-up each.
+    if (collected == 0)
+      for (; plain[*src]; ++src) *dst++ = set.unicode[*src];
     const u8 b = *src;
     if (b == 0) break;
     const u16 u = set.unicode[b];

@@ -45,6 +45,16 @@ struct lextagrec {
   bool ClassTakes(uint32_t stemclass, uint32_t suffix) const;
 };
 
+// Every few entries of a data block, decoded once when a search first reads the block, so that a search
+// starts from the nearest such entry below its query instead of decoding its section from the start.
+struct lexrestarts {
+  enum State : uint8_t { kUnread, kReady, kUnusable };
+  State state = kUnread;
+  std::vector<uint16_t> positions;  // where each kept entry's letters end in the block
+  std::vector<uint32_t> keys;       // where each kept entry's decoded key starts in text
+  std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
+};
+
 }  // namespace pl
 
 // One open lexicon. The head bytes come first, as in every handle of the library.
@@ -57,6 +67,7 @@ struct lexhandle {
   std::vector<const uint8_t*> fragments;  // by fragment index, into strings
   std::vector<uint8_t> digraphs;          // two bytes per digraph index
   std::vector<const uint8_t*> blockkeys;  // block-first keys, into strings
+  uint16_t keysbelow[257] = {};           // how many block-first keys start with a byte below each value
   pl::lexcodes codes;                     // how the bytes of a block are read
 
   pl::Stream file = nullptr;
@@ -84,6 +95,8 @@ struct lexhandle {
   uint8_t accent = 0;     // matched only with accents ignored
   uint8_t split = 0;      // the fetch hook had to split the word
 
+  std::vector<pl::lexrestarts> restarts;  // by data block; sized at the first search
+
   pl::phonquery query;  // the phonetic query of the last correction
   std::unique_ptr<pl::lextagrec> tags;
 };
@@ -95,8 +108,16 @@ int lexblockcount(const char* path, uint32_t block, uint32_t* err);
 int lexload(lexhandle* lex, int n);
 
 // --- Lookup.
-// Compares a query key with a stored key; stored escape pairs never make the stored key larger.
-int lexcmp(const uint8_t* query, const uint8_t* stored);
+// Compares a query key with a stored key; stored escape pairs never make the stored key larger. Inline: the
+// block and restart searches call it in their inner loops.
+inline int lexcmp(const uint8_t* query, const uint8_t* stored) {
+  for (uint32_t i = 0;; ++i) {
+    const uint8_t q = query[i];
+    const uint8_t s = stored[i];
+    if (s == 0) return q;
+    if (q != s) return s == kLexEscape ? q : static_cast<int>(q) - static_cast<int>(s);
+  }
+}
 void lexblockfind(lexhandle* lex, const uint8_t* key);
 int lexread(lexhandle* lex);
 // Decodes the letter part at the cursor onto the key.

@@ -2,7 +2,10 @@
 // the category pairs. Every byte of a block is read through the handle's entry cursor; a block that breaks
 // the format (a drop longer than the key, a raw run or block without an end, a code beyond its table, a
 // section offset past the block) reads like a failed read.
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "core/base/page_cache.h"
 #include "core/lexicon/lexicon.h"
@@ -32,105 +35,143 @@ Walk WalkLetters(lexhandle* lex, Emit&& emit) {
   const lexcodes& k = lex->codes;
   const u8* p = c.block + c.pos;
   const u8* const end = c.block + kLexBlockSize;
-  Walk result = kWalked;
-  while (p < end) {
+  for (;; ++p) {
+    if (p == end) return Malformed(c);  // a block without an end
     const u8 b = *p;
-    if (b < k.pairs) {
-      if (b == 0) break;
-      ++p;
-      if (!emit(b)) {
-        result = kStopped;
-        break;
+    switch (k.kind[b]) {
+      case lexcodes::kLetter:
+        if (!emit(b)) break;
+        continue;
+      case lexcodes::kEnd:
+      case lexcodes::kStart:  // the next entry's start code
+        c.pos = static_cast<u32>(p - c.block);
+        return kWalked;
+      case lexcodes::kDigraph: {
+        const u8* d = lex->digraphs.data() + 2 * (b - k.digfirst);
+        if (!emit(d[0]) || !emit(d[1])) break;
+        continue;
       }
-      if (b == kLexRawRun) {
+      case lexcodes::kEscape:
+        if (end - p < 2 || p[1] == 0) return Malformed(c);
+        ++p;
+        if (!emit(b) || !emit(*p)) break;
+        continue;
+      case lexcodes::kRawRun:
+        if (!emit(b)) break;
         // Raw bytes up to the escape pair that ends the run.
-        while (p < end && *p != kLexEscape) {
-          if (*p == 0) return Malformed(c);
-          if (!emit(*p++)) {
-            c.pos = static_cast<u32>(p - c.block);
-            return kStopped;
-          }
+        for (; p + 1 != end && p[1] != kLexEscape; ++p) {
+          if (p[1] == 0) return Malformed(c);
+          if (!emit(p[1])) break;
         }
-        if (p == end) break;
-      }
-      continue;
+        if (p + 1 != end && p[1] != kLexEscape) {
+          ++p;
+          break;
+        }
+        continue;
+      default:
+        return Malformed(c);
     }
-    if (b < k.digfirst) break;  // the next entry's start code
-    if (b == kLexEscape) {
-      if (end - p < 2 || p[1] == 0) return Malformed(c);
-      if (!emit(b) || !emit(p[1])) {
-        result = kStopped;
-        p += 2;
-        break;
-      }
-      p += 2;
-      continue;
-    }
-    if (b >= k.digend) return Malformed(c);  // a digraph code beyond the table
-    const u8* d = lex->digraphs.data() + 2 * (b - k.digfirst);
-    ++p;
-    if (!emit(d[0]) || !emit(d[1])) {
-      result = kStopped;
-      break;
-    }
+    // Emit stopped the walk inside the entry.
+    c.pos = static_cast<u32>(p + 1 - c.block);
+    return kStopped;
   }
-  if (p == end && result == kWalked) return Malformed(c);  // a block without an end
-  c.pos = static_cast<u32>(p - c.block);
-  return result;
 }
 
-// Decodes the letter part at the cursor onto the key.
+// Decodes the letter part at the cursor onto the key, up to the next start code or the block's end; it
+// accepts what WalkLetters accepts, reading each byte by its kind. A key that would grow past its limit, like
+// a malformed part, turns the cursor bad.
 bool DecodeLetters(lexhandle* lex) {
   entrycursor& c = lex->cursor;
-  u32 n = c.keylen;
-  u8* key = c.key;
-  bool fits = true;
-  const Walk w = WalkLetters(lex, [&](u8 b) {
-    if (n >= kLexMaxKey) return fits = false;
-    key[n++] = b;
-    return true;
-  });
-  c.keylen = n;
-  key[n] = 0;
-  if (!fits) return Bad(c);
-  return w == kWalked;
-}
-
-// Counts the decoded length of the letter part at the cursor without writing it. The scan skips most
-// entries this way, so it reads the bytes directly; it accepts exactly what WalkLetters accepts.
-bool SkipLetters(lexhandle* lex, u32* length) {
-  entrycursor& c = lex->cursor;
+  if (!c.ok) return false;
   const lexcodes& k = lex->codes;
   const u8* p = c.block + c.pos;
   const u8* const end = c.block + kLexBlockSize;
-  u32 n = 0;
-  for (;;) {
-    if (p == end) return Bad(c);
+  u8* const key = c.key;
+  u32 n = c.keylen;
+  const auto fail = [&] {
+    c.keylen = n;
+    key[n] = 0;
+    return Bad(c);
+  };
+  for (;; ++p) {
+    if (p == end) return fail();
     const u8 b = *p;
-    if (b < k.pairs) {
-      if (b == 0) break;
-      ++p;
-      ++n;
-      if (b == kLexRawRun) {
-        for (; p != end && *p != kLexEscape; ++p, ++n)
-          if (*p == 0) return Bad(c);
+    switch (k.kind[b]) {
+      case lexcodes::kLetter:
+        if (n >= kLexMaxKey) return fail();
+        key[n++] = b;
+        // The rest of a run of letter codes, as far as the key has room.
+        while (p + 1 != end && k.kind[p[1]] == lexcodes::kLetter && n < kLexMaxKey) key[n++] = *++p;
+        continue;
+      case lexcodes::kEnd:
+      case lexcodes::kStart:
+        c.pos = static_cast<u32>(p - c.block);
+        c.keylen = n;
+        key[n] = 0;
+        return true;
+      case lexcodes::kDigraph: {
+        if (n + 2 > kLexMaxKey) return fail();
+        const u8* d = lex->digraphs.data() + 2 * (b - k.digfirst);
+        key[n++] = d[0];
+        key[n++] = d[1];
+        continue;
       }
-    } else if (b < k.digfirst) {
-      break;
-    } else if (b == kLexEscape) {
-      if (end - p < 2 || p[1] == 0) return Bad(c);
-      p += 2;
-      n += 2;
-    } else if (b < k.digend) {
-      ++p;
-      n += 2;
-    } else {
-      return Bad(c);
+      case lexcodes::kEscape:
+        if (end - p < 2 || p[1] == 0 || n + 2 > kLexMaxKey) return fail();
+        key[n++] = b;
+        key[n++] = *++p;
+        continue;
+      case lexcodes::kRawRun:
+        if (n >= kLexMaxKey) return fail();
+        key[n++] = b;
+        // Raw bytes up to the escape pair that ends the run.
+        for (; p + 1 != end && p[1] != kLexEscape; ++p) {
+          if (p[1] == 0 || n >= kLexMaxKey) return fail();
+          key[n++] = p[1];
+        }
+        continue;
+      default:
+        return fail();
     }
   }
-  c.pos = static_cast<u32>(p - c.block);
-  *length = n;
-  return true;
+}
+
+// Counts the decoded length of the letter part at `p` without writing it, and moves `p` to the byte after
+// it. The scan skips most entries this way, so it reads the bytes directly; it accepts exactly what
+// WalkLetters accepts. False for a malformed part.
+bool SkipLetters(const lexcodes& k, const u8* end, const u8** at, u32* length) {
+  const u8* p = *at;
+  u32 n = 0;
+  for (;; ++p) {
+    // Runs of letter codes are by far the most common part.
+    const u8* const letters = p;
+    while (p != end && k.kind[*p] == lexcodes::kLetter) ++p;
+    n += static_cast<u32>(p - letters);
+    if (p == end) return false;
+    switch (k.kind[*p]) {
+      case lexcodes::kDigraph:
+        n += 2;
+        continue;
+      case lexcodes::kEnd:
+      case lexcodes::kStart:
+        *at = p;
+        *length = n;
+        return true;
+      case lexcodes::kEscape:
+        if (end - p < 2 || p[1] == 0) return false;
+        ++p;
+        n += 2;
+        continue;
+      case lexcodes::kRawRun:
+        ++n;
+        // Raw bytes up to the escape pair that ends the run.
+        for (; p + 1 != end && p[1] != kLexEscape; ++p, ++n)
+          if (p[1] == 0) return false;
+        continue;
+      default:
+        return false;
+    }
+  }
 }
 
 // Reads the start code at the cursor: how many codes it drops and the fragment it appends (or null).
@@ -162,23 +203,17 @@ u32 EntryStep(const lexhandle* lex) {
   return count == 0 ? 1 : count;
 }
 
-// Start of section i (1..7) of the loaded block, relative to its first offset byte; 0 when it does not exist.
-u32 SectionStart(const lexhandle* lex, u32 section) {
+// How far section i + 1 of the loaded block starts after section i (section 0 starts at the first offset
+// byte), when its offset byte is not 0. The starts are sums of these, so a loop over the sections adds them up.
+u32 SectionLength(const lexhandle* lex, u32 i) {
   const entrycursor& c = lex->cursor;
-  u32 start = 0;
-  for (u32 i = 0; i < section; ++i) {
-    const u8 li = c.block[c.offsets + i];
-    if (li == 0) return 0;
-    start += lex->header.bias + li + ((c.sectionflags >> i) & 1 ? 256 : 0);
-  }
-  return start;
+  return lex->header.bias + c.block[c.offsets + i] + ((c.sectionflags >> i) & 1 ? 256 : 0);
 }
 
-// Compares the query with the first key of section i (1..7) of the loaded block as lexcmp does, decoding
-// only up to the first difference. *ok turns false for a malformed section.
-int CompareSection(lexhandle* lex, u32 section, const u8* query, bool* ok) {
+// Compares the query with the first key of the section that starts `start` bytes after the first offset
+// byte, as lexcmp does, decoding only up to the first difference. *ok turns false for a malformed section.
+int CompareSection(lexhandle* lex, u32 start, const u8* query, bool* ok) {
   entrycursor& c = lex->cursor;
-  const u32 start = SectionStart(lex, section);
   *ok = false;
   if (start == 0 || c.offsets + start >= kLexBlockSize) return Bad(c);
   c.pos = c.offsets + start;
@@ -200,21 +235,125 @@ int CompareSection(lexhandle* lex, u32 section, const u8* query, bool* ok) {
   return decided ? cmp : query[i];
 }
 
-// Puts the key to the first key of section i of the loaded block, the cursor after its letters.
-bool EnterSection(lexhandle* lex, u32 section) {
+// Puts the key to the loaded block's first key, the cursor after the offset bytes.
+bool EnterBlock(lexhandle* lex) {
   entrycursor& c = lex->cursor;
-  if (section == 0) {
-    c.SetKey(lex->blockkeys[lex->curblock]);
-    c.pos = c.offsets + kLexSectionBytes;
-    return c.ok;
-  }
-  const u32 start = SectionStart(lex, section);
+  c.SetKey(lex->blockkeys[lex->curblock]);
+  c.pos = c.offsets + kLexSectionBytes;
+  return c.ok;
+}
+
+// Puts the key to the first key of the section that starts `start` bytes after the first offset byte,
+// the cursor after its letters.
+bool EnterSection(lexhandle* lex, u32 start) {
+  entrycursor& c = lex->cursor;
   if (start == 0 || c.offsets + start >= kLexBlockSize) return Bad(c);
   c.pos = c.offsets + start;
   c.keylen = 0;
   c.key[0] = 0;
   // A section's first key is complete: at least its two bin bytes.
   return DecodeLetters(lex) && (c.keylen >= 2 || Bad(c));
+}
+
+// Restart points: every kRestartEvery-th entry of a block, with its decoded key.
+constexpr u32 kRestartEvery = 4;
+
+// The letters of a key: its bytes up to the first escape pair.
+u32 LetterLength(const u8* key, u32 length) {
+  u32 n = 0;
+  while (n < length && key[n] != kLexEscape) ++n;
+  return n;
+}
+
+// Whether the letters of key a sort strictly below those of key b.
+bool LettersBelow(const u8* a, u32 alength, const u8* b, u32 blength) {
+  const u32 an = LetterLength(a, alength);
+  const u32 bn = LetterLength(b, blength);
+  const int cmp = std::memcmp(a, b, an < bn ? an : bn);
+  return cmp < 0 || (cmp == 0 && an < bn);
+}
+
+// Decodes the loaded block from its first entry to its end, keeping the restart points. A search from a
+// restart point finds what the search from a section start finds, so the index is kept only when that
+// holds: every entry decodes, the letters of the entries rise, and each section starts at an entry that
+// drops the whole key. Otherwise the block is searched by its sections, as it always can be.
+bool BuildRestarts(lexhandle* lex, lexrestarts* index) {
+  entrycursor& c = lex->cursor;
+  index->positions.clear();
+  index->keys.clear();
+  index->text.clear();
+  // Letter starts of the entries that drop the whole key: the only legal section starts.
+  std::vector<u16> fresh;
+  if (!EnterBlock(lex)) return false;
+  u8 previous[kLexMaxKey + 1];
+  u32 previouslength = 0;
+  for (u32 n = 0;; ++n) {
+    if (n > 0 && !LettersBelow(previous, previouslength, c.key, c.keylen)) return false;
+    if (n % kRestartEvery == 0) {
+      index->positions.push_back(static_cast<u16>(c.pos));
+      index->keys.push_back(static_cast<u32>(index->text.size()));
+      index->text.insert(index->text.end(), c.key, c.key + c.keylen + 1);
+    }
+    std::memcpy(previous, c.key, c.keylen);
+    previouslength = c.keylen;
+    const u8 b = c.Peek();
+    if (!c.ok) return false;
+    if (b == 0) break;
+    u32 drop = 0;
+    const u8* fragment = nullptr;
+    if (!ReadStart(lex, &drop, &fragment) || !c.Drop(drop)) return false;
+    const u32 letters = c.pos;
+    const bool whole = c.keylen == 0 && !fragment;
+    if (fragment && !c.AppendText(fragment)) return false;
+    if (!DecodeLetters(lex)) return false;
+    if (whole && c.keylen >= 2) fresh.push_back(static_cast<u16>(letters));
+  }
+  u32 start = 0;
+  for (u32 i = 0; i < kLexSectionBytes && c.block[c.offsets + i] != 0; ++i) {
+    start += SectionLength(lex, i);
+    if (start == 0 || c.offsets + start >= kLexBlockSize) return false;
+    if (!std::binary_search(fresh.begin(), fresh.end(), static_cast<u16>(c.offsets + start))) return false;
+  }
+  return true;
+}
+
+// The restart points of the loaded block, built on first use; null when the block has none.
+const lexrestarts* Restarts(lexhandle* lex) {
+  try {
+    if (lex->restarts.size() != static_cast<std::size_t>(lex->header.nblocks)) {
+      lex->restarts.clear();
+      lex->restarts.resize(lex->header.nblocks);
+    }
+    lexrestarts& index = lex->restarts[lex->curblock];
+    if (index.state == lexrestarts::kUnread) {
+      index.state = lexrestarts::kUnusable;
+      if (BuildRestarts(lex, &index)) index.state = lexrestarts::kReady;
+    }
+    return index.state == lexrestarts::kReady ? &index : nullptr;
+  } catch (const std::bad_alloc&) {
+    lex->restarts.clear();
+    return nullptr;
+  }
+}
+
+// Puts the cursor on the last restart point whose letters are not above the query (the block's first
+// entry when none is).
+void EnterRestart(lexhandle* lex, const lexrestarts& index, const u8* query) {
+  entrycursor& c = lex->cursor;
+  std::size_t lo = 0;
+  std::size_t hi = index.keys.size() - 1;
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (lexcmp(query, index.text.data() + index.keys[mid]) < 0)
+      hi = mid - 1;
+    else
+      lo = mid;
+  }
+  const std::size_t end = lo + 1 < index.keys.size() ? index.keys[lo + 1] : index.text.size();
+  c.keylen = static_cast<u32>(end - index.keys[lo] - 1);
+  std::memcpy(c.key, index.text.data() + index.keys[lo], c.keylen + 1);
+  c.pos = index.positions[lo];
+  c.ok = true;
 }
 
 }  // namespace
@@ -283,11 +422,13 @@ int lexnextblock(lexhandle* lex) {
   if (lex->curblock + 1 >= lex->header.nblocks) return 0;
   ++lex->curblock;
   if (!lexread(lex)) return 0;
-  return EnterSection(lex, 0) ? 1 : 0;
+  return EnterBlock(lex) ? 1 : 0;
 }
 
 int lexscan(lexhandle* lex, const u8* query) {
   entrycursor& c = lex->cursor;
+  const lexcodes& k = lex->codes;
+  const u8* const blockend = c.block + kLexBlockSize;
   u32 p = 0;
   for (;;) {
     if (!c.ok) return 0;
@@ -305,32 +446,67 @@ int lexscan(lexhandle* lex, const u8* query) {
       }
     }
     const u32 m = i;
+    // The entries that keep the smaller byte at m are skipped: only their key length matters, so the
+    // loop reads their bytes straight from the block.
+    const u8* at = c.block + c.pos;
+    u32 keylen = c.keylen;
     for (;;) {
-      const u8 b = c.Peek();
-      if (!c.ok || b == 0) return 0;
-      u32 drop = 0;
-      const u8* fragment = nullptr;
-      if (!ReadStart(lex, &drop, &fragment)) return 0;
-      if (drop > c.keylen) {
-        c.ok = false;
+      if (at == blockend) return Bad(c);
+      const u8 b = *at;
+      if (b == 0) {
+        c.pos = static_cast<u32>(at - c.block);
+        c.keylen = keylen;
         return 0;
       }
-      const u32 end = c.keylen - drop;
-      if (end <= m) {
+      if (k.kind[b] != lexcodes::kStart) return Bad(c);
+      u32 drop = 0;
+      const u8* fragment = nullptr;
+      if (b < k.longdrop) {
+        drop = b - k.pairs;
+        ++at;
+      } else if (b == k.longdrop) {
+        if (blockend - at < 2 || at[1] < k.pairs) return Bad(c);
+        drop = 15 + (at[1] - k.pairs);
+        at += 2;
+      } else {
+        const u32 f = b - k.fragfirst;
+        drop = lex->dropcounts[f];
+        fragment = lex->fragments[f];
+        ++at;
+      }
+      if (drop > keylen) return Bad(c);
+      const u32 kept = keylen - drop;
+      if (kept <= m) {
+        c.pos = static_cast<u32>(at - c.block);
+        c.keylen = keylen;
         c.Drop(drop);
         if (fragment && !c.AppendText(fragment)) return 0;
         if (!DecodeLetters(lex)) return 0;
-        p = end;
+        p = kept;
         break;
       }
-      // This entry keeps the smaller byte at m: skip it, keeping only the key's length right.
-      c.keylen = end;
+      keylen = kept;
+      if (fragment) keylen += static_cast<u32>(std::strlen(reinterpret_cast<const char*>(fragment)));
       u32 length = 0;
-      if (fragment && !c.Advance(static_cast<u32>(std::strlen(reinterpret_cast<const char*>(fragment))))) return 0;
-      if (!SkipLetters(lex, &length) || !c.Advance(length)) return 0;
+      if (keylen > kLexMaxKey || !SkipLetters(k, blockend, &at, &length)) return Bad(c);
+      keylen += length;
+      if (keylen > kLexMaxKey) return Bad(c);
     }
   }
 }
+
+namespace {
+
+// Scans on from the cursor, into the following blocks while the query lies beyond a block's end.
+int ScanOn(lexhandle* lex, const u8* query) {
+  for (;;) {
+    const int r = lexscan(lex, query);
+    if (r != 0) return r;
+    if (!lex->cursor.ok || !lexnextblock(lex)) return 0;
+  }
+}
+
+}  // namespace
 
 int lexsearch(lexhandle* lex, const u8* query, int mode) {
   entrycursor& c = lex->cursor;
@@ -347,18 +523,28 @@ int lexsearch(lexhandle* lex, const u8* query, int mode) {
     return 1;
   }
   if (!lexread(lex)) return 0;
-  u32 section = 0;
+  const lexrestarts* index = counting ? nullptr : Restarts(lex);
+  if (index) {
+    EnterRestart(lex, *index, query);
+    return ScanOn(lex, query);
+  }
+  // The last section whose first key is not above the query, and its start; none: the block's first key.
+  bool insection = false;
+  u32 start = 0;
+  u32 entered = 0;
   for (u32 i = 0; i < kLexSectionBytes; ++i) {
     if (c.block[c.offsets + i] == 0) break;
+    start += SectionLength(lex, i);
     bool ok = false;
-    const int cmp = CompareSection(lex, i + 1, query, &ok);
+    const int cmp = CompareSection(lex, start, query, &ok);
     if (!ok) return 0;
     if (cmp < 0) break;
     if (counting) c.ordinal += lex->header.bias + c.nibbles[i];
-    if (cmp == 0) return EnterSection(lex, i + 1) ? 1 : 0;
-    section = i + 1;
+    if (cmp == 0) return EnterSection(lex, start) ? 1 : 0;
+    insection = true;
+    entered = start;
   }
-  if (!EnterSection(lex, section)) return 0;
+  if (!(insection ? EnterSection(lex, entered) : EnterBlock(lex))) return 0;
   if (counting) {
     for (;;) {
       const int cmp = lexcmp(query, c.key);
@@ -367,11 +553,7 @@ int lexsearch(lexhandle* lex, const u8* query, int mode) {
       if (c.Peek() == 0 || !lexnextentry(lex)) return 0;
     }
   }
-  for (;;) {
-    const int r = lexscan(lex, query);
-    if (r != 0) return r;
-    if (!c.ok || !lexnextblock(lex)) return 0;
-  }
+  return ScanOn(lex, query);
 }
 
 int lexstrip(lexhandle* lex) {

@@ -55,9 +55,28 @@ struct lexcodes {
   uint32_t digfirst = 0;   // A + 16 + F
   uint32_t digend = 0;     // A + 16 + F + D, at most 255
 
+  // What each byte is in a block's letter part, from the counts above (Classify sets it): a scan then
+  // reads a byte with one look-up.
+  enum ByteKind : uint8_t { kEnd, kLetter, kRawRun, kStart, kEscape, kDigraph, kBad };
+  uint8_t kind[256] = {};
+
   bool IsLetter(uint32_t b) const { return b != 0 && b < pairs; }
   bool IsStart(uint32_t b) const { return b >= pairs && b < digfirst; }
   bool IsDigraph(uint32_t b) const { return b >= digfirst && b < digend; }
+  void Classify() {
+    for (uint32_t b = 0; b < 256; ++b) {
+      if (b == 0)
+        kind[b] = kEnd;
+      else if (b < pairs)
+        kind[b] = b == kLexRawRun ? kRawRun : kLetter;
+      else if (b < digfirst)
+        kind[b] = kStart;
+      else if (b == kLexEscape)
+        kind[b] = kEscape;
+      else
+        kind[b] = b < digend ? kDigraph : kBad;
+    }
+  }
 };
 
 // First file block of the data: the first block boundary after the string area.

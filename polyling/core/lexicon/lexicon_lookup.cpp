@@ -9,18 +9,13 @@
 
 namespace pl {
 
-int lexcmp(const u8* query, const u8* stored) {
-  for (u32 i = 0;; ++i) {
-    const u8 q = query[i];
-    const u8 s = stored[i];
-    if (s == 0) return q;
-    if (q != s) return s == kLexEscape ? q : static_cast<int>(q) - static_cast<int>(s);
-  }
-}
-
 void lexblockfind(lexhandle* lex, const u8* key) {
-  int lo = 0;
-  int hi = lex->header.nblocks - 1;
+  // Blocks are ordered by their first keys, so the one sought lies among those that start with the key's
+  // first byte, or is the last one before them.
+  const int below = lex->keysbelow[key[0]];
+  const int upto = lex->keysbelow[key[0] + 1];
+  int lo = below > 0 ? below - 1 : 0;
+  int hi = upto > 0 ? upto - 1 : 0;
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
     if (lexcmp(key, lex->blockkeys[mid]) < 0)
@@ -35,8 +30,11 @@ void lexblockfind(lexhandle* lex, const u8* key) {
 int lexfetch(lexhandle* lex, const u8* word, u32 wordclass) {
   u8 query[kPhonKeySize];
   lex->accent = 0;
-  if (phfull(word, query, lex->header.flags & kLexFixedBin, lex->alphabet) == 0) return 0;
-  if (std::strlen(reinterpret_cast<const char*>(query)) > kLexMaxKey) return 0;
+  // The key's text length decides. It is the length returned unless a bin byte is 0, so it is counted only
+  // for a long key.
+  const u32 length = phfull(word, query, lex->header.flags & kLexFixedBin, lex->alphabet);
+  if (length == 0) return 0;
+  if (length > kLexMaxKey && std::strlen(reinterpret_cast<const char*>(query)) > kLexMaxKey) return 0;
   const int found = lexsearch(lex, query, 0);
   if (found == 1) return lexstrip(lex);
   if (!(lex->mode & 2)) return 0;

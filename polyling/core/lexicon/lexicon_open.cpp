@@ -45,6 +45,7 @@ bool CheckCounts(lexhandle* lex) {
   k.fragfirst = pairs + 16;
   k.digfirst = pairs + 16 + h.nfrag;
   k.digend = k.digfirst + h.ndig;
+  k.Classify();
   return true;
 }
 
@@ -66,6 +67,10 @@ bool IndexStrings(lexhandle* lex) {
     key = in.String(&n);
     if (!key || n < 2 || n > kLexMaxKey) return false;
   }
+  std::uint32_t counts[256] = {};
+  for (const u8* key : lex->blockkeys) ++counts[key[0]];
+  lex->keysbelow[0] = 0;
+  for (u32 v = 0; v < 256; ++v) lex->keysbelow[v + 1] = static_cast<uint16_t>(lex->keysbelow[v] + counts[v]);
   for (const u8 d : lex->dropcounts)
     if (d > kLexMaxKey) return false;
   for (const u8 d : lex->digraphs)

@@ -189,12 +189,23 @@ void phbinmap(const u8* code, u8* out, const phonhandle* ph) {
   out[n] = 0;
 }
 
+namespace {
+
+// Whether string a sorts below string b, byte by byte (the code strings are short: no library call).
+bool Below(const u8* a, const u8* b) {
+  for (; *a == *b; ++a, ++b)
+    if (*a == 0) return false;
+  return *a < *b;
+}
+
+}  // namespace
+
 void phbinsearch(const u8* mapped, u8 bin[3], const phonhandle* ph) {
   u32 lo = 0;
   u32 hi = ph->w0 - 1;
   while (lo < hi) {
     const u32 mid = (lo + hi + 1) / 2;
-    if (std::strcmp(reinterpret_cast<const char*>(mapped), reinterpret_cast<const char*>(ph->codestrings[mid])) < 0)
+    if (Below(mapped, ph->codestrings[mid]))
       hi = mid - 1;
     else
       lo = mid;

@@ -67,7 +67,7 @@ i32 uncatletter(const u8* letter, iswctx* ctx, const u8* lower) {
   (void)letter;
   const i32 language = ctx->language;
   const u8 c = lower[0];
-  const bool english = language == 1 || language == 6 || language == 29;
+  const bool english = language == PL_LANG_ENGLISH || language == PL_LANG_ENGLISH2 || language == PL_LANG_ENGLISH3;
   if (english && c == 'i' && !(ctx->flags & PL_ISW_OTHER_CASE)) return 0;
   return SingleLetters(language).find(static_cast<char>(c)) != std::string_view::npos ? 1 : 0;
 }

@@ -91,29 +91,35 @@ u32 do_flag(const u8* word, u8* out, i32 language) {
   while (IsMarker(*p)) form.Put(*p++);
   const u8* given = word;  // the word as given, with its markers
 
-  // The normalised copy.
-  u8 copy[PL_LEXFORM_SIZE];
+  // The normalised copy. Only Dutch and the transcribed German change letters; elsewhere the copy is the
+  // word itself, up to the same length.
+  u8 buffer[PL_LEXFORM_SIZE];
+  const u8* copy = buffer;
   u32 n = 0;
   u32 flags = 0;
-  for (; *p && n + 1 < sizeof copy; ++p) {
-    const u8 c = *p;
-    if (language == PL_LANG_DUTCH && (c == 'i' || c == 'I') && p[1] && lower[p[1]] == 'j') {
-      copy[n++] = c == 'i' ? kDutchLigatureLower : kDutchLigatureUpper;
-      if ((c == 'i') != (p[1] == 'j')) flags |= 16;
-      ++p;
-      continue;
-    }
-    if (language == PL_LANG_GERMAN2) {
-      if ((c == 'A' || c == 'O' || c == 'U') && p[1] == 'e') {
-        copy[n++] = c == 'A' ? kUmlautA : c == 'O' ? kUmlautO : kUmlautU;
+  if (language == PL_LANG_DUTCH || language == PL_LANG_GERMAN2) {
+    for (; *p && n + 1 < sizeof buffer; ++p) {
+      const u8 c = *p;
+      if (language == PL_LANG_DUTCH && (c == 'i' || c == 'I') && p[1] && lower[p[1]] == 'j') {
+        buffer[n++] = c == 'i' ? kDutchLigatureLower : kDutchLigatureUpper;
+        if ((c == 'i') != (p[1] == 'j')) flags |= 16;
         ++p;
         continue;
       }
-      if (c == kUmlautA || c == kUmlautO || c == kUmlautU) flags |= 16;
+      if (language == PL_LANG_GERMAN2) {
+        if ((c == 'A' || c == 'O' || c == 'U') && p[1] == 'e') {
+          buffer[n++] = c == 'A' ? kUmlautA : c == 'O' ? kUmlautO : kUmlautU;
+          ++p;
+          continue;
+        }
+        if (c == kUmlautA || c == kUmlautO || c == kUmlautU) flags |= 16;
+      }
+      buffer[n++] = c;
     }
-    copy[n++] = c;
+  } else {
+    copy = p;
+    while (p[n] && n + 1 < sizeof buffer) ++n;
   }
-  copy[n] = 0;
 
   u32 uppers = 0;
   bool lowers = false;
@@ -121,12 +127,12 @@ u32 do_flag(const u8* word, u8* out, i32 language) {
   bool inner_stop = false;
   for (u32 i = 0; i < n; ++i) {
     const u8 c = copy[i];
-    const u32 position = i + 1;
     if (c == kPairSeparator) return 0;
     if (attr[c] & kAttrAlphabet) {
-      if (ctype[c] & kClassUpper) ++uppers;
-      if (ctype[c] & kClassLower) lowers = true;
-      if ((c == '.') == (position % 2 == 1)) alternating = false;
+      uppers += (ctype[c] & kClassUpper) ? 1 : 0;
+      lowers = lowers || (ctype[c] & kClassLower);
+      // Letters at odd positions (from 1) and full stops at even ones alternate, as in "i.e.".
+      if ((c == '.') != (i % 2 == 1)) alternating = false;
       if (c == '.' && i + 1 < n) inner_stop = true;
     } else {
       flags |= 16;

@@ -331,7 +331,12 @@ i32 clamword(const char* word, dicthandle* handle, u32* value, u32* accent) {
   u8 form[PL_LEXFORM_SIZE];
   const u32 wordclass = doflags(Bytes(word), form, h->head.language);
   if (wordclass == 0) return 0;
-  const u32 v = clamfetc(form, wordclass, h, retry);
+  u32 v = 0;
+  try {
+    v = clamfetc(form, wordclass, h, retry);
+  } catch (const std::bad_alloc&) {
+    return 0;  // a block that cannot be read into memory: the word is not known
+  }
   if (v == 0) return 0;
   *value = v;
   if (h->accent) *accent = 1;
@@ -344,15 +349,19 @@ void clamcorr(const char* word, u32, dicthandle* handle, pl_sink_fn sink, void* 
   u8 bin[3] = {};
   phoncorrprep(Bytes(word), 0, h->alphabet, sink, arg, &h->query, bin);
   if (!bin[0] || !bin[1]) return;
-  Cursor c;
-  if (!h->tree.Seek(Key{bin[0], bin[1]}, c)) return;
-  for (; c.valid(); h->tree.Next(c)) {
-    const Key& k = c.entry().key;
-    if (k.size() < 2 || k[0] != bin[0] || k[1] != bin[1]) return;
-    if (!c.entry().value) continue;
-    const Key code = Terminated(MarkerFree(Key(k.begin() + 2, k.end())));
-    const u8 infos[2] = {static_cast<u8>(c.entry().value & 0xFF), 0};
-    phoncorr(code.data(), infos, &h->query);
+  try {
+    Cursor c;
+    if (!h->tree.Seek(Key{bin[0], bin[1]}, c)) return;
+    for (; c.valid(); h->tree.Next(c)) {
+      const Key& k = c.entry().key;
+      if (k.size() < 2 || k[0] != bin[0] || k[1] != bin[1]) return;
+      if (!c.entry().value) continue;
+      const Key code = Terminated(MarkerFree(Key(k.begin() + 2, k.end())));
+      const u8 infos[2] = {static_cast<u8>(c.entry().value & 0xFF), 0};
+      phoncorr(code.data(), infos, &h->query);
+    }
+  } catch (const std::bad_alloc&) {
+    // Exhausted memory ends the walk: the candidates found so far stand.
   }
 }
 

@@ -210,7 +210,12 @@ i32 uniclamword(const u16* word, dicthandle* handle, u32* value, u32* accent) {
   uniclamhandle* h = HandleOf<uniclamhandle>(handle);
   *value = 0;
   *accent = 0;
-  const u32 v = uniclamfetc(word, PL_FORM_LOWER, h);
+  u32 v = 0;
+  try {
+    v = uniclamfetc(word, PL_FORM_LOWER, h);
+  } catch (const std::bad_alloc&) {
+    return 0;  // a block that cannot be read into memory: the word is not known
+  }
   if (v == 0) return 0;
   *value = v;
   return compatfl(PL_FORM_LOWER, v);

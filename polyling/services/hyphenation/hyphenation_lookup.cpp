@@ -38,15 +38,15 @@ enum : u32 { kApostropheSeparates = 1, kApostropheGenitive = 2, kApostropheInner
 u32 PreparationOptions(u32 language) {
   switch (language) {
     case PL_LANG_ENGLISH:
-    case 6:
+    case PL_LANG_ENGLISH2:
       return kApostropheGenitive;
-    case 3:
-    case 13:
-    case 5:
-    case 8:
-    case 17:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
+    case PL_LANG_ITALIAN:
+    case PL_LANG_DANISH:
+    case PL_LANG_CATALAN:
       return kApostropheSeparates;
-    case 10:
+    case PL_LANG_DUTCH:
       return kApostropheGenitive | kApostropheInner;
     default:
       return 0;
@@ -336,13 +336,13 @@ void Finish(sahyhandle* h, const u8* word, const Prepared& w, u8* levels, u8* ve
   hylanguagepass(vector, lower, n, h);
 
   if (w.status & kHasHyphen) {
-    if (h->head.language != 23) {
+    if (h->head.language != PL_LANG_POLISH) {
       for (u32 i = 1; i + 1 < n; ++i)
         if (word[i] == '-' && word[i - 1] != '-') vector[i] = 0x74;
       return;
     }
     // Polish breaks before the hyphen, except in words written in capitals up to the hyphen.
-    const u8* ctype = t_ctype(23);
+    const u8* ctype = t_ctype(PL_LANG_POLISH);
     u32 hyphen = 0;
     while (hyphen < n && word[hyphen] != '-') ++hyphen;
     bool capitals_first = true;
@@ -371,7 +371,7 @@ using namespace pl;
 int32_t sahycalc(const char* word, uint8_t* vector, sahyhandle* h) {
   if (!word || !vector || !h) return 0;
   const u32 language = h->head.language;
-  if (language == 31 || language == 38 || language == 39)
+  if (language == PL_LANG_ARABIC || language == PL_LANG_THAI || language == PL_LANG_VIETNAMESE)
     std::fputs("Arabic, Thai and Vietnamese do not hyphenate\n", stderr);
   // The word must be held whole, as the word record of the search path would hold it.
   const u32 n = static_cast<u32>(strnlen(word, kMaxWord + 1));

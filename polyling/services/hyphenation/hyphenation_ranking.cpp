@@ -168,8 +168,9 @@ struct Ranking {
   }
 };
 
+// A break class written into a stored word (allowed to temporary).
 bool IsMarker(u8 c) {
-  return c >= 4 && c <= 7;
+  return c >= kBreakAllowed && c <= kBreakTemporary;
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ void sahyrankword(const u8* lower, u32 n, u8* vector, sahyhandle* h, i32 languag
   Ranking r{lower, n, vector, h, language, t_unacc(language), {}};
   switch (language) {
     case PL_LANG_ENGLISH:
-    case 29:
+    case PL_LANG_ENGLISH3:
       if (r.HyphenRule()) break;
       r.EndsRule();
       r.LeRule();
@@ -199,24 +200,24 @@ void sahyrankword(const u8* lower, u32 n, u8* vector, sahyhandle* h, i32 languag
       }
       r.Unmark();
       break;
-    case 2:
-    case 4:
-    case 5:
-    case 11:
-    case 12:
-    case 14:
-    case 16:
-    case 17:
+    case PL_LANG_GERMAN:
+    case PL_LANG_SPANISH:
+    case PL_LANG_ITALIAN:
+    case PL_LANG_PORTUGUESE:
+    case PL_LANG_PORTUGUESE2:
+    case PL_LANG_GERMAN2:
+    case PL_LANG_FINNISH:
+    case PL_LANG_CATALAN:
       r.HyphenRule();
       break;
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       r.EndsRule();
       break;
-    case 6:
-    case 7:
-    case 9:
-    case 15:
+    case PL_LANG_ENGLISH2:
+    case PL_LANG_SWEDISH:
+    case PL_LANG_NORWEGIAN:
+    case PL_LANG_NORWEGIAN2:
       if (r.HyphenRule()) break;
       r.EndsRule();
       r.SuffixRule();
@@ -224,7 +225,7 @@ void sahyrankword(const u8* lower, u32 n, u8* vector, sahyhandle* h, i32 languag
       r.ConsonantRule();
       r.Unmark();
       break;
-    case 8:
+    case PL_LANG_DANISH:
       if (r.HyphenRule()) break;
       r.EndsRule();
       r.VowelPairRule();
@@ -237,7 +238,7 @@ void sahyrankword(const u8* lower, u32 n, u8* vector, sahyhandle* h, i32 languag
       r.ConsonantRule();
       r.Unmark();
       break;
-    case 23:
+    case PL_LANG_POLISH:
       r.PolishHyphenRule();
       break;
     default:
@@ -252,7 +253,8 @@ void sahyrank(const char* word, u8* vector, sahyhandle* h) {
   if (veltstr_fm8(Bytes(word), &rec, language) != kVeltStored) return;
   const u32 n = static_cast<u32>(std::strlen(word));
   if (n < 3) {
-    std::memset(vector, 0, 3);
+    // No break fits so short a word. Only its own bytes are cleared: the vector may hold no more.
+    std::memset(vector, 0, n);
     return;
   }
   const u8* lowertable = t_lower(language);

@@ -21,9 +21,8 @@ enum : u8 {
 void hyprefer(u8* b);
 void hydiscourage(u8* b);
 
-// Ranks the breaks of `vector` for `word` (which must convert whole into a word record; else nothing
-// happens). A word of one or two characters gets its first three vector bytes cleared: the vector must
-// hold at least three bytes.
+// Ranks the breaks of `vector` (one byte per character of `word`) for `word`, which must convert whole
+// into a word record; else nothing happens. A word of one or two characters has its bytes cleared.
 void sahyrank(const char* word, u8* vector, sahyhandle* h);
 // The rules on the lower-case copy of a word of n characters.
 void sahyrankword(const u8* lower, u32 n, u8* vector, sahyhandle* h, i32 language);

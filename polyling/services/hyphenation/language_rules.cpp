@@ -168,39 +168,39 @@ const u8* hywordlistfind(const sahyhandle& h, const u8* key, bool exact) {
 
 void hylanguagepass(u8* vector, const u8* w, u32 n, sahyhandle* h) {
   switch (h->head.language) {
-    case 2:
-    case 14:
+    case PL_LANG_GERMAN:
+    case PL_LANG_GERMAN2:
       for (u32 i = 0; i + 1 < n; ++i)
         if (w[i] == 'c' && w[i + 1] == 'k' && vector[i] != 0) SetCode(&vector[i], kChangeCkToKk);
       WordListRule(*h, vector, w, n);
       break;
-    case 3:
-    case 13:
+    case PL_LANG_FRENCH:
+    case PL_LANG_FRENCH2:
       PrefixEndingRule(vector, w, n, kFrenchWords);
       break;
-    case 5:
+    case PL_LANG_ITALIAN:
       ApostropheRule(*h, vector, w, n);
       break;
-    case 7:
-    case 9:
-    case 15:
+    case PL_LANG_SWEDISH:
+    case PL_LANG_NORWEGIAN:
+    case PL_LANG_NORWEGIAN2:
       WordListRule(*h, vector, w, n);
       break;
-    case 10:
+    case PL_LANG_DUTCH:
       if (h->variant)
         DutchRule2(*h, vector, w, n);
       else
         DutchRule1(*h, vector, w, n);
       break;
-    case 11:
-    case 12:
+    case PL_LANG_PORTUGUESE:
+    case PL_LANG_PORTUGUESE2:
       PrefixEndingRule(vector, w, n, kPortugueseWords);
       break;
-    case 17:
+    case PL_LANG_CATALAN:
       for (u32 i = 0; i < n; ++i)
         if (w[i] == kMiddleDot) vector[i] = 0x84;
       break;
-    case 28:
+    case PL_LANG_HUNGARIAN:
       // The code stands even where there is no break: it counts as a break point.
       for (u32 i = 0; i < n; ++i)
         if (LongDoubleConsonant(w, n, i)) SetCode(&vector[i], kChangeLongConsonant);
@@ -232,18 +232,18 @@ void sahymark(u8* vector, const char* word, sahyhandle* h) {
     if (vector[i] == 0) continue;
     if (w[i] == '-')
       SetCode(&vector[i], kChangeHyphen);
-    else if ((language == 2 || language == 14) && w[i] == 'c' && i + 1 < n && w[i + 1] == 'k')
+    else if ((language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2) && w[i] == 'c' && i + 1 < n && w[i + 1] == 'k')
       SetCode(&vector[i], kChangeCkToKk);
-    else if (language == 17 && w[i] == kMiddleDot)
+    else if (language == PL_LANG_CATALAN && w[i] == kMiddleDot)
       SetCode(&vector[i], kChangeMiddleDot);
-    else if (language == 28 && LongDoubleConsonant(w, n, i))
+    else if (language == PL_LANG_HUNGARIAN && LongDoubleConsonant(w, n, i))
       SetCode(&vector[i], kChangeLongConsonant);
   }
-  if (language == 10 && n >= 3 && w[n - 2] == kLowerEDiaeresis && w[n - 1] == 'n' && vector[n - 3] != 0) {
+  if (language == PL_LANG_DUTCH && n >= 3 && w[n - 2] == kLowerEDiaeresis && w[n - 1] == 'n' && vector[n - 3] != 0) {
     const u8 c = w[n - 3];
     if (c == 'i')
       SetCode(&vector[n - 3], kChangeDiaeresisBack);
-    else if (lang_cty(10)[c] & kAttrVowel)
+    else if (lang_cty(PL_LANG_DUTCH)[c] & kAttrVowel)
       SetCode(&vector[n - 3], kChangeDiaeresisDrop);
   }
 }

@@ -5,12 +5,14 @@
 
 namespace pl {
 
-// Visits the sibling list at `at` depth first: `enter(node, depth)` is called for every node and says
-// whether to go below it. The position after the list is returned through `end`.
+namespace detail {
+
 template <typename Enter>
-bool Visit(const tsprec* rec, tsppos at, u32 depth, Enter& enter, tsppos* end) {
+bool VisitList(const tsprec* rec, tsppos at, u32 depth, Enter& enter, tsppos* end, u32& budget) {
   tsppos p = at;
   for (u32 guard = 0; guard < 65536; ++guard) {
+    if (budget == 0) return false;
+    --budget;
     tspnode n;
     if (!tspreadnode(rec, p, &n)) return false;
     const u8 kind = n.flags & kTspChildMask;
@@ -18,11 +20,11 @@ bool Visit(const tsprec* rec, tsppos at, u32 depth, Enter& enter, tsppos* end) {
     const bool below = enter(n, depth) && kind != kTspNoChild && depth + 1 < kTspMaxDepth;
     if (kind == kTspInline) {
       if (below) {
-        if (!Visit(rec, n.child, depth + 1, enter, &next)) return false;
+        if (!VisitList(rec, n.child, depth + 1, enter, &next, budget)) return false;
       } else if (!pdictskip(rec, n.after, &next)) {
         return false;
       }
-    } else if (below && !Visit(rec, n.child, depth + 1, enter, nullptr)) {
+    } else if (below && !VisitList(rec, n.child, depth + 1, enter, nullptr, budget)) {
       return false;
     }
     if (n.flags & kTspLast) {
@@ -32,6 +34,19 @@ bool Visit(const tsprec* rec, tsppos at, u32 depth, Enter& enter, tsppos* end) {
     p = next;
   }
   return false;
+}
+
+}  // namespace detail
+
+// Visits the sibling list at `at` depth first: `enter(node, depth)` is called for every node and says
+// whether to go below it. The position after the list is returned through `end`. Every node takes at least
+// one nibble of the stream, so a walk of a well-formed trie enters at most as many nodes as the stream has
+// nibbles; a damaged one whose child pointers lead back up would go round without end, and fails there as a
+// broken stream does.
+template <typename Enter>
+bool Visit(const tsprec* rec, tsppos at, u32 depth, Enter& enter, tsppos* end) {
+  u32 budget = rec->nibbles;
+  return detail::VisitList(rec, at, depth, enter, end, budget);
 }
 
 // The codes of the word ending at a node: its word-end flag and its code children.

@@ -135,7 +135,7 @@ i32 thesinfo(i32 i, char*** lists, theshandle* h) {
       u8 word[2 * PL_LEXFORM_SIZE + 3] = {};
       std::memcpy(word, text.c_str(), text.size() + 1);
       // French capitals lose their accents as the query's do.
-      if (h->language == 3) ucaccstr(3, h->query, Chars(word));
+      if (h->language == PL_LANG_FRENCH) ucaccstr(PL_LANG_FRENCH, h->query, Chars(word));
       const std::size_t n = std::strlen(Chars(word)) + 1;
       if (pool + n > poolend || pointer + 1 >= pointerend) {
         full = true;

@@ -12,11 +12,14 @@ namespace pl {
 
 namespace {
 
+// An entry covers one ordinal, or one per category when its categories are nibble-coded; the word takes
+// the first category its flags fit.
 i32 CountedAddress(const u8* form, u32 flags, lexhandle* lex) {
   if (lx_iswor(lex, form, flags, 4) != 1) return -1;
+  const bool perclass = lex->header.flags & kLexCategoryNibbles;
   for (u32 i = 0; lex->categories[i] != 0; ++i) {
     if (!compatfl(flags, lex->categories[i])) continue;
-    const u32 ordinal = lex->cursor.ordinal + i;
+    const u32 ordinal = lex->cursor.ordinal + (perclass ? i : 0);
     if (ordinal >= 512) return -1;
     return static_cast<i32>(static_cast<u32>(lex->curblock) * 512 + ordinal);
   }
@@ -155,7 +158,7 @@ theshandle* thesopen(const char* path, uint32_t block, pagecache* cache, phonhan
   h->filter = kThesDefaultFilter;
   lex->shift = 9;
   lex->readclass = 0;
-  if (h->language == 1 || h->language == 6 || h->language == 29) {
+  if (h->language == PL_LANG_ENGLISH || h->language == PL_LANG_ENGLISH2 || h->language == PL_LANG_ENGLISH3) {
     h->describe = engposdesc;
     h->english = true;
     h->f[1] |= kThesEnglish;

@@ -49,14 +49,22 @@ class Cursor {
     const u32 high = b < 240 ? b : ((b & 15) << 8) | Byte();
     return (high << 8) | Byte();
   }
+  // The operands of | are not read in a fixed order: the bytes are read one statement each.
   u32 Num3() {
     const u32 b = Byte();
-    if (b == 0) return (Byte() << 16) | (Byte() << 8) | Byte();
+    if (b == 0) {
+      const u32 x = Byte();
+      const u32 y = Byte();
+      return (x << 16) | (y << 8) | Byte();
+    }
     return b < 240 ? b : ((b & 15) << 8) | Byte();
   }
   u32 Num4() {
     const u32 b = Byte();
-    if (b == 0) return (Byte() << 8) | Byte();
+    if (b == 0) {
+      const u32 x = Byte();
+      return (x << 8) | Byte();
+    }
     return b < 240 ? b : ((b & 15) << 8) | Byte();
   }
   bool ok() const { return ok_; }
@@ -111,9 +119,9 @@ u32 RelativeChild(hsphandle* h, u32 position, u32 depth, u32 distance) {
   return reference + distance;
 }
 
-// Decodes the node at `position`, which lies at `depth`.
-bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
-  Cursor c(h, position);
+// Decodes the node at `position`, which lies at `depth`, from reader c.
+template <typename Reader>
+bool DecodeNode(hsphandle* h, Reader& c, u32 position, u32 depth, hsphandle::Node* node) {
   *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false};
   const u32 b = c.Byte();
   if (!c.ok()) return false;
@@ -168,6 +176,58 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   if ((node->flags & kTrieSiblingMask) == kTrieSiblingNext) node->sibling = c.position();
   if ((node->flags & kTrieChildMask) == kTrieChildInline) node->child = c.position();
   return true;
+}
+
+// Reads the bytes of a node that lies wholly inside a loaded block, without checks: a node takes at most
+// kMaxNodeBytes.
+class BlockReader {
+ public:
+  BlockReader(const u8* bytes, u32 position) : p_(bytes), start_(bytes), position_(position) {}
+  u32 Byte() { return *p_++; }
+  u32 Num2() {
+    const u32 b = Byte();
+    const u32 high = b < 240 ? b : ((b & 15) << 8) | Byte();
+    return (high << 8) | Byte();
+  }
+  u32 Num3() {
+    const u32 b = Byte();
+    if (b == 0) {
+      const u32 x = Byte();
+      const u32 y = Byte();
+      return (x << 16) | (y << 8) | Byte();
+    }
+    return b < 240 ? b : ((b & 15) << 8) | Byte();
+  }
+  u32 Num4() {
+    const u32 b = Byte();
+    if (b == 0) {
+      const u32 x = Byte();
+      return (x << 8) | Byte();
+    }
+    return b < 240 ? b : ((b & 15) << 8) | Byte();
+  }
+  bool ok() const { return true; }
+  u32 position() const { return position_ + static_cast<u32>(p_ - start_); }
+
+ private:
+  const u8* p_;
+  const u8* start_;
+  u32 position_;
+};
+
+// The code byte, a 3-byte letter, two 4-byte numbers, a 3-byte sibling and a 4-byte child.
+constexpr u32 kMaxNodeBytes = 19;
+
+bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+  const u32 block = position / kTrieBlock;
+  const u32 offset = position % kTrieBlock;
+  if (block < h->nblocks && h->blocks[block] && offset + kMaxNodeBytes <= kTrieBlock &&
+      position + kMaxNodeBytes <= h->size) {
+    BlockReader c(h->blocks[block] + offset, position);
+    return DecodeNode(h, c, position, depth, node);
+  }
+  Cursor c(h, position);
+  return DecodeNode(h, c, position, depth, node);
 }
 
 bool Fail(hsphandle* h) {
@@ -232,12 +292,17 @@ constexpr u8 kListUnindexed = 0xFF;
 
 enum class Jump { kScan, kThere, kAbsent };
 
+// The index slot of the sibling list that starts at `start`.
+u32 SlotOf(u32 start) {
+  return (start * 2654435761u) >> (32 - kTrieListIndexBits);
+}
+
 // With the walk on the first node of a sibling list, moves it to the first node with `letter`.
 Jump JumpInList(hsphandle* h, u8 letter) {
   if (!h->listindex) return Jump::kScan;
   const u32 d = h->depth;
   const u32 start = h->nodes[d].start;
-  hsphandle::ListIndex& slot = h->listindex[(start * 2654435761u) >> 22];
+  hsphandle::ListIndex& slot = h->listindex[SlotOf(start)];
   if (slot.start != start) {
     slot.start = start;
     slot.count = 0;
@@ -277,6 +342,38 @@ Jump JumpInList(hsphandle* h, u8 letter) {
   return Jump::kAbsent;
 }
 
+// hspdown followed by JumpInList to `letter`, reading only the node that the list's index points to when the
+// list is indexed already. False when the walk could not go down; *jump then says what JumpInList said.
+bool DownTo(hsphandle* h, u8 letter, Jump* jump) {
+  hspisend(h);
+  const u32 start = h->nodes[h->depth].child;
+  const hsphandle::ListIndex* slot = h->listindex ? &h->listindex[SlotOf(start)] : nullptr;
+  if (start == kTrieNoPosition || !slot || slot->start != start || slot->count == kListUnindexed) {
+    if (!hspdown(h)) return false;
+    *jump = JumpInList(h, letter);
+    return true;
+  }
+  if (h->depth + 1 >= h->maxdepth || h->depth + 1 >= kTrieMaxDepth) return Fail(h);
+  if (h->budget == 0 || --h->budget == 0) return Fail(h);
+  const u32 depth = h->depth + 1;
+  h->lastchild[depth] = kTrieNoPosition;
+  h->steps[depth] = 0;
+  h->depth = depth;
+  // The first node of an indexed list was read when it was indexed, and blocks stay once read: the walk
+  // would find it again, so only the node sought is read.
+  *jump = Jump::kAbsent;
+  for (u32 i = 0; i < slot->count; ++i) {
+    if (slot->letters[i] != letter) continue;
+    hsphandle::Node node;
+    if (!ReadNode(h, slot->positions[i], depth, &node)) break;
+    h->nodes[depth] = node;
+    h->path[depth] = node.letter;
+    *jump = Jump::kThere;
+    break;
+  }
+  return true;
+}
+
 // Visits every word that equals `form` (letters compared as the handle's callback or for equality)
 // and calls found(category) with each word-end category; stops when it returns true.
 template <typename Found>
@@ -285,20 +382,19 @@ bool WalkExact(hsphandle* h, const u8* form, Found found) {
   if (length == 0 || length > h->maxdepth || !hsproot(h)) return false;
   // Nodes of the top list before the first with the word's letter cannot match: start there.
   if (!RootAt(h, form[0])) return false;
-  bool listStart = false;  // the walk has just come down to the first node of a list
+  Jump jump = Jump::kScan;  // where the last step down left the walk in its new list
   while (true) {
     const u32 d = hspdepth(h);
-    const Jump jump = listStart ? JumpInList(h, form[d]) : Jump::kScan;
-    listStart = false;
-    if (jump != Jump::kAbsent && hspchar(h) == form[d]) {
+    const Jump here = jump;
+    jump = Jump::kScan;
+    if (here != Jump::kAbsent && hspchar(h) == form[d]) {
       if (d + 1 == length) {
         if (hspisend(h) && found(hspcategory(h))) return true;
-      } else if (hspdown(h)) {
-        listStart = true;
+      } else if (DownTo(h, form[d + 1], &jump)) {
         continue;
       }
     }
-    if (jump == Jump::kAbsent) {
+    if (here == Jump::kAbsent) {
       if (d == 0 || !hspup(h)) return false;
     }
     while (!hspnext(h)) {
@@ -350,9 +446,16 @@ int hspisend(hsphandle* h) {
   if (node.checked || node.child == kTrieNoPosition) return 0;
   node.checked = true;
   // Only a node written through table 2 with letter 0 is an end node.
-  Cursor c(h, node.child);
-  const u32 code = c.Byte();
-  if (!c.ok() || code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
+  const u32 block = node.child / kTrieBlock;
+  u32 code = 0;
+  if (block < h->nblocks && h->blocks[block] && node.child < h->size) {
+    code = h->blocks[block][node.child % kTrieBlock];
+  } else {
+    Cursor c(h, node.child);
+    code = c.Byte();
+    if (!c.ok()) return 0;
+  }
+  if (code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
   hsphandle::Node end;
   if (!ReadNode(h, node.child, h->depth + 1, &end)) return Fail(h);
   node.flags |= kTrieEnd;
@@ -660,12 +763,12 @@ hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* 
     for (u32 i = 0; i < h->table2count; ++i) h->table2letters[i] |= static_cast<u16>(two.Byte() << 8);
   for (u32 i = 0; i < h->table2count; ++i) h->table2flags[i] = static_cast<u8>(two.Byte());
   // A table that cannot be read is a damaged file, unless reading itself failed.
-  if (!one.ok() || !two.ok()) return Refuse(h, err, h->loadfailure ? h->loadfailure : PL_ERR_MALFORMED);
+  if (!one.ok() || !two.ok()) return Refuse(h, err, h->loadfailure ? h->loadfailure : u32{PL_ERR_MALFORMED});
   if (h->root >= h->size) return Refuse(h, err, PL_ERR_MALFORMED);
   h->fca = fca;
   h->search = fca ? fcamatch : nullptr;
   h->depth = 0;
-  if (!IndexRoot(h)) return Refuse(h, err, h->loadfailure ? h->loadfailure : PL_ERR_MALFORMED);
+  if (!IndexRoot(h)) return Refuse(h, err, h->loadfailure ? h->loadfailure : u32{PL_ERR_MALFORMED});
   return h;
 }
 

@@ -31,7 +31,8 @@ inline constexpr u32 kTrieSiblingTable = 2;
 inline constexpr u32 kTrieSiblingAbsolute = 3;
 inline constexpr u32 kTrieFirstExplicitCode = 224;
 // Look-ups remember where each letter begins in the sibling lists they pass.
-inline constexpr u32 kTrieListIndexSlots = 1024;
+inline constexpr u32 kTrieListIndexBits = 10;
+inline constexpr u32 kTrieListIndexSlots = 1u << kTrieListIndexBits;
 inline constexpr u32 kTrieListIndexWidth = 32;
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.

@@ -41,7 +41,9 @@ TEST(DamagedRecords, ShortVariantStemsGiveNoFormAndNoBaseForm) {
     HGMrecSetVariantStem(stem, 1);
     HGMaResult* r = Analysis(stem, "잡다"_ks);
     HGByte out[kHGPhrFormSize];
-    if (cls == kIrregularReu) EXPECT_EQ(HGPhrHonorific(r, Shared().ctx(), out, sizeof out), 0);
+    if (cls == kIrregularReu) {
+      EXPECT_EQ(HGPhrHonorific(r, Shared().ctx(), out, sizeof out), 0);
+    }
     HGPtTermList* terms = HGPtTermListCreate();
     HGPtAddPredicateTerms(extractor, nullptr, r, terms);
     EXPECT_EQ(terms->count, 0) << cls;

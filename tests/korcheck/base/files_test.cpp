@@ -62,6 +62,28 @@ TEST_F(Files, CreateTruncatesAndWrites) {
   EXPECT_EQ(HGFileExists(nullptr), 0);
 }
 
+TEST_F(Files, CreateLeavesPermissionsToTheUmaskAndTheExistingFile) {
+  const mode_t saved = ::umask(022);
+  struct stat st {};
+  const std::string fresh = Path("fresh.txt");
+  int fd = HGFileCreate(Bytes(fresh), 0);
+  ASSERT_GE(fd, 0);
+  HGFileClose(fd);
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 022, 0u) << std::oct << st.st_mode;  // nobody else may write it
+
+  // A private file stays private when it is written again.
+  const std::string own = Write("own.txt", "secret");
+  ASSERT_EQ(::chmod(own.c_str(), 0600), 0);
+  fd = HGFileCreate(Bytes(own), 0);
+  ASSERT_GE(fd, 0);
+  HGFileClose(fd);
+  ASSERT_EQ(::stat(own.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << st.st_mode;
+  EXPECT_EQ(Read("own.txt"), "");
+  ::umask(saved);
+}
+
 TEST_F(Files, ReadAtAndSize) {
   const std::string path = Write("f.bin", "0123456789");
   const int fd = HGFileOpen(Bytes(path), O_RDONLY);

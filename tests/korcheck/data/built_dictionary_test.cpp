@@ -109,6 +109,31 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"particle chain 만큼은", "사람만큼은"_ks},
       {"particle 라도 after a vowel", "친구라도"_ks},
       {"particle 이야말로 after a consonant", "학생이야말로"_ks},
+      {"intention, adnominal", "하려는"_ks},
+      {"conjecture quoted", "되리라고"_ks},
+      {"question ending with a particle", "먹는가는"_ks},
+      {"indirect question with a particle", "좋은지가"_ks},
+      {"question in 느냐 with a particle", "먹느냐가"_ks},
+      {"quotation with a connective", "먹는다거나"_ks},
+      {"copula quoted with a particle", "학생이라고도"_ks},
+      {"copula connective 이자", "학생이자"_ks},
+      {"copula connective 이요", "학생이요"_ks},
+      {"particle after an adverb", "아직까지"_ks},
+      {"particle chain 에까지", "학교에까지"_ks},
+      {"particle chain 로까지", "학교로까지"_ks},
+      {"particle chain 서나 after a pronoun", "여기서나"_ks},
+      {"suffix noun", "가족사"_ks},
+      {"one-syllable noun", "힘으로"_ks},
+      {"contraction with 는", "이젠"_ks},
+      {"기 with its particle contracted", "먹긴"_ks},
+      {"다는 contracted", "있단"_ks},
+      {"formal command", "가시오"_ks},
+      {"regular homograph of a ㄷ stem", "묻었다"_ks},
+      {"regular homograph of a ㄷ stem, 어 shape", "걷어서"_ks},
+      {"auxiliary after an adnominal ending", "먹을뻔했다"_ks},
+      {"auxiliary after an adnominal ending, vowel stem", "올듯하다"_ks},
+      {"honorific auxiliary, variant", "앉아계셨다"_ks},
+      {"particle chain after an adverb", "아직까지도"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
@@ -127,6 +152,11 @@ TEST_F(BuiltDictionary, RefusesTheWrongFormOfEachClass) {
       {"particle after the wrong final sound", "책를"_ks},
       {"particle after the wrong final sound", "학교을"_ks},
       {"chain after the wrong final sound", "친구처럼는"_ks},
+      {"verb with the adjective's 은가", "먹은가"_ks},
+      {"adjective with the verb's 는가", "좋는가"_ks},
+      {"adjective with the verb's 느냐", "좋느냐가"_ks},
+      {"adjective with the verb's 으려는", "작으려는"_ks},
+      {"adjective with the verb's 는 before an auxiliary", "좋는듯하다"_ks},
   };
   for (const Case& c : wrong) EXPECT_FALSE(Accepts(c.word)) << c.what;
 }
@@ -144,6 +174,41 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso},
       {"ending", "했읍니다"_ks, "했습니다"_jaso},
+  };
+  for (const Proposal& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.what;
+    ASSERT_FALSE(proposals.empty()) << c.what;
+    EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+  }
+}
+
+// Cases that rest on the words imported from the system's word list.
+TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
+  if (!std::filesystem::exists("/usr/share/hunspell/ko.dic")) GTEST_SKIP() << "the word list is not installed";
+  const Case right[] = {
+      {"dependent noun + 하다", "듯한"_ks},
+      {"suffix noun of persons", "인문주의자"_ks},
+      {"suffix noun of qualities", "정신성"_ks},
+      {"place name + suffix noun", "대전역"_ks},
+      {"predicate in two conjugation groups", "구워서"_ks},
+  };
+  for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
+  // A noun in 이 does not end a compound: the copula with a mistyped ending is no word.
+  EXPECT_FALSE(Accepts("경우이타"_ks));
+  struct Proposal {
+    const char* what;
+    const HGByte* word;
+    const HGByte* first;
+  };
+  const Proposal cases[] = {
+      // No rare one-syllable noun (룰) puts a split before the edit.
+      {"mistyped particle", "학교룰"_ks, "학교를"_jaso},
+      {"non-standard 하다 stem", "넓직한"_ks, "널찍한"_jaso},
+      {"non-standard stem, variant", "땡겨서"_ks, "당겨서"_jaso},
+      {"non-standard 으 stem, variant", "무릎썼다"_ks, "무릅썼다"_jaso},
+      {"non-standard existential", "어의없다"_ks, "어이없다"_jaso},
+      {"non-standard noun", "쌍동이"_ks, "쌍둥이"_jaso},
   };
   for (const Proposal& c : cases) {
     std::vector<std::string> proposals;

@@ -96,6 +96,41 @@ TEST_F(RealList, LeavesHandWrittenWordsToTheirSources) {
   EXPECT_NE(amended[0].second.find("공부 noun takes=하다 derived=verb\n"), std::string::npos);
 }
 
+TEST_F(RealList, LeavesOutOneSyllableWordsAndBarsParticleLikeCompoundTails) {
+  kodic::WordListImport out;
+  std::string error;
+  ASSERT_TRUE(kodic::ImportWordList(list_, {}, &out, &error)) << error;
+  // One-syllable nouns, pronouns and adverbs come from the hand-written sources only; predicates,
+  // counters and numerals of one syllable stay.
+  for (const char* form : {"룰", "토", "꽥", "옹"}) EXPECT_FALSE(HasForm(out.source, form)) << form;
+  EXPECT_GT(out.counts["one syllable left out"], 400);
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n칠 numeral")));
+  // A two-syllable noun in 이, 의, 하, 해, 까 or 여 may not end a compound; other nouns may.
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n이론 noun[^\n]* no-compound-tail\n")));
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n해부 noun[^\n]* no-compound-tail\n")));
+  for (const char* form : {"가격", "이데올로기"}) {
+    EXPECT_TRUE(HasForm(out.source, form)) << form;
+    EXPECT_FALSE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " noun[^\n]* no-compound-tail")))
+        << form;
+  }
+}
+
+TEST_F(RealList, GivesHandWrittenDependentNounsTheirDerivations) {
+  const std::vector<std::pair<std::string, std::string>> hand = {
+      {"hand.txt", "듯 dependent-noun\n척 dependent-noun\n"}};
+  kodic::WordListImport out;
+  std::string error;
+  ASSERT_TRUE(kodic::ImportWordList(list_, hand, &out, &error)) << error;
+  EXPECT_FALSE(HasForm(out.source, "듯하"));
+  const auto amended = kodic::AddHandNounFeatures(hand, out);
+  EXPECT_TRUE(std::regex_search(amended[0].second,
+                                std::regex("(^|\n)듯 dependent-noun takes=[^ ]*하다[^\n]* derived=adjective\n")))
+      << amended[0].second;
+  EXPECT_TRUE(
+      std::regex_search(amended[0].second, std::regex("\n척 dependent-noun takes=[^ ]*하다[^\n]* derived=verb\n")))
+      << amended[0].second;
+}
+
 TEST_F(RealList, FailsClearlyWhenTheListIsNotAsExpected) {
   kodic::WordListImport out;
   std::string error;

@@ -188,6 +188,74 @@ TEST(Compiler, RefusesWhatWouldFailSilently) {
   }
 }
 
+// Feature bytes 14 and the info code of every record of one form, in order.
+std::vector<std::pair<int, uint32_t>> UsageOf(const kodic::CompiledMorphs& compiled, const HGByte* form) {
+  std::vector<std::pair<int, uint32_t>> out;
+  for (const auto& e : compiled.entries) {
+    if (e.string == B(form)) out.emplace_back(e.Byte(14), e.hasSyn ? e.synCode : 0);
+  }
+  return out;
+}
+
+TEST(Compiler, AmendmentsAddFeaturesToTheRecordsOfAnotherSource) {
+  // The amendments come first and name records of a later source, as the imported words are.
+  const kodic::CompiledMorphs free = kodic::CompileMorphSources(
+      {{"usage.txt", "+가르치 verb transitive code=2\n+앉 verb intransitive\n+닮 verb transitive intransitive\n"},
+       {"words.txt", "가르치 verb\n앉 verb\n닮 verb\n먹 verb\n"}},
+      false);
+  for (const auto& e : free.errors) ADD_FAILURE() << e.Text();
+  EXPECT_TRUE(free.unmatched.empty());
+  using Usage = std::vector<std::pair<int, uint32_t>>;
+  EXPECT_EQ(UsageOf(free, "가르치"_jaso), (Usage{{128, 2}}));
+  EXPECT_EQ(UsageOf(free, "가르\u110E"_jaso), (Usage{{128, 2}})) << "the variant stem too";
+  EXPECT_EQ(UsageOf(free, "앉"_jaso), (Usage{{64, 0}}));
+  EXPECT_EQ(UsageOf(free, "닮"_jaso), (Usage{{192, 0}}));
+  EXPECT_EQ(UsageOf(free, "먹"_jaso), (Usage{{0, 0}}));
+
+  // Every shape of an amended line, and each expanded chain on its own.
+  const kodic::CompiledMorphs bound = kodic::CompileMorphSources(
+      {{"p.txt", "으로{서|써} particle shapes=으\n"}, {"u.txt", "+으로서 particle code=101\n"}}, true);
+  for (const auto& e : bound.errors) ADD_FAILURE() << e.Text();
+  EXPECT_EQ(UsageOf(bound, "으로서"_jaso), (Usage{{0, 101}}));
+  EXPECT_EQ(UsageOf(bound, "로서"_jaso), (Usage{{0, 101}}));
+  EXPECT_EQ(UsageOf(bound, "로써"_jaso), (Usage{{0, 0}}));
+}
+
+TEST(Compiler, VerbsMadeWithJidaTakeNoObject) {
+  const kodic::CompiledMorphs free = kodic::CompileMorphSources(
+      {{"f.txt", "떨어지 verb\n추워지 verb\n가지 verb\n지 verb\n이루어지 verb transitive\n"}}, false);
+  for (const auto& e : free.errors) ADD_FAILURE() << e.Text();
+  EXPECT_EQ(UsageOf(free, "떨어지"_jaso)[0].first, 64);
+  EXPECT_EQ(UsageOf(free, "추워지"_jaso)[0].first, 64);
+  EXPECT_EQ(UsageOf(free, "가지"_jaso)[0].first, 0) << "a stem in 지 of its own";
+  EXPECT_EQ(UsageOf(free, "지"_jaso)[0].first, 0);
+  EXPECT_EQ(UsageOf(free, "이루어지"_jaso)[0].first, 128) << "what the source says wins";
+}
+
+TEST(Compiler, RefusesAmendmentsThatDoNotFit) {
+  struct Case {
+    const char* source;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"다 ending code=6\n+다 ending code=7\n", "f.txt:2: 'code' is set to another value by f.txt:1"},
+      {"좋 adjective\n+좋 adjective transitive\n", "f.txt:2: amended: 'transitive' does not apply to adjective"},
+      {"+좋 verb\n", "f.txt:1: an amendment needs features to add"},
+      {"좋 adjective transitive\n", "f.txt:1: 'transitive' does not apply to adjective"},
+  };
+  for (const Case& c : cases) {
+    const kodic::CompiledMorphs compiled = kodic::CompileMorphSources({{"f.txt", c.source}}, false);
+    ASSERT_FALSE(compiled.errors.empty()) << c.source;
+    EXPECT_EQ(compiled.errors[0].Text().rfind(c.message, 0), 0u) << compiled.errors[0].Text();
+  }
+  // A record that no source defines: the caller decides, once every source is read.
+  const kodic::CompiledMorphs missing =
+      kodic::CompileMorphSources({{"f.txt", "먹 verb\n\n+먹 adjective code=3\n"}}, false);
+  EXPECT_TRUE(missing.errors.empty());
+  ASSERT_EQ(missing.unmatched.size(), 1u);
+  EXPECT_EQ(missing.unmatched[0].Text().rfind("f.txt:3: no line defines the adjective '먹'", 0), 0u);
+}
+
 TEST(Compiler, SubstitutionsTakeTheirClassesFromTheDictionary) {
   const kodic::CompiledMorphs free =
       kodic::CompileMorphSources({{"f.txt", "메시지 noun\n돕 verb irregular=ㅂ\n"}}, false);

@@ -4,6 +4,8 @@
 
 #include "base/support/literals.h"
 #include "base/support/strings.h"
+#include "spell/ignore_list.h"
+#include "spell/messages.h"
 #include "spell/result.h"
 
 namespace {

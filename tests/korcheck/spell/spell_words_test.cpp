@@ -59,6 +59,62 @@ TEST(SpellWords, ProposalsForWrongWords) {
   }
 }
 
+// One wrong form for each jamo-edit rule that a noun can show; the right noun is among the proposals with the
+// rule's code. Each wrong form reaches its noun by that rule alone (고양히 also through the confusable jamo,
+// which must give the same code).
+TEST(SpellWords, JamoEditsByRule) {
+  struct Noun {
+    const HGByte* text;
+    int classAndFinal;  // noun, with a consonant (0x21), vowel (0x41) or ㄹ (0x61) at its end
+  };
+  const Noun nouns[] = {
+      {"바다"_jaso, 0x41}, {"고양이"_jaso, 0x41}, {"바나나"_jaso, 0x41}, {"거리"_jaso, 0x41}, {"변기"_jaso, 0x41},
+      {"과자"_jaso, 0x41}, {"의자"_jaso, 0x41},   {"기차"_jaso, 0x41},   {"계란"_jaso, 0x21}, {"제안"_jaso, 0x21},
+      {"가방"_jaso, 0x21}, {"공원"_jaso, 0x21},   {"게임"_jaso, 0x21},   {"날"_jaso, 0x61},   {"거울"_jaso, 0x61},
+  };
+  Lexicon lex = CommonLexicon();
+  for (const Noun& n : nouns) lex.free.push_back({n.text, n.classAndFinal});
+  Checker c(lex);
+  struct Edit {
+    const char* rule;
+    const HGByte* word;
+    const HGByte* proposal;
+    int32_t code;
+  };
+  const Edit edits[] = {
+      {"final ㄹ dropped", "바달"_ks, "바다"_jaso, 99},
+      {"repeated 아 dropped", "바아다"_ks, "바다"_jaso, 99},
+      {"final 히 read as 이, also by the confusable table", "고양히"_ks, "고양이"_jaso, 7},
+      {"doubled consonant", "반나나"_ks, "바나나"_jaso, 12},
+      {"ㄹ...ㄴ swapped", "란"_ks, "날"_jaso, 99},
+      {"ㄴ...ㄹ swapped", "계날"_ks, "계란"_jaso, 99},
+      {"ㄴ...ㅇ swapped", "제낭"_ks, "제안"_jaso, 99},
+      {"ㅘ for ㅏ", "과방"_ks, "가방"_jaso, 99},
+      {"final moved into ㅇ", "반아나"_ks, "바나나"_jaso, 12},
+      {"ㅢ for ㅓ", "긔리"_ks, "거리"_jaso, 99},
+      {"평 for 변", "평기"_ks, "변기"_jaso, 99},
+      {"ㅏ for ㅘ", "가자"_ks, "과자"_jaso, 99},
+      {"ㅝ for ㅓ", "궈울"_ks, "거울"_jaso, 99},
+      {"은 for 원", "공은"_ks, "공원"_jaso, 99},
+      {"ㅚ for ㅔ", "괴임"_ks, "게임"_jaso, 99},
+      {"ㅡ for ㅢ", "으자"_ks, "의자"_jaso, 99},
+      {"final ㄴ for 는", "학굔"_ks, "학교는"_jaso, 99},
+      {"ㅟ for ㅣ", "귀차"_ks, "기차"_jaso, 99},
+  };
+  for (const Edit& e : edits) {
+    EXPECT_FALSE(c.IsValid(e.word)) << e.rule;
+    const std::vector<std::string> proposals = c.Spell(e.word);
+    const std::vector<int32_t> codes = c.Codes();
+    std::size_t at = 0;
+    while (at < proposals.size() && proposals[at] != S(e.proposal)) ++at;
+    if (at == proposals.size()) {
+      ADD_FAILURE() << e.rule << ": not proposed";
+      continue;
+    }
+    EXPECT_EQ(codes[at], e.code) << e.rule;
+  }
+}
+
 TEST(SpellWords, EditedCompoundsOnlyWhenAsked) {
   Checker c;
   EXPECT_TRUE(c.Spell("학꾜공부"_ks).empty());

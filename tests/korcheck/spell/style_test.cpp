@@ -139,6 +139,10 @@ TEST_F(Style, CompoundWrittenBothWays) {
 }
 
 TEST_F(Style, AuxiliaryWrittenBothWays) {
+  // Only the spacing group: the object rules would ask 보았다 for its object.
+  HGSpSetAllStyleOptions(ctx(), 0);
+  HGSpSetStyleSpacingGroup(ctx(), 1);
+  HGSpSetAuxConsistency(ctx(), 1);
   EXPECT_TRUE(CheckStyle(ctx(), "먹어 보았다."_ks).codes.empty());
   const Finding f = CheckStyle(ctx(), "먹어보았다."_ks);
   ASSERT_EQ(f.codes, std::vector<int>{603});

@@ -84,9 +84,12 @@ TEST(Ranking, SuffixRuleWithTheStringTable) {
 TEST(Ranking, ShortWordsAndStoredPoints) {
   sahyhandle h;
   h.head.language = PL_LANG_ENGLISH;
+  // A short word's own bytes are cleared, and nothing beyond them.
   u8 v[3] = {4, 4, 4};
   sahyrank("ab", v, &h);
-  EXPECT_EQ(std::vector<u8>(v, v + 3), (std::vector<u8>{0, 0, 0}));
+  EXPECT_EQ(std::vector<u8>(v, v + 3), (std::vector<u8>{0, 0, 4}));
+  sahyrank("a", v, &h);
+  EXPECT_EQ(std::vector<u8>(v, v + 3), (std::vector<u8>{0, 0, 4}));
   struct Case {
     const char* surface;
     u32 runs;

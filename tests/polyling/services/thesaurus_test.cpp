@@ -92,6 +92,71 @@ ThesaurusSource Small() {
   return s;
 }
 
+// Walks every entry of a thesaurus's lexicon, block by block, and checks that each spelling it stores
+// (every category of the entry) has an address and that the address leads back to it. Returns the
+// number of words checked.
+std::size_t CheckEveryAddress(lexhandle* lex) {
+  struct Stored {
+    std::string text;
+    std::vector<std::uint8_t> categories;
+  };
+  std::vector<Stored> entries;
+  lex->curblock = -1;
+  EXPECT_EQ(pl::lexnextblock(lex), 1);
+  do {
+    EXPECT_EQ(pl::lexstrip(lex), 1);
+    std::uint8_t key[pl::kLexMaxKey + 1] = {};
+    std::memcpy(key, lex->cursor.key, lex->cursor.letters);
+    std::uint8_t text[2 * PL_LEXFORM_SIZE] = {};
+    pl::unphfull(key, text, lex->alphabet);
+    Stored e{pl::Chars(text), {}};
+    for (const std::uint8_t* c = lex->categories; *c != 0; ++c) e.categories.push_back(*c);
+    entries.push_back(e);
+  } while (pl::lexnextentry(lex));
+  std::size_t checked = 0;
+  for (const Stored& e : entries) {
+    // A word pair is addressed by its second part.
+    const std::size_t separator = e.text.find(static_cast<char>(pl::kPairSeparator));
+    const std::string part = separator == std::string::npos ? e.text : e.text.substr(separator + 1);
+    for (const std::uint8_t category : e.categories) {
+      std::uint8_t surface[2 * PL_LEXFORM_SIZE] = {};
+      pl::undoflag(pl::Bytes(part.c_str()), category, surface, lex->head.language);
+      std::uint8_t form[PL_LEXFORM_SIZE] = {};
+      const std::uint32_t flags = pl::doflags(surface, form, lex->head.language);
+      if (flags == 0) continue;
+      const std::int32_t address = pl::thesaddr(form, flags, lex);
+      EXPECT_GE(address, 0) << pl::Chars(surface);
+      if (address < 0) continue;
+      std::uint8_t back[2 * PL_LEXFORM_SIZE + 3] = {};
+      EXPECT_NE(pl::thesaddrword(static_cast<std::uint32_t>(address), back, lex), 0u) << pl::Chars(surface);
+      std::uint8_t again[PL_LEXFORM_SIZE] = {};
+      pl::doflags(back, again, lex->head.language);
+      EXPECT_STREQ(pl::Chars(again), pl::Chars(form)) << pl::Chars(surface) << " at " << address;
+      ++checked;
+    }
+  }
+  return checked;
+}
+
+// Sections of short front-coded words hold many entries for their bytes; each section but a block's
+// last must hold no more than the ordinals that counting passes it by.
+TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
+  ThesaurusSource s = Small();
+  for (char a = 'a'; a <= 'z'; ++a) {
+    for (char b = 'a'; b <= 'z'; ++b) {
+      for (const char* end : {"a", "b", "c", "e", "s", "ed", "'s"})
+        s.words.push_back({std::string{a, b} + end, "test", 0, 0});
+      s.words.push_back({std::string{static_cast<char>(a - 32), b, 'a'}, "test", 0, 0});  // with its lower case
+      s.words.push_back({std::string{a, b} + " " + std::string{b, a}, "test", 0, 0});     // a phrase
+    }
+  }
+  // One entry of three classes: without category nibbles it takes one ordinal.
+  for (const char* w : {"ie", "IE", "i.e."}) s.words.push_back({w, "test", 0, 0});
+  Thesaurus t(s);
+  ASSERT_NE(t.handle, nullptr);
+  EXPECT_GT(CheckEveryAddress(t.handle->lex), 26u * 26u * 8u);
+}
+
 TEST(Thesaurus, MeaningsListsAndCapitals) {
   Thesaurus t(Small());
   ASSERT_NE(t.handle, nullptr);
@@ -131,6 +196,27 @@ TEST(Thesaurus, MeaningsListsAndCapitals) {
   thesmean(1, &name, &text, &extra, t.handle);
   EXPECT_EQ(name, nullptr);
   EXPECT_EQ(thesquery((std::string("city") + std::string(66, 'x')).c_str(), t.handle), 0);
+}
+
+// The sense lists name words in lower case; a word stored capitalised keeps their order.
+TEST(Thesaurus, CapitalisedWordsKeepTheirSenseOrder) {
+  ThesaurusSource s;
+  ThesaurusMeaning texas;
+  texas.words = {"Paris"};
+  texas.gloss = "a town in northeastern Texas";
+  ThesaurusMeaning capital;
+  capital.words = {"Paris", "French capital"};
+  capital.gloss = "the capital of France";
+  s.meanings = {texas, capital};
+  s.senses = {{"paris", {1, 0}}};
+  Thesaurus t(s);
+  ASSERT_EQ(thesquery("Paris", t.handle), 2);
+  const char* name = nullptr;
+  const char* text = nullptr;
+  const char* extra = nullptr;
+  thesmean(1, &name, &text, &extra, t.handle);
+  EXPECT_STREQ(extra, "the capital of France");
+  EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"French capital"}));
 }
 
 TEST(Thesaurus, LongGlossesAreCutAtAWordToFitTheRecord) {
@@ -182,9 +268,42 @@ TEST(Thesaurus, IrregularForms) {
   for (const Case& c : cases) {
     std::memset(out, 0xEE, sizeof out);
     EXPECT_EQ(pl::unfexc(pl::Bytes(c.word), out, c.mode, &table), c.kind) << c.word << " " << c.mode;
-    if (c.kind > 0) EXPECT_STREQ(pl::Chars(out), c.base) << c.word;
-    if (c.kind < 0) EXPECT_EQ(out[0], 0xEE) << c.word;
+    if (c.kind > 0) {
+      EXPECT_STREQ(pl::Chars(out), c.base) << c.word;
+    }
+    if (c.kind < 0) {
+      EXPECT_EQ(out[0], 0xEE) << c.word;
+    }
   }
+}
+
+// The hand-written verb list labels the verb forms of WordNet; a verb made with a prefix follows the verb
+// it ends in, and the ending labels what the list does not hold.
+TEST(Thesaurus, VerbListTellsPastFromParticiple) {
+  polydict::VerbTable verbs;
+  std::string error;
+  ASSERT_TRUE(polydict::ReadVerbForms(std::string(PL_DATA_DIR) + "/en/en.verbs", &verbs, &error)) << error;
+  struct Case {
+    const char* form;
+    const char* base;
+    int label;
+  };
+  const Case cases[] = {
+      {"ran", "run", 3},           {"sang", "sing", 3},
+      {"sung", "sing", 5},         {"swum", "swim", 5},
+      {"taught", "teach", 1},      {"got", "get", 1},
+      {"gotten", "get", 5},        {"spun", "spin", 1},
+      {"span", "spin", 3},         {"undertook", "undertake", 3},
+      {"overcame", "overcome", 3}, {"misled", "mislead", 1},
+      {"foresaw", "foresee", 3},   {"lying", "lie", 23},
+      {"has", "have", 21},         {"frolicked", "frolic", 1},
+      {"abye", "aby", 0},          {"tookx", "take", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(polydict::VerbFormLabel(c.form, c.base, verbs), c.label) << c.form;
+
+  pltest::TempFile bad(std::vector<std::uint8_t>{'g', 'o', ' ', 'w', 'e', 'n', 't', '\n'});
+  EXPECT_FALSE(polydict::ReadVerbForms(bad.path(), &verbs, &error));
+  EXPECT_NE(error.find(":1:"), std::string::npos) << error;
 }
 
 TEST(Thesaurus, DamagedFilesAreRefused) {
@@ -256,7 +375,9 @@ TEST(RunTogether, SplitsIntoDictionaryWords) {
   for (const Case& c : cases) {
     std::uint8_t out[300] = {};
     EXPECT_EQ(pl::uncatwor(pl::Bytes(c.word), c.ctx, out), c.parts) << c.word;
-    if (c.parts) EXPECT_STREQ(pl::Chars(out), c.out) << c.word;
+    if (c.parts) {
+      EXPECT_STREQ(pl::Chars(out), c.out) << c.word;
+    }
   }
   std::uint8_t out[300];
   EXPECT_EQ(pl::uncatwor(pl::Bytes(std::string(128, 'a').c_str()), &plain, out), 0);
@@ -288,23 +409,24 @@ TEST(Thesaurus, WordNetThroughACacheOfOnePage) {
   const int cars = thesquery("car", h);
   ASSERT_GE(cars, 1);
   EXPECT_EQ(List(theslist(1, 0, h)), (std::vector<std::string>{"auto", "automobile", "machine", "motorcar"}));
-  // Every word of the word list that the lexicon addresses leads back to itself.
-  std::ifstream words("/usr/share/dict/american-english");
-  std::size_t checked = 0;
-  for (std::string w; std::getline(words, w) && checked < 20000;) {
-    if (w.empty() || w.size() > 60 || static_cast<unsigned char>(w[0]) >= 0x80) continue;
-    std::uint8_t form[PL_LEXFORM_SIZE];
-    const std::uint32_t flags = pl::doflags(pl::Bytes(w.c_str()), form, PL_LANG_ENGLISH);
-    const std::int32_t address = flags ? pl::thesaddr(form, flags, h->lex) : -1;
-    if (address < 0) continue;
-    std::uint8_t back[2 * PL_LEXFORM_SIZE + 3] = {};
-    ASSERT_NE(pl::thesaddrword(static_cast<std::uint32_t>(address), back, h->lex), 0u) << w;
-    std::uint8_t again[PL_LEXFORM_SIZE] = {};
-    pl::doflags(back, again, PL_LANG_ENGLISH);
-    EXPECT_STREQ(pl::Chars(again), pl::Chars(form)) << w;
-    ++checked;
+  // The verb list tells the irregular past from the participle.
+  for (const auto& [word, text] :
+       std::vector<std::pair<const char*, const char*>>{{"sang", "past of sing"},
+                                                        {"sung", "past participle of sing"},
+                                                        {"taught", "past/past participle of teach"}}) {
+    const int n = thesquery(word, h);
+    std::string found;
+    for (int i = 1; i <= n && found.empty(); ++i) {
+      const char* name = nullptr;
+      const char* description = nullptr;
+      const char* extra = nullptr;
+      thesmean(i, &name, &description, &extra, h);
+      if (name && std::string(name) == "verb") found = description;
+    }
+    EXPECT_EQ(found, text) << word;
   }
-  EXPECT_GT(checked, 10000u);
+  // Every word of the lexicon has an address that leads back to it.
+  EXPECT_GT(CheckEveryAddress(h->lex), 200000u);
   ASSERT_EQ(thesquery("CAR", h), cars);
   EXPECT_EQ(List(theslist(1, 0, h)), (std::vector<std::string>{"AUTO", "AUTOMOBILE", "MACHINE", "MOTORCAR"}));
   thesfree(h);

@@ -40,7 +40,7 @@ bool TwoSyllables(const HGMorphRec* rec) {
 
 // The follower begins with an initial consonant: a full syllable, not a lone final or vowel.
 bool Onset(const HGMorphRec* f) {
-  return IsInitialByte(ByteAt(HGMrecString(f), 0));
+  return HGJasoIsInitialByte(ByteAt(HGMrecString(f), 0));
 }
 bool OnsetIfAsked(const HGMaContext* ctx, const HGMorphRec* f) {
   return !Option(ctx, MAOPT_FULL_SYLLABLE_PARTICLE) || Onset(f);
@@ -367,7 +367,7 @@ int NominalAffix(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HG
       const int n = HGStrLen(s);
       if (n == 0) return 1;
       const HGByte lastByte = s[n - 1];
-      const bool afterVowelOrNieun = (lastByte >= kVowelFirst && lastByte <= kVowelLast) || lastByte == kFinalNieunByte;
+      const bool afterVowelOrNieun = HGJasoIsVowelByte(lastByte) || lastByte == kFinalNieunByte;
       const HGByte first = ByteAt(HGMrecString(f), 0);
       const HGByte fits = afterVowelOrNieun ? kInitialIeung : kInitialRieul;
       const HGByte other = afterVowelOrNieun ? kInitialRieul : kInitialIeung;

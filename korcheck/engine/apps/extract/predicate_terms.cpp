@@ -1,8 +1,10 @@
 // Base forms of predicates: the unalternated stem followed by 다, rebuilt byte by byte from the stem that the
 // analyser returned.
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "analysis/grammar/values.h"
 #include "apps/extract/term_building.h"
 #include "apps/extract/word_terms.h"
 #include "apps/honorific/hieut_stem.h"
@@ -12,20 +14,21 @@
 
 namespace {
 
+using namespace hg_jamo;
 using Bytes = std::basic_string<HGByte>;
 
 constexpr HGByte kIDa[] = {0xBD, 0x85, 0xA3, 0};  // ㅣ다 after a variant stem
 
-// Drop the last `drop` bytes, then append `add`. A text shorter than what it drops gives no base form.
-struct StemEdit {
-  std::size_t drop;
-  const char* add;
-};
+constexpr std::size_t kMaxStemBytes = 250;
 
-bool Apply(Bytes& text, const StemEdit& edit) {
-  if (text.size() < edit.drop) return false;
-  text.resize(text.size() - edit.drop);
-  text += reinterpret_cast<const HGByte*>(edit.add);
+using Add = std::initializer_list<HGByte>;
+
+// Drops the last `drop` bytes, then appends the jamo of `add` and 다. A text shorter than what it drops gives no
+// base form.
+bool Apply(Bytes& text, std::size_t drop, Add add = {}) {
+  if (text.size() < drop) return false;
+  text.resize(text.size() - drop);
+  text.append(add.begin(), add.end());
   text += "다"_jaso.data();
   return true;
 }
@@ -42,48 +45,48 @@ bool RebuildStem(HGPtContext* ctx, const HGMorphRec* stem, Bytes& text) {
     const int kind = HGMrecGetOtherIrregularKind(stem);
     const bool variant = HGMrecIsVariantStem(stem);
     switch (kind) {
-      case 2:
-      case 4:
-      case 6:
-      case 8:
-        return Apply(text, {0, ""});
-      case 10:
-        return Apply(text, {0, variant ? "\xDD" : ""});
-      case 12:
-        return Apply(text, {0, variant ? "\xBD" : ""});
+      case kOtherCopulaLike:
+      case kOtherSwallowsA:
+      case kOtherSwallowsAe:
+      case kOtherOU:
+        return Apply(text, 0);
+      case kOtherNoh:
+        return variant ? Apply(text, 0, {kFinalHieutByte}) : Apply(text, 0);
+      case kOtherOe:
+        return variant ? Apply(text, 0, {kVowelI}) : Apply(text, 0);
       default:
         return false;
     }
   }
-  if (!HGMrecIsVariantStem(stem)) return Apply(text, {0, ""});
+  if (!HGMrecIsVariantStem(stem)) return Apply(text, 0);
   switch (cls) {
     case kIrregularDigeut:
-      return Apply(text, {1, "\xC8"});
+      return Apply(text, 1, {kFinalDigeutByte});
     case kIrregularRieul:
-      return Apply(text, {0, "\xC9"});
+      return Apply(text, 0, {kFinalRieulByte});
     case kIrregularBieup:
-      return Apply(text, {2, "\xD3"});
+      return Apply(text, 2, {kFinalBieupByte});
     case kIrregularSiot:
-      return Apply(text, {0, "\xD5"});
+      return Apply(text, 0, {kFinalSiotByte});
     case kIrregularHieut:
       switch (HGMrecGetHieutVariant(stem)) {
-        case 2:
-          return Apply(text, {0, "\xDD"});
-        case 4:
+        case kHieutVariantPlain:
+          return Apply(text, 0, {kFinalHieutByte});
+        case kHieutVariantFused:
           switch (HGMrecGetHieutHarmony(stem)) {
-            case 32:
-              return Apply(text, {0, "\xA7\xDD"});
-            case 64:
-              return Apply(text, {0, "\xA5\xDD"});
-            case 96:
-              return Apply(text, {0, "\xAB\xDD"});
-            case 0:
+            case honorific::kHieutEo:
+              return Apply(text, 0, {kVowelEo, kFinalHieutByte});
+            case honorific::kHieutYa:
+              return Apply(text, 0, {kVowelYa, kFinalHieutByte});
+            case honorific::kHieutYeo:
+              return Apply(text, 0, {kVowelYeo, kFinalHieutByte});
+            case honorific::kHieutOpen:
               // The harmony leaves ㅏ and ㅓ open (파래, 그래): the main dictionary holds the adjective.
               switch (honorific::HieutStemVowel(&ctx->analyser, text.c_str())) {
                 case honorific::kHieutStemA:
-                  return Apply(text, {0, "\xA3\xDD"});
+                  return Apply(text, 0, {kVowelA, kFinalHieutByte});
                 case honorific::kHieutStemEo:
-                  return Apply(text, {0, "\xA7\xDD"});
+                  return Apply(text, 0, {kVowelEo, kFinalHieutByte});
                 default:
                   return false;
               }
@@ -94,50 +97,50 @@ bool RebuildStem(HGPtContext* ctx, const HGMorphRec* stem, Bytes& text) {
           return false;
       }
     case kIrregularReo:
-      return Apply(text, {1, ""});
+      return Apply(text, 1);
     case kIrregularReu:
-      return Apply(text, {2, "\x87\xBB"});
+      return Apply(text, 2, {kInitialRieul, kVowelEu});
     case kIrregularU:
-      return Apply(text, {0, "\xB4"});
+      return Apply(text, 0, {kVowelU});
     case kIrregularYeo:
-      return Apply(text, {1, "\xA3"});
+      return Apply(text, 1, {kVowelA});
     case kIrregularEu:
-      return Apply(text, {0, "\xBB"});
+      return Apply(text, 0, {kVowelEu});
     case kIrregularI:
-      return Apply(text, {0, "\xBD"});
+      return Apply(text, 0, {kVowelI});
     default:
-      return Apply(text, {0, ""});
+      return Apply(text, 0);
   }
 }
 
 // The base form of an auxiliary predicate by its type.
 bool RebuildAuxiliary(const HGMorphRec* aux, Bytes& text) {
   switch (HGMrecGetAuxType(aux)) {
-    case 0:
-    case 16:
-    case 80:
-    case 96:
-    case 112:
-    case 128:
-    case 160:
-      return Apply(text, {0, ""});
-    case 32:
-      return Apply(text, {1, "\xA3"});
-    case 48:
-      return Apply(text, {0, "\xBD"});
-    case 64:
-      return Apply(text, {0, "\xC9"});
-    case 144: {
+    case kAuxRegular:
+    case kAuxHa:
+    case kAuxSwallowsA:
+    case kAuxSwallowsAe:
+    case kAuxOU:
+    case kAuxIss:
+    case kAuxRieulBase:
+      return Apply(text, 0);
+    case kAuxHae:
+      return Apply(text, 1, {kVowelA});
+    case kAuxIVariant:
+      return Apply(text, 0, {kVowelI});
+    case kAuxRieulVariant:
+      return Apply(text, 0, {kFinalRieulByte});
+    case kAuxClosed: {
       const HGByte last = text.back();
-      if (last == 0xAD) {
+      if (last == kVowelO) {
         if (text.size() < 2) return false;
         const HGByte before = text[text.size() - 2];
-        if (before == 0x82) return Apply(text, {2, ""});
-        if (before == 0x8D) return Apply(text, {2, "\xC9"});
+        if (before == kInitialGiyeok) return Apply(text, 2);  // 고 -> 다
+        if (before == kInitialIeung) return Apply(text, 2, {kFinalRieulByte});
         return true;
       }
-      if (last == 0xA4) return Apply(text, {1, "\xA3"});
-      if (last == 0xC5) return Apply(text, {3, ""});
+      if (last == kVowelAe) return Apply(text, 1, {kVowelA});
+      if (last == kFinalNieunByte) return Apply(text, 3);
       return false;
     }
     default:
@@ -175,18 +178,18 @@ int HGPtAddPredicateTerms(HGPtContext* ctx, const HGByte* word, HGMaResult* anal
     HGPtAddDerivedTerms(ctx, word, analysis, list);
     return 1;
   }
-  if (HGMrecTestContentFlag(stem, 128) && EndingFusesHada(suffix)) {
+  if (HGMrecTestContentFlag(stem, kTakesHada) && EndingFusesHada(suffix)) {
     HGPtAddDerivedTerms(ctx, word, analysis, list);
     return 1;
   }
   Bytes text = TextOf(stem);
-  if (text.empty() || text.size() > 250) return 0;
+  if (text.empty() || text.size() > kMaxStemBytes) return 0;
   Bytes base = text;
   if (!RebuildStem(ctx, stem, base) || !AddTextTerm(ctx, list, analysis, base, pos, HGMrecGetIrregularClass(stem)))
     return 0;
   if (suffix && HGMrecGetPos(suffix) == kPosAuxiliary) {
     Bytes aux = TextOf(suffix);
-    if (aux.empty() || aux.size() > 250 || !RebuildAuxiliary(suffix, aux)) return 0;
+    if (aux.empty() || aux.size() > kMaxStemBytes || !RebuildAuxiliary(suffix, aux)) return 0;
     AddTextTerm(ctx, list, analysis, text + aux, kPosAuxiliary, HGMrecGetAuxType(suffix));
   }
   return 1;
@@ -197,9 +200,9 @@ int HGPtAddExistentialTerm(HGPtContext* ctx, const HGByte* /*word*/, HGMaResult*
   if (!ctx || !list || !stem || HGMrecGetPos(stem) != kPosExistential) return 0;
   const int sub = HGMrecGetExistB11(stem);
   const HGByte* tail = nullptr;
-  if (sub == 32 || sub == 64)
+  if (sub == hg_grammar::kExistIss || sub == hg_grammar::kExistEops)
     tail = "다"_jaso;
-  else if (sub == 96)
+  else if (sub == hg_grammar::kExistHonorific)
     tail = HGMrecIsVariantStem(stem) ? kIDa : "다"_jaso.data();
   else
     return 0;
@@ -213,32 +216,33 @@ int HGPtSuffixBaseForm(const HGMorphRec* suffix, HGByte* buffer, int size) {
   if (!suffix || !buffer || size < 1 || HGMrecGetPos(suffix) != kPosPredicateSuffix) return 0;
   Bytes text = TextOf(suffix);
   // Room for up to three added bytes, 다 and the terminator.
-  if (text.empty() || text.size() + 6 > static_cast<std::size_t>(size)) return 0;
+  constexpr std::size_t kRoom = 6;
+  if (text.empty() || text.size() + kRoom > static_cast<std::size_t>(size)) return 0;
   bool ok = true;
   if (!HGMrecIsVariantStem(suffix)) {
-    ok = Apply(text, {0, ""});
+    ok = Apply(text, 0);
   } else {
     switch (HGMrecGetPredSuffixType(suffix)) {
-      case 16:
-      case 176:
-      case 192:
-        ok = Apply(text, {1, "\xA3"});
+      case kSuffixHada:
+      case kSuffixDanghada:
+      case kSuffixManhada:
+        ok = Apply(text, 1, {kVowelA});
         break;
-      case 32:
-      case 64:
-      case 96:
-      case 128:
-        ok = Apply(text, {0, "\xBD"});
+      case kSuffixDoeda:
+      case kSuffixIda:
+      case kSuffixSikida:
+      case kSuffixGeorida:
+        ok = Apply(text, 0, {kVowelI});
         break;
-      case 48:
-      case 80:
-        ok = Apply(text, {2, "\xD3"});
+      case kSuffixSeureopda:
+      case kSuffixDapda:
+        ok = Apply(text, 2, {kFinalBieupByte});
         break;
-      case 112:
-      case 144:
-      case 160:
-      case 208:
-        ok = Apply(text, {0, ""});
+      case kSuffixDaeda:
+      case kSuffixItda:
+      case kSuffixEopda:
+      case kSuffixBatda:
+        ok = Apply(text, 0);
         break;
       default:
         ok = false;
@@ -258,17 +262,17 @@ int HGPtDerivationAllowed(const HGPtContext* ctx, const HGMaResult* analysis) {
   const HGMorphRec* suffix = extract::FirstSuffix(analysis);
   if (!suffix) return 0;
   switch (HGMrecGetPos(suffix) == kPosPredicateSuffix ? HGMrecGetPredSuffixType(suffix) : 0) {
-    case 16:
-      return HGMrecTestContentFlag(stem, 128) ? 1 : 0;
-    case 32:
-      return HGMrecTestContentFlag(stem, 64) ? 1 : 0;
-    case 48:
-      return HGMrecTestContentFlag(stem, 32) ? 1 : 0;
-    case 112:
-    case 128:
-      return HGMrecTestContentFlag(stem, 16) ? 1 : 0;
-    case 144:
-    case 160:
+    case kSuffixHada:
+      return HGMrecTestContentFlag(stem, kTakesHada) ? 1 : 0;
+    case kSuffixDoeda:
+      return HGMrecTestContentFlag(stem, kTakesDoeda) ? 1 : 0;
+    case kSuffixSeureopda:
+      return HGMrecTestContentFlag(stem, kTakesSeureopda) ? 1 : 0;
+    case kSuffixDaeda:
+    case kSuffixGeorida:
+      return HGMrecTestContentFlag(stem, kTakesDaeda) ? 1 : 0;
+    case kSuffixItda:
+    case kSuffixEopda:
       return 1;
     default:
       return 0;
@@ -289,19 +293,20 @@ int HGPtAddDerivedTerms(HGPtContext* ctx, const HGByte* /*word*/, HGMaResult* an
     HGByte base[256];
     if (bySuffix && !HGPtSuffixBaseForm(suffix, base, 255)) return 0;
     return extract::AddSpanTerm(ctx, list, analysis, first, last, bySuffix ? base : "하다"_jaso.data(),
-                                kPosPredicateSuffix, bySuffix ? type : 16, kPtTypeAnalysed, kPtSingleWord)
+                                kPosPredicateSuffix, bySuffix ? type : kSuffixHada, kPtTypeAnalysed, kPtSingleWord)
                ? 1
                : 0;
   };
   if (extract::IsPredicatePos(HGMrecGetPos(stem))) return addDerived();
-  if (HGPtGetDerivedNoun(ctx) || type == 64) {
+  if (HGPtGetDerivedNoun(ctx) || type == kSuffixIda) {
     if (analysis->stems.count >= 2)
       HGPtAddCompoundTerms(ctx, list, analysis, 1);
     else
       extract::AddSpanTerm(ctx, list, analysis, first, last, nullptr, HGMrecGetPos(stem), 0, kPtTypeAnalysed,
                            kPtSingleWord);
   }
-  if (!HGPtGetDerivedNoun(ctx) && !(type >= 16 && type <= 208 && type % 16 == 0)) return 0;
+  // Every suffix type is a multiple of 16 from 하다 to 받다; an ending that fused 하다 has none.
+  if (!HGPtGetDerivedNoun(ctx) && !(type >= kSuffixHada && type <= kSuffixBatda && type % kSuffixHada == 0)) return 0;
   if (!HGPtDerivationAllowed(ctx, analysis)) return 0;
   return addDerived();
 }

@@ -7,6 +7,10 @@
 
 namespace honorific {
 
+// The vowel before the ㅎ of a fused ㅎ-class variant stem, as its harmony field stores it; kHieutOpen leaves ㅏ
+// and ㅓ open, and HieutStemVowel decides.
+inline constexpr int kHieutOpen = 0, kHieutEo = 32, kHieutYa = 64, kHieutYeo = 96;
+
 enum HieutStem { kHieutStemNone, kHieutStemA, kHieutStemEo };
 
 // For the text of a variant stem without its vowel (파ㄹ_, 그ㄹ_): kHieutStemA when the main dictionary holds

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/allomorph.h"
+#include "analysis/grammar/values.h"
 #include "apps/honorific/form_writer.h"
 #include "apps/honorific/honorific_rules.h"
 #include "base/support/literals.h"
@@ -14,9 +15,13 @@
 namespace honorific {
 namespace {
 
+// Every suffix type is a multiple of 16 from 하다 to 받다.
 bool IsPredicateSuffixType(int type) {
-  return type >= 16 && type <= 208 && type % 16 == 0;
+  return type >= kSuffixHada && type <= kSuffixBatda && type % kSuffixHada == 0;
 }
+
+// Feature byte 15 bits 4-7 of an honoured stem (계시, 주무시): it is already the honorific form.
+constexpr int kHonouredStem = 16;
 
 bool TextIs(const HGMorphRec* rec, const HGByte* text) {
   return rec && HGMrecString(rec) && HGStrCmp(HGMrecString(rec), text) == 0;
@@ -31,18 +36,18 @@ struct DerivedRow {
   bool endingMayRepeat;  // 하다: the endings after the first are walked and kept
 };
 
-constexpr DerivedRow HGPhrVsf16{{16, 176, 192}, &HGPhrIye, Prefix::kSi, true};
-constexpr DerivedRow HGPhrVsf32{{32, 0, 0}, &HGPhrEtc12, Prefix::kSi, false};
-constexpr DerivedRow HGPhrVsf48{{48, 80, 0}, &HGPhrP, Prefix::kSi, false};
-constexpr DerivedRow HGPhrVsf96{{96, 128, 0}, &HGPhrI, Prefix::kSi, false};
-constexpr DerivedRow HGPhrVsf112{{112, 0, 0}, &HGPhrEtc4, Prefix::kSi, false};
-constexpr DerivedRow HGPhrVsf208{{208, 0, 0}, &HGPhrNon, Prefix::kEuSi, false};
+constexpr DerivedRow HGPhrVsf16{{kSuffixHada, kSuffixDanghada, kSuffixManhada}, &HGPhrIye, Prefix::kSi, true};
+constexpr DerivedRow HGPhrVsf32{{kSuffixDoeda, 0, 0}, &HGPhrEtc12, Prefix::kSi, false};
+constexpr DerivedRow HGPhrVsf48{{kSuffixSeureopda, kSuffixDapda, 0}, &HGPhrP, Prefix::kSi, false};
+constexpr DerivedRow HGPhrVsf96{{kSuffixSikida, kSuffixGeorida, 0}, &HGPhrI, Prefix::kSi, false};
+constexpr DerivedRow HGPhrVsf112{{kSuffixDaeda, 0, 0}, &HGPhrEtc4, Prefix::kSi, false};
+constexpr DerivedRow HGPhrVsf208{{kSuffixBatda, 0, 0}, &HGPhrNon, Prefix::kEuSi, false};
 constexpr const DerivedRow* kDerivedRows[] = {&HGPhrVsf16, &HGPhrVsf32,  &HGPhrVsf48,
                                               &HGPhrVsf96, &HGPhrVsf112, &HGPhrVsf208};
 
 const DerivedRow* DerivedRowFor(int type) {
   // 이다, 답다 (outside 스럽다's module), 있다 and 없다 have no honorific rules of their own.
-  if (type == 80 || type == 64 || type == 144 || type == 160) return nullptr;
+  if (type == kSuffixDapda || type == kSuffixIda || type == kSuffixItda || type == kSuffixEopda) return nullptr;
   for (const DerivedRow* row : kDerivedRows)
     for (int t : row->types)
       if (t != 0 && t == type) return row;
@@ -112,7 +117,7 @@ bool Dispatch(HGMaResult* analysis, HGMaContext* ctx, FormWriter& out) {
   if (HGMaResultHasNonStandard(analysis) || HGMaResultMarkedList(analysis)) return false;
   if (analysis->stems.count != 1 || !analysis->stems.head) return false;
   const HGMorphRec* stem = analysis->stems.head->record;
-  if (!stem || HGMrecGetB15Hi(stem) == 16) return false;
+  if (!stem || HGMrecGetB15Hi(stem) == kHonouredStem) return false;
 
   int derivedType = 0;
   for (const HGMaNode* node = analysis->suffixes.head; node; node = node->next) {
@@ -134,8 +139,8 @@ bool Dispatch(HGMaResult* analysis, HGMaContext* ctx, FormWriter& out) {
     }
   }
   if (derivedType != 0) {
-    const bool handled =
-        derivedType == 16 || derivedType == 32 || derivedType == 48 || derivedType == 96 || derivedType == 208;
+    const bool handled = derivedType == kSuffixHada || derivedType == kSuffixDoeda || derivedType == kSuffixSeureopda ||
+                         derivedType == kSuffixSikida || derivedType == kSuffixBatda;
     return handled && RunDerived(analysis, analysis->suffixes.head->record, ctx, out);
   }
   if (analysis->suffixes.count < 1) return false;
@@ -151,9 +156,9 @@ bool Dispatch(HGMaResult* analysis, HGMaContext* ctx, FormWriter& out) {
     }
     case kPosExistential:
       switch (HGMrecGetExistB11(stem)) {
-        case 32:
+        case hg_grammar::kExistIss:
           return RunModule(HGPhrExt, analysis, stem, ctx, out);
-        case 64:
+        case hg_grammar::kExistEops:
           return RunModule(HGPhrExt64, analysis, stem, ctx, out);
         default:
           return false;

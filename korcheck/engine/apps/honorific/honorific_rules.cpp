@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "analysis/allomorph.h"
+#include "analysis/grammar/values.h"
 #include "apps/honorific/hieut_stem.h"
 #include "apps/honorific/honorific.h"
 #include "base/support/literals.h"
@@ -34,14 +35,14 @@ bool StartsWith(const HGByte* s, const HGByte* prefix) {
 // The vowel that a ㅎ stem of the given harmony had before the ㅎ; 0 for an unknown harmony.
 HGByte HieutVowel(int harmony) {
   switch (harmony) {
-    case 0:
-      return 0xA3;  // ㅏ
-    case 32:
-      return 0xA7;  // ㅓ
-    case 64:
-      return 0xA5;  // ㅑ
-    case 96:
-      return 0xAB;  // ㅕ
+    case kHieutOpen:
+      return hg_jamo::kVowelA;
+    case kHieutEo:
+      return hg_jamo::kVowelEo;
+    case kHieutYa:
+      return hg_jamo::kVowelYa;
+    case kHieutYeo:
+      return hg_jamo::kVowelYeo;
     default:
       return 0;
   }
@@ -89,11 +90,11 @@ bool WriteStemForm(const Rule& rule, HGMaContext* ctx, const HGMorphRec* stem, F
         HGByte vowel = HieutVowel(harmony);
         if (vowel == 0) return false;
         const int kind = HGMrecGetHieutVariant(stem);
-        if (kind == 2) {
+        if (kind == kHieutVariantPlain) {
           out.ReplaceLast(1, &vowel, 1);
-        } else if (kind == 4) {
+        } else if (kind == kHieutVariantFused) {
           // Harmony 0 does not tell ㅏ from ㅓ (파래, 그래): the main dictionary knows which stem exists.
-          if (harmony == 0 && HieutStemVowel(ctx, text) == kHieutStemEo) vowel = 0xA7;
+          if (harmony == kHieutOpen && HieutStemVowel(ctx, text) == kHieutStemEo) vowel = hg_jamo::kVowelEo;
           out.Byte(vowel);
         } else {
           return false;
@@ -105,7 +106,7 @@ bool WriteStemForm(const Rule& rule, HGMaContext* ctx, const HGMorphRec* stem, F
       break;
     case StemEdit::kReu:
       if (variant) {
-        const HGByte reu[] = {0x87, kVowelEu};
+        const HGByte reu[] = {hg_jamo::kInitialRieul, kVowelEu};
         out.ReplaceLast(2, reu, 2);
       }
       break;
@@ -135,11 +136,11 @@ bool WriteStemForm(const Rule& rule, HGMaContext* ctx, const HGMorphRec* stem, F
 int StemFinalSound(const HGMorphRec* stem) {
   if (HGMrecGetPos(stem) != kPosPredicateSuffix) return HGMrecGetFinalClass(stem);
   switch (HGMrecGetFunB11Mid(stem)) {
-    case 8:
+    case hg_grammar::kOwnConsonant:
       return kFinalConsonant;
-    case 16:
+    case hg_grammar::kOwnVowel:
       return kFinalVowel;
-    case 24:
+    case hg_grammar::kOwnRieul:
       return kFinalRieul;
     default:
       return kFinalUnknown;
@@ -209,7 +210,10 @@ bool AppendConsonantFallback(const HGMorphRec* ending, FormWriter& out) {
   if (HGMrecGetFinalClass(ending) != kFinalConsonant || Length(text) < 5) return false;
   const bool neunda = StartsWith(text, "는다"_jaso) || StartsWith(text, "는대"_jaso);
   const bool sao = StartsWith(text, "사오"_jaso);
-  const bool seup = StartsWith(text, "습"_jaso) && (text[3] == 0x84 || text[3] == 0x85 || text[3] == 0x8E);
+  // 습 before 니, 디 or 지.
+  const bool seup =
+      StartsWith(text, "습"_jaso) &&
+      (text[3] == hg_jamo::kInitialNieun || text[3] == hg_jamo::kInitialDigeut || text[3] == hg_jamo::kInitialJieut);
   if (!neunda && !sao && !seup) return false;
   out.Append(text + 2);
   return out.ok();
@@ -219,7 +223,7 @@ bool AppendConsonantFallback(const HGMorphRec* ending, FormWriter& out) {
 
 const Rule* RuleForStem(const HGMorphRec* stem) {
   switch (HGMrecGetIrregularClass(stem)) {
-    case 0:
+    case kRegular:
       return &HGPhrNon;
     case kIrregularDigeut:
       return &HGPhrT;
@@ -249,13 +253,13 @@ const Rule* RuleForStem(const HGMorphRec* stem) {
       return &HGPhrI;
     case kIrregularOther:
       switch (HGMrecGetOtherIrregularKind(stem)) {
-        case 4:
-        case 6:
-        case 8:
+        case kOtherSwallowsA:
+        case kOtherSwallowsAe:
+        case kOtherOU:
           return &HGPhrEtc4;
-        case 10:
+        case kOtherNoh:
           return &HGPhrEtc10;
-        case 12:
+        case kOtherOe:
           return &HGPhrEtc12;
         default:
           return nullptr;
@@ -272,23 +276,23 @@ bool EndingRule(const Rule& rule, HGMaContext* ctx, const HGMorphRec* ending, co
   out.Restart();
   if (!WriteStemForm(rule, ctx, stem, out) || !WritePrefix(rule.prefix, stem, out)) return false;
   int kind = HGMrecGetAltKind(ending);
-  if (kind == 4) {
+  if (kind == kAltSwallowed) {
     if (rule.kind4 == Kind4::kWhole) {
       out.Byte(kVowelI);
       out.Append(HGMrecString(ending));
       return out.ok();
     }
-    kind = HGMrecIsEuB11Bit3(ending) ? 0 : HGMrecIsEuB11Bit4(ending) ? 6 : 2;
+    kind = HGMrecIsEuB11Bit3(ending) ? kAltNone : HGMrecIsEuB11Bit4(ending) ? kAltFinalCond : kAltHarmony;
   }
   switch (kind) {
-    case 6:
+    case kAltFinalCond:
       return AppendAltForm(ctx, ending, out);
-    case 2:
+    case kAltHarmony:
       return AppendShortForm(ctx, ending, out);
-    case 0:
+    case kAltNone:
       if (HGMrecIsVariantStem(ending)) return HGMrecIsFunB9Bit3(ending) && AppendShortForm(ctx, ending, out);
       out.Byte(kVowelI);
-      if (rule.kind0 == Kind0::kNoTest || HGMrecTestEndingAttach(ending, 1)) {
+      if (rule.kind0 == Kind0::kNoTest || HGMrecTestEndingAttach(ending, kAttachAfterSi)) {
         out.Append(HGMrecString(ending));
         return out.ok();
       }
@@ -305,12 +309,12 @@ bool PrefinalRule(const Rule& rule, HGMaContext* ctx, const HGMorphRec* prefinal
   out.Restart();
   if (!WriteStemForm(rule, ctx, stem, out) || !WritePrefix(rule.prefix, stem, out)) return false;
   switch (HGMrecGetAltKind(prefinal)) {
-    case 6:
+    case kAltFinalCond:
       return AppendAltForm(ctx, prefinal, out);
-    case 4:
-    case 2:
+    case kAltSwallowed:
+    case kAltHarmony:
       return AppendShortForm(ctx, prefinal, out);
-    case 0:
+    case kAltNone:
       if (HGMrecIsVariantStem(prefinal)) return HGMrecIsFunB9Bit3(prefinal) && AppendShortForm(ctx, prefinal, out);
       out.Byte(kVowelI);
       out.Append(HGMrecString(prefinal));
@@ -328,11 +332,11 @@ bool NominalRule(const Rule& rule, HGMaContext* ctx, const HGMorphRec* nominal, 
   if (!WriteStemForm(rule, ctx, stem, out) || !WritePrefix(chosen, stem, out)) return false;
   if (chosen != Prefix::kNone) out.Byte(kVowelI);
   switch (HGMrecGetNomEndingType(nominal)) {
-    case 32:
+    case kNominalEum:  // 시 + 음 = 심
       out.Byte(kFinalMieum);
       break;
-    case 16:
-    case 64:
+    case kNominalMieum:
+    case kNominalGi:
       out.Append(HGMrecString(nominal));
       break;
     default:
@@ -343,11 +347,12 @@ bool NominalRule(const Rule& rule, HGMaContext* ctx, const HGMorphRec* nominal, 
 
 bool AppendRest(const Rule& rule, const HGMaNode* node, const HGMorphRec* previous, FormWriter& out) {
   const int flags = previous ? HGMrecGetPrefinalFlags(previous) : 0;
-  const bool neuAfter = rule.neu && previous && (flags == 64 || flags == 128);
+  const bool neuAfter = rule.neu && previous && (flags == kPrefinalPast || flags == kPrefinalFuture);
   for (; node; node = node->next) {
     const HGMorphRec* rec = node->record;
     if (!rec) return false;
-    if (neuAfter && HGMrecGetPos(rec) == kPosEnding && HGMrecTestEndingB9Type(rec, 32)) out.Append("느"_jaso);
+    if (neuAfter && HGMrecGetPos(rec) == kPosEnding && HGMrecTestEndingB9Type(rec, kEndingWantsNeu))
+      out.Append("느"_jaso);
     out.Append(HGMrecString(rec));
   }
   return out.ok();

@@ -56,11 +56,11 @@ int HGFileOpen(const HGByte* path, int flags) {
 
 int HGFileCreate(const HGByte* path, int /*mode*/) {
   if (!path) return -1;
+  // The process's umask applies to a new file, and an existing file keeps its permissions: forcing the
+  // mode would let every local user write the profile or a saved document.
   const int fd = ::open(HGAsChars(path), O_WRONLY | O_CREAT | O_TRUNC, kCreateMode);
   if (fd < 0) return -1;
   ::close(fd);
-  // An existing file that was only truncated takes the engine's mode too.
-  if (::chmod(HGAsChars(path), kCreateMode) != 0) return -1;
   return ::open(HGAsChars(path), O_WRONLY);
 }
 

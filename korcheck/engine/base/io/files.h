@@ -8,8 +8,9 @@
 
 // The system open(2); -1 on failure.
 int HGFileOpen(const HGByte* path, int flags);
-// Creates or truncates the file, sets its mode to 0766 and returns it open for writing; -1 on failure.
-// `mode` is accepted for the callers' sake; the mode set is always 0766.
+// Creates or truncates the file and returns it open for writing; -1 on failure. A new file is created with
+// mode 0766 less the process's umask; an existing file keeps its mode. `mode` is accepted for the callers'
+// sake and not used.
 int HGFileCreate(const HGByte* path, int mode);
 // The system calls, without checks.
 int HGFileClose(int fd);

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "base/io/files.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
@@ -56,14 +58,24 @@ struct SectionPlace {
   long length = 0;  // length of the body
 };
 
-bool FindSectionIn(const HGByte* section, int fd, SectionPlace* place) {
+// Finds the section; false when it is absent, and also (with *failed set, when given) when the file could not be
+// read, so that a writer does not take a profile it could not read for one without the section.
+bool FindSectionIn(const HGByte* section, int fd, SectionPlace* place, bool* failed = nullptr) {
+  bool ignored = false;
+  if (!failed) failed = &ignored;
+  *failed = false;
   const long size = HGFileSize(fd);
   const int wanted = HGStrLen(section);
+  if (size < 0) *failed = true;
   if (wanted == 0 || size <= 0) return false;
   HGMemBuffer<HGByte> window(kProfileWindow + 1);
-  if (!window) return false;
+  if (!window) {
+    *failed = true;
+    return false;
+  }
   for (long start = 0; start < size;) {
     const long n = ReadWindow(fd, start, size, window.data());
+    *failed = n < 0;
     if (n <= 0) return false;
     const HGByte* text = window.data();
     for (long at = 0; at < n;) {
@@ -73,6 +85,7 @@ bool FindSectionIn(const HGByte* section, int fd, SectionPlace* place) {
       if (length - 2 == wanted && HGMemCompare(name, section, static_cast<std::size_t>(wanted)) == 0) {
         place->body = start + at + offset + length;
         const long bodyWindow = ReadWindow(fd, place->body, size, window.data());
+        *failed = bodyWindow < 0;
         if (bodyWindow < 0) return false;
         int next = -1, nextLength = 0;
         HGProfileParseHeader(window.data(), &next, &nextLength);
@@ -128,25 +141,44 @@ int HGProfileFindSection(const HGByte* section, long* offset, long* length, int 
   return 1;
 }
 
-int HGProfileReadSection(const HGByte* section, HGByte* out, int size, const HGByte* path) {
+namespace {
+
+// The body of a section into out, as HGProfileReadSection; *failed tells a profile that exists but could not be
+// read from one without the section.
+int ReadBody(const HGByte* section, HGByte* out, int size, const HGByte* path, bool* failed) {
+  *failed = false;
   if (out && size >= 1) out[0] = 0;
   if (!section || !*section || !out || size < 1 || !path) return 0;
   const int fd = HGFileOpen(path, O_RDONLY);
-  if (fd < 0) return 0;
+  if (fd < 0) {
+    *failed = HGFileExists(path) != 0;
+    return 0;
+  }
   int copied = 0;
   const long fileSize = HGFileSize(fd);
-  long offset = -1, length = 0;
-  if (HGProfileFindSection(section, &offset, &length, fd) && offset >= 0 && length > 0 && offset + length <= fileSize) {
-    const long n = length < size - 1 ? length : size - 1;
-    if (ReadExactly(fd, offset, out, n)) {
+  SectionPlace place;
+  if (fileSize < 0) {
+    *failed = true;
+  } else if (FindSectionIn(section, fd, &place, failed) && place.body >= 0 && place.length > 0 &&
+             place.body + place.length <= fileSize) {
+    const long n = place.length < size - 1 ? place.length : size - 1;
+    if (ReadExactly(fd, place.body, out, n)) {
       out[n] = 0;
       copied = static_cast<int>(n);
     } else {
       out[0] = 0;
+      *failed = true;
     }
   }
   HGFileClose(fd);
   return copied;
+}
+
+}  // namespace
+
+int HGProfileReadSection(const HGByte* section, HGByte* out, int size, const HGByte* path) {
+  bool failed = false;
+  return ReadBody(section, out, size, path, &failed);
 }
 
 int HGProfileFindKeyLine(const HGByte* body, const HGByte* key, int* offset, int* length) {
@@ -226,38 +258,53 @@ HGByte* HGProfileSetKeyLine(const HGByte* body, const HGByte* key, const HGByte*
 int HGProfileWriteSection(const HGByte* section, const HGByte* body, const HGByte* path) {
   if (!section || !*section || !body || !path) return 0;
   HGByte* tmpPath = HGStrJoinNew(path, HGAsBytes(".tmp"));
-  if (!tmpPath) return 0;
+  HGByte* newPath = HGStrJoinNew(path, HGAsBytes(".new"));
+  if (!tmpPath || !newPath) {
+    HGMemFree(tmpPath);
+    HGMemFree(newPath);
+    return 0;
+  }
   int ok = 0;
   const int in = HGFileOpen(path, O_RDONLY);
-  const int tmp = HGFileCreate(tmpPath, 0766);
+  // A profile that exists but cannot be read is never rewritten: its keys would be lost.
+  const int tmp = in >= 0 || !HGFileExists(path) ? HGFileCreate(tmpPath, 0766) : -1;
   if (tmp >= 0) {
     ok = 1;
     SectionPlace place;
-    const bool exists = in >= 0 && FindSectionIn(section, in, &place);
+    bool failed = false;
+    const bool exists = in >= 0 && FindSectionIn(section, in, &place, &failed);
+    const long inSize = in >= 0 ? HGFileSize(in) : 0;
     const long nameLength = HGStrLen(section);
-    if (exists) {
+    if (failed || inSize < 0) {
+      ok = 0;
+    } else if (exists) {
       const long header = place.body - (nameLength + 2);
       ok = HGFileCopyRange(in, 0, header, tmp);
-    } else if (in >= 0 && HGFileSize(in) > 0) {
+    } else if (inSize > 0) {
       ok = HGFileCopyRange(in, 0, -1, tmp);
     }
     ok = ok && WriteAll(tmp, "\n[", 2) && WriteAll(tmp, section, nameLength) && WriteAll(tmp, "]\n", 2) &&
          WriteAll(tmp, body, HGStrLen(body));
     // The rest of the profile behind the old body, when there is any.
     const long rest = place.body + place.length;
-    if (ok && exists && rest < HGFileSize(in)) ok = HGFileCopyRange(in, rest, -1, tmp);
+    if (ok && exists && rest < inSize) ok = HGFileCopyRange(in, rest, -1, tmp);
     HGFileClose(tmp);
   }
   if (in >= 0) HGFileClose(in);
   if (ok) {
+    // The new profile is copied next to the old one and then takes its name in one step, so that a failed copy
+    // leaves the old profile as it was. The temporary file stays.
     ok = 0;
     const int from = HGFileOpen(tmpPath, O_RDONLY);
-    const int to = from >= 0 ? HGFileCreate(path, 0766) : -1;
+    const int to = from >= 0 ? HGFileCreate(newPath, 0766) : -1;
     if (to >= 0) ok = HGFileCopyRange(from, 0, -1, to);
-    if (to >= 0) HGFileClose(to);
+    if (to >= 0 && HGFileClose(to) != 0) ok = 0;
     if (from >= 0) HGFileClose(from);
+    if (ok) ok = std::rename(HGAsChars(newPath), HGAsChars(path)) == 0 ? 1 : 0;
+    if (!ok) std::remove(HGAsChars(newPath));
   }
   HGMemFree(tmpPath);
+  HGMemFree(newPath);
   return ok;
 }
 
@@ -265,7 +312,9 @@ int HGProfileWriteKey(const HGByte* section, const HGByte* key, const HGByte* va
   if (!section || !*section || !key || !*key || !value || !path) return 0;
   HGMemBuffer<HGByte> body(kSectionBuffer);
   if (!body) return 0;
-  HGProfileReadSection(section, body.data(), kSectionBuffer, path);
+  bool failed = false;
+  ReadBody(section, body.data(), kSectionBuffer, path, &failed);
+  if (failed) return 0;  // the section could not be read: writing would drop its other keys
   HGByte* newBody = HGProfileSetKeyLine(body.data(), key, value);
   if (!newBody) return 0;
   const int ok = HGProfileWriteSection(section, newBody, path);

@@ -68,12 +68,12 @@ int HGMorpFinalClass(const HGByte* jaso) {
       cls = kFinalUnknown;
       p += 3;
     } else {
-      if (b >= 0x82 && b <= 0x94)
+      if (HGJasoIsInitialByte(b))
         cls = kFinalConsonant;
-      else if (b >= 0xA3 && b <= 0xBD)
+      else if (HGJasoIsVowelByte(b))
         cls = kFinalVowel;
-      else if (b >= 0xC2 && b <= 0xDD)
-        cls = b == 0xC9 ? kFinalRieul : kFinalConsonant;
+      else if (HGJasoIsFinalByte(b))
+        cls = b == hg_jamo::kFinalRieulByte ? kFinalRieul : kFinalConsonant;
       else
         return kFinalUnknown;
       ++p;

@@ -243,7 +243,9 @@ void ShowJamoOrderMessage() {
 }  // namespace hg_jaso_internal
 
 int HGJasoIsSonorant(int byte) {
-  return IsSimpleVowelByte(byte) || byte == 0xC5 || byte == 0xC9 || byte == 0xD1 || byte == 0xD7;
+  using namespace hg_jamo;
+  return IsSimpleVowelByte(byte) || byte == kFinalNieunByte || byte == kFinalRieulByte || byte == kFinalMieumByte ||
+         byte == kFinalIeungByte;
 }
 
 int HGJasoIsAllJamo(const HGByte* s) {
@@ -428,7 +430,7 @@ int HGJasoUnitCompare(const HGJasoUnit* a, const HGJasoUnit* b, int* result) {
 int HGJasoUnitFinalClass(const HGJasoUnit* unit) {
   if (!unit || IsAsciiUnit(*unit) || IsEscapeUnit(*unit)) return kFinalUnknown;
   if (unit->final2) return kFinalConsonant;
-  if (unit->final1) return unit->final1 == 0xC9 ? kFinalRieul : kFinalConsonant;
+  if (unit->final1) return unit->final1 == hg_jamo::kFinalRieulByte ? kFinalRieul : kFinalConsonant;
   if (unit->vowel1) return kFinalVowel;
   return unit->initial ? kFinalConsonant : kFinalUnknown;
 }

@@ -44,6 +44,38 @@ inline constexpr int kJamoInitial = 0x80;
 inline constexpr int kJamoVowel = 0xA0;
 inline constexpr int kJamoFinal = 0xC0;
 
+// Single jamo bytes that rules test one at a time; whole texts are written with "..."_jaso.
+namespace hg_jamo {
+inline constexpr HGByte kInitialGiyeok = 0x82;    // ㄱ, the first initial
+inline constexpr HGByte kInitialNieun = 0x84;     // ㄴ
+inline constexpr HGByte kInitialDigeut = 0x85;    // ㄷ
+inline constexpr HGByte kInitialRieul = 0x87;     // ㄹ
+inline constexpr HGByte kInitialMieum = 0x88;     // ㅁ
+inline constexpr HGByte kInitialSiot = 0x8B;      // ㅅ
+inline constexpr HGByte kInitialIeung = 0x8D;     // ㅇ
+inline constexpr HGByte kInitialJieut = 0x8E;     // ㅈ
+inline constexpr HGByte kInitialHieut = 0x94;     // ㅎ, the last initial
+inline constexpr HGByte kVowelA = 0xA3;           // ㅏ, the first vowel
+inline constexpr HGByte kVowelAe = 0xA4;          // ㅐ
+inline constexpr HGByte kVowelYa = 0xA5;          // ㅑ
+inline constexpr HGByte kVowelEo = 0xA7;          // ㅓ
+inline constexpr HGByte kVowelE = 0xAA;           // ㅔ
+inline constexpr HGByte kVowelYeo = 0xAB;         // ㅕ
+inline constexpr HGByte kVowelO = 0xAD;           // ㅗ
+inline constexpr HGByte kVowelU = 0xB4;           // ㅜ
+inline constexpr HGByte kVowelEu = 0xBB;          // ㅡ
+inline constexpr HGByte kVowelI = 0xBD;           // ㅣ, the last vowel
+inline constexpr HGByte kFinalGiyeokByte = 0xC2;  // ㄱ, the first final
+inline constexpr HGByte kFinalNieunByte = 0xC5;   // ㄴ
+inline constexpr HGByte kFinalDigeutByte = 0xC8;  // ㄷ
+inline constexpr HGByte kFinalRieulByte = 0xC9;   // ㄹ
+inline constexpr HGByte kFinalMieumByte = 0xD1;   // ㅁ
+inline constexpr HGByte kFinalBieupByte = 0xD3;   // ㅂ
+inline constexpr HGByte kFinalSiotByte = 0xD5;    // ㅅ
+inline constexpr HGByte kFinalIeungByte = 0xD7;   // ㅇ
+inline constexpr HGByte kFinalHieutByte = 0xDD;   // ㅎ, the last final
+}  // namespace hg_jamo
+
 namespace hg_jaso_detail {
 // Other form of each consonant byte (initial <-> final), 0 for bytes without one.
 struct ConsonantPairs {
@@ -68,9 +100,15 @@ constexpr int HGJasoByteKind(int byte) {
   const unsigned b = static_cast<unsigned>(byte) & 0xFF;
   return b == 0 ? kJasoEnd : b < 0x80 ? kJasoAscii : b == kJasoEscapeLead ? kJasoEscape : kJasoJamo;
 }
-// Whether a jaso byte is an initial consonant, ㄱ (0x82) to ㅎ (0x94).
+// Whether a jaso byte is an initial consonant (ㄱ to ㅎ), a vowel (ㅏ to ㅣ) or a final consonant (ㄱ to ㅎ).
 constexpr bool HGJasoIsInitialByte(int byte) {
-  return byte >= 0x82 && byte <= 0x94;
+  return byte >= hg_jamo::kInitialGiyeok && byte <= hg_jamo::kInitialHieut;
+}
+constexpr bool HGJasoIsVowelByte(int byte) {
+  return byte >= hg_jamo::kVowelA && byte <= hg_jamo::kVowelI;
+}
+constexpr bool HGJasoIsFinalByte(int byte) {
+  return byte >= hg_jamo::kFinalGiyeokByte && byte <= hg_jamo::kFinalHieutByte;
 }
 // The final byte of an initial consonant byte, 0 for other bytes.
 constexpr int HGJasoInitialToFinal(int byte) {
@@ -78,7 +116,7 @@ constexpr int HGJasoInitialToFinal(int byte) {
 }
 // The initial byte of a final consonant byte, 0 for other bytes.
 constexpr int HGJasoFinalToInitial(int byte) {
-  return byte >= 0xC2 && byte <= 0xDD ? hg_jaso_detail::kConsonantPairs.other[byte] : 0;
+  return HGJasoIsFinalByte(byte) ? hg_jaso_detail::kConsonantPairs.other[byte] : 0;
 }
 // 1 for the 14 simple vowel bytes and the finals ㄴ, ㄹ, ㅁ, ㅇ.
 int HGJasoIsSonorant(int byte);

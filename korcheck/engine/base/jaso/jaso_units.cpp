@@ -182,7 +182,7 @@ int WalkSyllables(const HGByte* s, Start start) {
   int previousKind = 0;
   for (int i = 0; s[i];) {
     const int kind = HGJasoByteKind(s[i]);
-    if ((kind != previousKind || (s[i] >= 0x82 && s[i] <= 0x94)) && !start(i)) return 1;
+    if ((kind != previousKind || HGJasoIsInitialByte(s[i])) && !start(i)) return 1;
     previousKind = kind;
     if (kind == kJasoEscape) {
       if (!s[i + 1] || !s[i + 2]) return 0;

@@ -53,7 +53,8 @@ int HGTimeNow(HGTime* t) {
 
 int HGTimeSetStyle(HGTime* t, int style) {
   if (!t) return 0;
-  t->style = static_cast<signed char>(style >= 1 && style <= 9 ? style : 0);
+  const bool known = style >= kTimeStyleDate && style <= kTimeStyleKoreanDateClock12;
+  t->style = static_cast<signed char>(known ? style : kTimeStyleDateTime);
   return 1;
 }
 
@@ -76,28 +77,28 @@ HGByte* HGTimeFormat(const HGTime* t, int style) {
   const int h12 = forenoon ? h : h - 12;
   const char* half = HGAsChars(forenoon ? "오전"_ks : "오후"_ks);
   switch (style) {
-    case 1:
+    case kTimeStyleDate:
       std::snprintf(o, kFormatSize, "%s:%2d:%2d", year, mo, d);
       break;
-    case 2:
+    case kTimeStyleClock:
       std::snprintf(o, kFormatSize, "%2d:%2d:%2d", h, mi, s);
       break;
-    case 3:
+    case kTimeStyleClock12:
       std::snprintf(o, kFormatSize, "%s %2d:%2d:%2d", forenoon ? "a.m." : "p.m.", h12, mi, s);
       break;
-    case 5:
+    case kTimeStyleKoreanDate:
       std::snprintf(o, kFormatSize, HGAsChars("%s년 %2d월 %2d일"_ks), year, mo, d);
       break;
-    case 6:
+    case kTimeStyleKoreanClock:
       std::snprintf(o, kFormatSize, HGAsChars("%2d시 %2d분 %2d초"_ks), h, mi, s);
       break;
-    case 7:
+    case kTimeStyleKoreanClock12:
       std::snprintf(o, kFormatSize, HGAsChars("%s %2d시 %2d분 %2d초"_ks), half, h12, mi, s);
       break;
-    case 8:
+    case kTimeStyleKoreanDateTime:
       std::snprintf(o, kFormatSize, HGAsChars("%s년 %2d월 %2d일 - %2d시 %2d분 %2d초"_ks), year, mo, d, h, mi, s);
       break;
-    case 9:
+    case kTimeStyleKoreanDateClock12:
       std::snprintf(o, kFormatSize, HGAsChars("%s년 %2d월 %2d일 - %s %2d시 %2d분 %2d초"_ks), year, mo, d, half, h12, mi,
                     s);
       break;

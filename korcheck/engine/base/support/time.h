@@ -26,12 +26,23 @@ int HGTimeInit(HGTime* t);
 int HGTimeFree(HGTime** t);
 // Fills bytes 0-9 from the local time; 0 when the clock cannot be read.
 int HGTimeNow(HGTime* t);
+// Format styles. Any other value (0, 4, above 9) gives the date and time, as kTimeStyleDateTime does.
+enum HGTimeStyleCode : int {
+  kTimeStyleDateTime = 0,       // 2006: 1: 2 - 13: 5: 0
+  kTimeStyleDate = 1,           // 2006: 1: 2
+  kTimeStyleClock = 2,          // 13: 5: 0
+  kTimeStyleClock12 = 3,        // p.m.  1: 5: 0
+  kTimeStyleKoreanDate = 5,     // 2006년  1월  2일
+  kTimeStyleKoreanClock = 6,    // 13시  5분  0초
+  kTimeStyleKoreanClock12 = 7,  // 오후  1시  5분  0초
+  kTimeStyleKoreanDateTime = 8,
+  kTimeStyleKoreanDateClock12 = 9,
+};
+
 // Stores a style of 1 to 9, 0 for any other value.
 int HGTimeSetStyle(HGTime* t, int style);
 int HGTimeStyle(const HGTime* t);
-// The record as new EUC-KR text (220-byte block) in a style: 1 date, 2 time, 3 a.m./p.m. time, 5 Korean date,
-// 6 Korean time, 7 Korean forenoon/afternoon time, 8 Korean date and time, 9 date and forenoon/afternoon
-// time, any other date and time.
+// The record as new EUC-KR text (220-byte block) in a style (HGTimeStyleCode).
 HGByte* HGTimeFormat(const HGTime* t, int style);
 HGByte* HGTimeFormatDefault(const HGTime* t);
 // A new initialised record whose bytes 0-6 are a's minus b's; null when either is null.

@@ -18,10 +18,6 @@
 
 namespace {
 
-int AtomClass(const HGTocAtm* atom) {
-  return static_cast<signed char>(atom->classWord & 0xFF);
-}
-
 // Signs that are read aloud as a word, so that a particle may follow them directly.
 bool IsSignClass(int c) {
   return c == HCCT_PER || (c >= HCCT_DGRF && c <= HCCT_PERM) || (c >= HCCT_AEN && c <= HCCT_DLR) ||
@@ -58,7 +54,7 @@ HGMaResultList* Attached(const HGTocAtm* atom) {
   return atom->sig && atom->sig->kind == kGateResultList ? static_cast<HGMaResultList*>(atom->sig->payload) : nullptr;
 }
 
-// The word check of step 4 on atom a.
+// The word check on atom a: analysis, word-check chain or suggestions, and the error span of a.
 int WordCheck(HGSpContext* ctx, HGTocAtm* a) {
   HGMaResultList* list = nullptr;
   if (!HGSpCheckWordKs(ctx, a->text, &list)) {
@@ -154,11 +150,11 @@ Outcome ParticleChecks(HGSpContext* ctx, HGTocAtm* a, const HGMorphRec* particle
   if (!q) {
     HGTocAtm* p = a->prev;
     if (!p) return Outcome::kFailed;
-    if (IsSignClass(AtomClass(p))) {
+    if (IsSignClass(HGSpAtomClass(p))) {
       q = p;
     } else {
       q = HGTocWrdPrevLetterAtom(w, a);
-      if (!q || !HGHccIsLetter(AtomClass(q))) return Outcome::kWordCheck;
+      if (!q || !HGHccIsLetter(HGSpAtomClass(q))) return Outcome::kWordCheck;
       detached = q != p ? 1 : 0;
     }
   }
@@ -266,7 +262,7 @@ int HGSpCheckParticle(HGSpContext* ctx, HGTocAtm* q, HGTocAtm* a, const HGMorphR
     }
   }
   if (detached == 1) return 1;
-  const int cls = AtomClass(q);
+  const int cls = HGSpAtomClass(q);
   if (cls == HCCT_ENG) {
     if (!HGSpGetParticleAfterLatin(ctx)) return 1;
   } else if (cls == HCCT_NUM) {

@@ -8,6 +8,11 @@
 #include "dic/morph_record.h"
 #include "spell/context.h"
 
+// The character class of an atom (HCCT_*): the low byte of its class word, as a signed byte.
+inline int HGSpAtomClass(const HGTocAtm* atom) {
+  return static_cast<signed char>(atom->classWord & 0xFF);
+}
+
 // Checks one atom; *last is set to the atom first. 1 for a clean atom and for an atom with an error (the
 // result tells which); 0 only on an internal failure.
 int HGSpCheckAtom(HGSpContext* ctx, HGTocAtm* atom, HGTocAtm** last);

@@ -26,15 +26,42 @@ HGDic* BoundDic(HGSpContext* ctx) {
   return HGMaDicAt(&ctx->analyser, kDicBound);
 }
 
+// The three kinds of refined terms: the usage mark that flags a stem, the entry categories of the kind (the
+// strongest advice last) and the message of the strongest advice.
+struct RefinedKind {
+  int (*usage)(const HGMorphRec*);
+  int marks[3];
+  uint32_t firstCategory;  // first of three categories
+  int32_t strongestCode;   // the message of the last category; the weaker ones follow it
+  int Wanted::*wanted;
+};
+
+constexpr RefinedKind kRefinedKinds[] = {
+    {HGMrecGetUsageA, {1, 2, 3}, 312, SPMSG_REFINED_ADMIN_FIRST, &Wanted::admin},
+    {HGMrecGetUsageB, {4, 8, 12}, 322, SPMSG_REFINED_LIFE_FIRST, &Wanted::everyday},
+    {HGMrecGetUsageC, {16, 32, 48}, 332, SPMSG_REFINED_JAPANESE_FIRST, &Wanted::japanese},
+};
+constexpr int kCategoriesPerKind = 3;
+
 bool HasRefinedMark(const HGMorphRec* rec, const Wanted& w) {
-  const int a = HGMrecGetUsageA(rec), b = HGMrecGetUsageB(rec), c = HGMrecGetUsageC(rec);
-  return (w.admin && a >= 1 && a <= 3) || (w.everyday && (b == 4 || b == 8 || b == 12)) ||
-         (w.japanese && (c == 16 || c == 32 || c == 48));
+  for (const RefinedKind& kind : kRefinedKinds) {
+    if (!(w.*kind.wanted)) continue;
+    const int mark = kind.usage(rec);
+    for (int m : kind.marks)
+      if (mark == m) return true;
+  }
+  return false;
+}
+
+const RefinedKind* KindOfCategory(uint32_t category) {
+  for (const RefinedKind& kind : kRefinedKinds)
+    if (category >= kind.firstCategory && category < kind.firstCategory + kCategoriesPerKind) return &kind;
+  return nullptr;
 }
 
 bool CategoryWanted(uint32_t category, const Wanted& w) {
-  return (w.admin && category >= 312 && category <= 314) || (w.everyday && category >= 322 && category <= 324) ||
-         (w.japanese && category >= 332 && category <= 334);
+  const RefinedKind* kind = KindOfCategory(category);
+  return kind && w.*kind->wanted;
 }
 
 // The grammar's verdict on a candidate, on a copy so that the candidate keeps its records.
@@ -66,30 +93,14 @@ int ProposeText(HGSpContext* ctx, HGByte* text, const HGSpSubstCandidate* cand, 
   return ok;
 }
 
+// The message of a refined term without suffixes: by the category of its only help item, the strongest
+// advice (the last category of its kind) first.
 int32_t RefinedCode(const HGSpSubstCandidate* cand) {
   if (cand->help.count != 1) return SPMSG_REFINED_ADMIN_FIRST;
-  switch (cand->help.first->rule.category) {
-    case 314:
-      return 55;
-    case 313:
-      return 56;
-    case 312:
-      return 57;
-    case 324:
-      return 58;
-    case 323:
-      return 59;
-    case 322:
-      return 60;
-    case 334:
-      return 61;
-    case 333:
-      return 62;
-    case 332:
-      return 63;
-    default:
-      return SPMSG_REFINED_ADMIN_FIRST;
-  }
+  const uint32_t category = cand->help.first->rule.category;
+  const RefinedKind* kind = KindOfCategory(category);
+  if (!kind) return SPMSG_REFINED_ADMIN_FIRST;
+  return kind->strongestCode + static_cast<int32_t>(kind->firstCategory + kCategoriesPerKind - 1 - category);
 }
 
 // A new candidate: a copy of `stems` (or of the stems of `from`) with stem i replaced, and one help item.

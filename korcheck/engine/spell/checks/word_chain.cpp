@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/jaso/jaso.h"
 #include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
@@ -15,13 +16,7 @@ constexpr std::size_t kAuxSuffixLimit = 257;  // the rebuilt suffix text of the 
 constexpr int kHelpKindNote = 4;
 constexpr int32_t kHelpNeu = 510003;
 constexpr int32_t kHelpHarmony = 510008;
-constexpr int kNeuEndingType = 32;       // ending byte 9 type that takes 느
-constexpr int kFixedEoHarmony = 96;      // vowel-harmony value: always ㅓ
-constexpr int kYulRyulSuffixType = 112;  // nominal-suffix type of 율/률
-constexpr int kCopulaSuffixType = 64;    // predicate-suffix type of 이다
-constexpr unsigned char kVowelEo = 0xA7;
-constexpr unsigned char kInitialIeung = 0x8D;
-constexpr unsigned char kInitialRieul = 0x87;
+constexpr int kFixedEoHarmony = 96;  // vowel-harmony value of an ending: always ㅓ
 
 std::string Text(const HGMorphRec* rec) {
   const HGByte* s = HGMrecString(rec);
@@ -124,7 +119,7 @@ int HGSpCheckConfusable(HGSpContext* ctx, HGMaResultList* list) {
     std::string text = stems;
     bool changed = false;
     for (const HGMaNode* n = r->suffixes.head; n; n = n->next) {
-      if (HGMrecTestEndingB9Type(n->record, kNeuEndingType)) {
+      if (HGMrecTestEndingB9Type(n->record, kEndingWantsNeu)) {
         text += reinterpret_cast<const char*>(static_cast<const HGByte*>("느"_jaso));
         changed = true;
       }
@@ -141,7 +136,7 @@ int HGSpCheckConfusable(HGSpContext* ctx, HGMaResultList* list) {
     for (const HGMaNode* n = r->suffixes.head; n; n = n->next) {
       std::string piece = Text(n->record);
       if (HGMrecGetHarmony(n->record) == kFixedEoHarmony && piece.size() >= 2) {
-        piece[1] = static_cast<char>(kVowelEo);
+        piece[1] = static_cast<char>(hg_jamo::kVowelEo);
         changed = true;
       }
       text += piece;
@@ -156,12 +151,12 @@ int HGSpCheckConfusable(HGSpContext* ctx, HGMaResultList* list) {
     bool changed = false;
     for (const HGMaNode* n = r->suffixes.head; n; n = n->next) {
       std::string piece = Text(n->record);
-      if (HGMrecGetNomSuffixType(n->record) == kYulRyulSuffixType && !piece.empty()) {
+      if (HGMrecGetNomSuffixType(n->record) == kNomSuffixRate && !piece.empty()) {
         const auto first = static_cast<unsigned char>(piece[0]);
-        if (first == kInitialIeung) {
-          piece[0] = static_cast<char>(kInitialRieul);
-        } else if (first == kInitialRieul) {
-          piece[0] = static_cast<char>(kInitialIeung);
+        if (first == hg_jamo::kInitialIeung) {
+          piece[0] = static_cast<char>(hg_jamo::kInitialRieul);
+        } else if (first == hg_jamo::kInitialRieul) {
+          piece[0] = static_cast<char>(hg_jamo::kInitialIeung);
         } else {
           return 0;
         }
@@ -189,7 +184,7 @@ int HGSpSuggestCompoundSpacing(HGSpContext* ctx, HGMaResultList* list, const HGB
     const HGMorphRec* first = HGMaNodeRec(r->suffixes.head);
     if (r->stems.count < 2 || !first) return 1;
     const int pos = HGMrecGetPos(first);
-    const bool derives = pos == kPosPredicateSuffix && !HGMrecTestPredSuffixType(first, kCopulaSuffixType);
+    const bool derives = pos == kPosPredicateSuffix && !HGMrecTestPredSuffixType(first, kSuffixIda);
     const bool jeok = pos == kPosNominalSuffix &&
                       Text(first).rfind(reinterpret_cast<const char*>(static_cast<const HGByte*>("적"_jaso)), 0) == 0;
     if (!derives && !jeok) return 1;
@@ -218,15 +213,18 @@ int HGSpSuggestCompoundSpacing(HGSpContext* ctx, HGMaResultList* list, const HGB
 
 namespace {
 
+// The vowels of 아, 애, 얘, 어, 에, 여 and 예: the connective that an auxiliary 지 fuses with.
 bool IsJiVowel(unsigned char b) {
+  using namespace hg_jamo;
+  constexpr HGByte kVowelYae = 0xA6, kVowelYe = 0xAC;
   switch (b) {
-    case 0xA3:
-    case 0xA4:
-    case 0xA6:
-    case 0xA7:
-    case 0xAA:
-    case 0xAB:
-    case 0xAC:
+    case kVowelA:
+    case kVowelAe:
+    case kVowelYae:
+    case kVowelEo:
+    case kVowelE:
+    case kVowelYeo:
+    case kVowelYe:
       return true;
     default:
       return false;
@@ -235,10 +233,10 @@ bool IsJiVowel(unsigned char b) {
 
 // 지 fused with the connective (-아지, -어지, ...): never spaced.
 bool IsFusedJi(const std::string& t) {
-  constexpr unsigned char kJieut = 0x8E, kI = 0xBD;
+  using hg_jamo::kInitialIeung, hg_jamo::kInitialJieut, hg_jamo::kVowelI;
   auto jiTail = [&](std::size_t at) {
-    return at < t.size() && static_cast<unsigned char>(t[at]) == kJieut &&
-           (at + 1 == t.size() || (at + 2 == t.size() && static_cast<unsigned char>(t[at + 1]) == kI));
+    return at < t.size() && static_cast<unsigned char>(t[at]) == kInitialJieut &&
+           (at + 1 == t.size() || (at + 2 == t.size() && static_cast<unsigned char>(t[at + 1]) == kVowelI));
   };
   if (jiTail(0)) return true;
   if (!t.empty() && IsJiVowel(static_cast<unsigned char>(t[0])) && jiTail(1)) return true;

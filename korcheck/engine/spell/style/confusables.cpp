@@ -15,11 +15,9 @@ using style::Payload;
 
 namespace {
 
-constexpr int32_t kMsgCheckSentence = 501;
-
 int Report(HGSpContext* ctx, const HGByte* ks, int helpKind, int32_t helpNumber, const HGTocAtm* from,
            const HGTocAtm* to) {
-  if (!HGSpResultAppendHelpKs(&ctx->result, ks, kMsgCheckSentence, helpKind, helpNumber)) return 0;
+  if (!HGSpResultAppendHelpKs(&ctx->result, ks, SPMSG_CHECK_SENTENCE, helpKind, helpNumber)) return 0;
   ctx->result.errorFlag = 1;
   ctx->result.start = HGTocAtmAbsOffset(from);
   ctx->result.length = HGTocDocSpanLength(from, to, 1);
@@ -48,7 +46,7 @@ struct Alternative {
 struct NeighbourRule {
   int number;
   Where where;
-  bool objectSuffix;  // the reading must also have the object particle (code 5) as its first suffix
+  bool objectSuffix;  // the reading must also have the object particle as its first suffix
   Alternative alternatives[2];
   int32_t helpNumber;
   const HGByte* secondMessage;  // a second suggestion with the same span
@@ -113,7 +111,7 @@ bool RangeHit(const CodeRange (&ranges)[2], uint32_t code) {
 // The message of the first reading of `list` that confirms the rule; null when none does.
 const HGByte* Confirmed(const NeighbourRule& rule, const HGMaResultList* list) {
   for (const HGMaResult* r = list->head; r; r = r->next) {
-    if (rule.objectSuffix && style::FirstSuffixCode(r) != 5) continue;
+    if (rule.objectSuffix && style::FirstSuffixCode(r) != style::kInfoObjectParticle) continue;
     const uint32_t code = style::LastStemCode(r);
     for (const Alternative& alt : rule.alternatives)
       if (alt.message && RangeHit(alt.ranges, code)) return alt.message;
@@ -137,9 +135,9 @@ int ExamineNeighbour(HGSpContext* ctx, const NeighbourRule& rule, HGTocAtm* atom
   if (!message) return 1;
   const HGTocAtm* from = before ? neighbour : atom;
   const HGTocAtm* to = before ? atom : neighbour;
-  if (!Report(ctx, message, 4, rule.helpNumber, from, to)) return 0;
-  if (rule.secondMessage &&
-      !HGSpResultAppendHelpKs(&ctx->result, rule.secondMessage, kMsgCheckSentence, 4, rule.helpNumber))
+  if (!Report(ctx, message, style::kHelpKindNote, rule.helpNumber, from, to)) return 0;
+  if (rule.secondMessage && !HGSpResultAppendHelpKs(&ctx->result, rule.secondMessage, SPMSG_CHECK_SENTENCE,
+                                                    style::kHelpKindNote, rule.helpNumber))
     return 0;
   return 1;
 }
@@ -159,11 +157,14 @@ int RunNeighbourRule(HGSpContext* ctx, const NeighbourRule& rule, HGTocAtm* atom
   return 1;
 }
 
-// Rule 4: 걸음 with the object particle before one of the predicates that take 거름.
+// Rule 4: 걸음 with the object particle before one of the predicates that take 거름. The rule's number is also
+// the info code of 걸음 itself.
+constexpr uint32_t kStemGeoleum = 4;
+
 int RuleGeoleum(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom) {
   bool self = false;
   for (const HGMaResult* r = list->head; r && !self; r = r->next)
-    self = style::LastStemCode(r) == 4 && style::FirstSuffixCode(r) == 5;
+    self = style::LastStemCode(r) == kStemGeoleum && style::FirstSuffixCode(r) == style::kInfoObjectParticle;
   if (!self) return 1;
   HGTocAtm* next = style::NextWord(atom);
   if (!next) return 1;
@@ -173,7 +174,7 @@ int RuleGeoleum(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom) {
   if (p == Payload::kNone) return 1;
   for (const HGMaResult* r = nextList->head; r; r = r->next)
     if (InRanges(style::LastStemCode(r), {{10051, 10052}}))
-      return Report(ctx, "[걸음] => [거름]"_ks, 4, 510002, atom, next);
+      return Report(ctx, "[걸음] => [거름]"_ks, style::kHelpKindNote, 510002, atom, next);
   return 1;
 }
 
@@ -186,7 +187,7 @@ int RuleDeonji(HGSpContext* ctx, HGTocAtm* atom) {
     if (p == Payload::kNone) continue;
     for (const HGMaResult* r = list->head; r; r = r->next)
       if (style::LastSuffixCode(r) == 1)
-        return Report(ctx, "[~던지 ~던지 ] => [~던지], [~든지 ~든지]"_ks, 4, 510001, atom, later);
+        return Report(ctx, "[~던지 ~던지 ] => [~던지], [~든지 ~든지]"_ks, style::kHelpKindNote, 510001, atom, later);
   }
   return 1;
 }
@@ -204,9 +205,11 @@ int RuleRoseo(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom, int rule) 
     const uint32_t suffix = style::LastSuffixCode(r);
     const uint32_t stem = FirstStemCode(r);
     if (seo && (suffix == 101 || suffix == 102) && InRanges(stem, {{10151, 10155}}))
-      return Report(ctx, "[-(으)로서<자격> => [-(으)로써<도구>]로 바꾸십시오."_ks, 1, 100057, atom, atom);
+      return Report(ctx, "[-(으)로서<자격> => [-(으)로써<도구>]로 바꾸십시오."_ks, style::kHelpKindRoseo, 100057, atom,
+                    atom);
     if (!seo && (suffix == 103 || suffix == 104) && InRanges(stem, {{10161, 10173}}))
-      return Report(ctx, "[-(으)로써<도구> => [-(으)로서<자격>]로 바꾸십시오."_ks, 1, 100057, atom, atom);
+      return Report(ctx, "[-(으)로써<도구> => [-(으)로서<자격>]로 바꾸십시오."_ks, style::kHelpKindRoseo, 100057, atom,
+                    atom);
   }
   return 1;
 }
@@ -224,14 +227,14 @@ bool IsSuffixRule(uint32_t x) {
 }  // namespace
 
 int HGStyleReport(HGSpContext* ctx, const HGByte* ks, int32_t helpNumber, const HGTocAtm* from, const HGTocAtm* to) {
-  return ctx && ks && from && to ? Report(ctx, ks, 4, helpNumber, from, to) : 0;
+  return ctx && ks && from && to ? Report(ctx, ks, style::kHelpKindNote, helpNumber, from, to) : 0;
 }
 
 int HGStyleReportJaso(HGSpContext* ctx, const HGByte* jaso, int32_t helpNumber, const HGTocAtm* from,
                       const HGTocAtm* to) {
   if (!ctx || !jaso || !from || !to) return 0;
   HGByte* ks = HGJasoToKsNew(jaso);
-  const int ok = ks ? Report(ctx, ks, 4, helpNumber, from, to) : 0;
+  const int ok = ks ? Report(ctx, ks, style::kHelpKindNote, helpNumber, from, to) : 0;
   HGMemFree(ks);
   return ok;
 }

@@ -20,18 +20,30 @@ namespace {
 
 using Bytes = std::basic_string<HGByte>;
 
-constexpr int32_t kMsgHonorific = 502;
 constexpr int32_t kHelpHonorific = 520001;
 constexpr uint32_t kStartsPredicateSearch = 41;
 constexpr uint32_t kEndsGroup = 42;
 constexpr uint32_t kReplaceableNoun = 10210;
+// Info codes of the plain particles that have an honorific form.
+constexpr uint32_t kSubjectFirst = 31, kSubjectLast = 32;  // 이, 가 and their kin
+constexpr uint32_t kTopicFirst = 33, kTopicLast = 34;      // 은, 는 and their kin
+constexpr uint32_t kAlso = 35;                             // 도
+constexpr uint32_t kOnly = 36;                             // 만
+// Particles whose honorific form is 께 and their own text after its first four or five bytes.
+constexpr uint32_t kKkeAfter4First = 120, kKkeAfter4Last = 159;
+constexpr uint32_t kKkeAfter5First = 220, kKkeAfter5Last = 259;
+constexpr uint32_t kHonouredNoun = 16;  // feature byte 15 bits 4-7 of an honoured noun
 
 int Propose(HGSpContext* ctx, const HGByte* jaso, const HGTocAtm* atom) {
-  if (!HGSpResultAppendHelp(&ctx->result, jaso, kMsgHonorific, 4, kHelpHonorific)) return 0;
+  if (!HGSpResultAppendHelp(&ctx->result, jaso, SPMSG_HONORIFIC, style::kHelpKindNote, kHelpHonorific)) return 0;
   ctx->result.errorFlag = 1;
   ctx->result.start = HGTocAtmAbsOffset(atom);
   ctx->result.length = atom->length;
   return 1;
+}
+
+bool IsSubject(uint32_t code) {
+  return code >= kSubjectFirst && code <= kSubjectLast;
 }
 
 bool IsQuote(const HGTocAtm* a) {
@@ -49,12 +61,14 @@ bool EndsSentence(const HGTocAtm* a) {
 // The honorific particle for a plain one of the given info code; empty when it has none.
 Bytes HonorificParticle(uint32_t code, const HGByte* text) {
   const Bytes plain = text ? Bytes(text) : Bytes();
-  if (code == 31 || code == 32) return "께서"_jaso.data();
-  if (code == 33 || code == 34) return "께서는"_jaso.data();
-  if (code == 35) return "께서도"_jaso.data();
-  if (code == 36) return "께서만"_jaso.data();
+  if (IsSubject(code)) return "께서"_jaso.data();
+  if (code >= kTopicFirst && code <= kTopicLast) return "께서는"_jaso.data();
+  if (code == kAlso) return "께서도"_jaso.data();
+  if (code == kOnly) return "께서만"_jaso.data();
   // 께 and the particle's text after its own first syllable (에게서 -> 께서); a text too short has none.
-  const std::size_t from = code >= 120 && code <= 159 ? 4 : code >= 220 && code <= 259 ? 5 : 0;
+  const std::size_t from = code >= kKkeAfter4First && code <= kKkeAfter4Last   ? 4
+                           : code >= kKkeAfter5First && code <= kKkeAfter5Last ? 5
+                                                                               : 0;
   if (from == 0 || plain.size() < from) return Bytes();
   return Bytes("께"_jaso.data()) + plain.substr(from);
 }
@@ -65,7 +79,7 @@ int HGStyleHonorificParticle(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* a
   if (!ctx || !list || !atom) return 0;
   for (const HGMaResult* r = list->head; r; r = r->next) {
     const HGMorphRec* stem = style::LastStem(r);
-    if (r->stems.count != 1 || HGMrecGetPos(stem) != kPosNoun || HGMrecGetB15Hi(stem) != 16) continue;
+    if (r->stems.count != 1 || HGMrecGetPos(stem) != kPosNoun || HGMrecGetB15Hi(stem) != kHonouredNoun) continue;
     const HGMorphRec* particle = r->suffixes.count == 1 ? r->suffixes.head->record : nullptr;
     if (!particle || HGMrecGetPos(particle) != kPosParticle || !particle->syn) continue;
     const Bytes wanted = HonorificParticle(style::InfoCode(particle), HGMrecString(particle));
@@ -104,10 +118,11 @@ int HGStyleHonorificForm(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom)
             HGPhrSpcNoun(r, stem, &ctx->analyser, form, sizeof form) == 1)
           return Propose(ctx, form, w);
         const uint32_t code = style::InfoCode(last->record);
-        if (!(stem && stem->syn) && (code == 5 || code == 31 || code == 32)) return 1;
+        // A new object or subject ends the search.
+        if (!(stem && stem->syn) && (code == style::kInfoObjectParticle || IsSubject(code))) return 1;
       }
       if (HGPhrHonorific(r, &ctx->analyser, form, sizeof form) == 1) {
-        if (HGStrLen(form) < 1 || HGStrLen(form) > 255) return 0;
+        if (HGStrLen(form) < 1 || HGStrLen(form) >= kHGPhrFormSize) return 0;
         return Propose(ctx, form, w);
       }
     }

@@ -1,5 +1,5 @@
 // Object arguments: a sentence-final predicate that takes no object should not follow an object phrase, and one
-// that takes one object needs exactly one. An object phrase ends in a suffix with info code 5.
+// that takes one object needs exactly one. An object phrase ends in the object particle.
 #include "base/support/literals.h"
 #include "base/text/char_class.h"
 #include "base/token/token_walk.h"
@@ -12,7 +12,6 @@ using style::Payload;
 
 namespace {
 
-constexpr uint32_t kObjectParticle = 5;
 constexpr int kTakesNoObject = 64;
 constexpr int kTakesOneObject = 128;
 
@@ -23,7 +22,7 @@ bool IsPredicate(const HGMorphRec* rec) {
 
 bool AnyObjectReading(const HGMaResultList* list) {
   for (const HGMaResult* r = list->head; r; r = r->next)
-    if (style::LastSuffixCode(r) == kObjectParticle) return true;
+    if (style::LastSuffixCode(r) == style::kInfoObjectParticle) return true;
   return false;
 }
 
@@ -42,7 +41,7 @@ HGTocAtm* HGStylePrevObjectWord(const HGTocAtm* atom) {
   // A word without readings (a name the user accepted) is no object phrase.
   if (!list->head) return nullptr;
   for (const HGMaResult* r = list->head; r; r = r->next)
-    if (style::LastSuffixCode(r) != kObjectParticle) return nullptr;
+    if (style::LastSuffixCode(r) != style::kInfoObjectParticle) return nullptr;
   return prev;
 }
 

@@ -1,9 +1,11 @@
 // Punctuation: paired brackets, the doubled ellipsis, and the mark that ends a sentence, chosen by the mood that
 // the dictionary stores with the sentence's final ending.
+#include "analysis/token_gate.h"
 #include "base/support/literals.h"
 #include "base/text/char_class.h"
 #include "base/token/token_walk.h"
 #include "spell/options.h"
+#include "spell/result.h"
 #include "spell/style/style.h"
 #include "spell/style/style_walk.h"
 
@@ -14,7 +16,10 @@ using style::Payload;
 namespace {
 
 constexpr int kEllipsis = 73;
+// Moods that the dictionary stores as the info code of a sentence-final ending.
 constexpr uint32_t kMoodDeclarative = 6;
+constexpr uint32_t kMoodInterrogative = 7;
+constexpr uint32_t kMoodInterrogativePlain = 8;
 constexpr uint32_t kMoodExclamative = 9;
 
 bool IsLineEnd(int c) {
@@ -67,7 +72,9 @@ int MarkFollows(HGSpContext* ctx, const MarkRule& rule, HGTocAtm* a) {
   }
   if (otherMark) {
     if (!HGStyleReport(ctx, rule.wrongDirect, rule.helpNumber, a, n)) return 0;
-    if (nc == HCCT_PRD) return HGSpResultAppendHelpKs(&ctx->result, rule.weakNote, 501, 4, rule.helpNumber);
+    if (nc == HCCT_PRD)
+      return HGSpResultAppendHelpKs(&ctx->result, rule.weakNote, SPMSG_CHECK_SENTENCE, style::kHelpKindNote,
+                                    rule.helpNumber);
     return 1;
   }
   if (HGHccIsLetter(nc)) return HGStyleReport(ctx, rule.missing, rule.helpNumber, a, n);
@@ -152,17 +159,17 @@ int HGStylePunctuation(HGSpContext* ctx, HGTocDoc* doc) {
       int32_t mood = 0;
       HGStyleSentenceMood(list, &mood);
       int ok = 1;
-      if (mood == 6 && HGSpGetPeriodRule(ctx))
+      if (mood == kMoodDeclarative && HGSpGetPeriodRule(ctx))
         ok = HGStylePeriodRule(ctx, list, a);
-      else if ((mood == 7 || mood == 8) && HGSpGetQuestionRule(ctx))
+      else if ((mood == kMoodInterrogative || mood == kMoodInterrogativePlain) && HGSpGetQuestionRule(ctx))
         ok = HGStyleQuestionRule(ctx, list, a);
-      else if (mood == 9 && HGSpGetExclamationRule(ctx))
+      else if (mood == kMoodExclamative && HGSpGetExclamationRule(ctx))
         ok = HGStyleExclamationRule(ctx, list, a);
       if (!ok) return 0;
       if (style::Reported(ctx)) return 1;
       continue;
     }
-    if (a->sig && a->sig->kind == -1) continue;
+    if (a->sig && a->sig->kind == kGateNone) continue;
     const int c = ClassOf(a);
     if (HGSpGetBracketRule(ctx)) {
       for (int k = 0; k < 4; ++k) {

@@ -22,9 +22,10 @@ using Bytes = std::basic_string<HGByte>;
 
 constexpr int kPairNoun = kPosNoun;
 constexpr int kPairAuxiliary = kPosAuxiliary;
-constexpr int32_t kMsgCompoundSpacing = 602;
-constexpr int32_t kMsgAuxSpacing = 603;
-constexpr int kMsgNoCorrection = 1001;
+constexpr int32_t kMsgCompoundSpacing = SPMSG_SPACING_INCONSISTENT_FIRST + 1;
+constexpr int32_t kMsgAuxSpacing = SPMSG_SPACING_INCONSISTENT_FIRST + 2;
+constexpr std::size_t kTextLimit = 256;       // a remembered form stays below this many bytes
+constexpr std::size_t kAuxSpacedLimit = 257;  // the spaced form of a verb and its auxiliary
 
 enum class Lookup { kAbsent, kFound, kBroken };
 
@@ -54,7 +55,7 @@ bool Remember(HGDic* forms, const Bytes& text, int cls, int split) {
 }
 
 int ReportPair(HGSpContext* ctx, int32_t code, const HGTocAtm* from, const HGTocAtm* to) {
-  if (!HGSpResultAppendKsText(&ctx->result, HGSpMsgText(kMsgNoCorrection), code)) return 0;
+  if (!HGSpResultAppendKsText(&ctx->result, HGSpMsgText(SPMSG_NO_CORRECTION), code)) return 0;
   ctx->result.errorFlag = 1;
   ctx->result.start = HGTocAtmAbsOffset(from);
   ctx->result.length = HGTocDocSpanLength(from, to, 1);
@@ -163,7 +164,7 @@ int HGStyleAuxJoined(HGSpContext* ctx, HGMaResultList* a, HGTocAtm* atomA) {
     const Bytes left = StemTexts(r) + auxText.substr(0, k);
     const Bytes right = auxText.substr(k);
     const Bytes spaced = left + kBlank + right;
-    if (left.empty() || spaced.size() > 257) return 0;
+    if (left.empty() || spaced.size() > kAuxSpacedLimit) return 0;
     const int split = static_cast<int>(left.size());
     switch (Find(&ctx->spacedForms, spaced, kPairAuxiliary, split)) {
       case Lookup::kBroken:
@@ -192,7 +193,7 @@ int HGStyleAuxSpaced(HGSpContext* ctx, HGMaResultList* a, HGMaResultList* b, HGT
   for (const HGMaResult* q = b->head; q; q = q->next) {
     if (!IsPredicate(style::LastStem(q)) || q->suffixes.count == 0) continue;
     const Bytes joined = t1 + StemTexts(q);
-    if (joined.empty() || joined.size() >= 256) return 0;
+    if (joined.empty() || joined.size() >= kTextLimit) return 0;
     switch (Find(&ctx->joinedForms, joined, kPairAuxiliary, split)) {
       case Lookup::kBroken:
         return 0;

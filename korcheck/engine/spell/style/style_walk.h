@@ -10,6 +10,12 @@
 
 namespace style {
 
+// Help kind of every style report but the 로서/로써 rules, which use kHelpKindRoseo.
+inline constexpr int kHelpKindNote = 4;
+inline constexpr int kHelpKindRoseo = 1;
+// Info code of the object particle (을/를) on its morpheme record.
+inline constexpr uint32_t kInfoObjectParticle = 5;
+
 // The analysis an atom carries: kFail for a node list or a mark, kNone without an analysis.
 enum class Payload { kNone, kAnalysed, kFail };
 Payload PayloadOf(const HGTocAtm* atom, HGMaResultList** list);

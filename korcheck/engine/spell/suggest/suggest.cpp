@@ -303,13 +303,12 @@ std::string Set(std::string s, int i, int b) {
 class Generator {
  public:
   Generator(HGSpContext* ctx, const HGByte* jaso) : ctx_(ctx), w_(jaso) {}
-  ~Generator() { HGMaResultListFree(&list_); }
 
   // Proposes the candidate when the analyser accepts it; false when the append failed.
   bool Try(const std::string& cand, int32_t code) {
     if (!ok_) return false;
-    if (AnalysisCount(ctx_, reinterpret_cast<const HGByte*>(cand.c_str()), &list_) > 0 &&
-        !HGSpResultAppendText(&ctx_->result, reinterpret_cast<const HGByte*>(cand.c_str()), code)) {
+    const auto* text = reinterpret_cast<const HGByte*>(cand.c_str());
+    if (HGMaHasAnalysisJaso(&ctx_->analyser, text) && !HGSpResultAppendText(&ctx_->result, text, code)) {
       ok_ = false;
     }
     return ok_;
@@ -320,7 +319,6 @@ class Generator {
  private:
   HGSpContext* ctx_;
   Word w_;
-  HGMaResultList* list_ = nullptr;
   bool ok_ = true;
 };
 
