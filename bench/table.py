@@ -4,7 +4,9 @@
 usage: table.py BUILD_DIR [MIN_TIME]
 """
 import json
+import os
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -63,7 +65,21 @@ def process_rows(build):
         rc, seconds, mb = run_process([str(demo), 'check'], ['학교'])
         rows.append(('korcheck-demo check, start-up and one word', 'failed' if rc else f'{seconds * 1000:.1f} ms',
                      f'{mb:.1f} MB peak'))
+    text = pathlib.Path(__file__).parent / 'korcheck_service' / 'running_text.txt'
+    if demo.exists() and text.exists():
+        words = [w.strip('.,') for w in text.read_text(encoding='utf-8').split()]
+        words = (words * (400_000 // len(words) + 1))[:400_000]
+        rc, seconds, mb = run_process([*one_core(), str(demo), 'check'], words)
+        rows.append(('korcheck-demo check, running text, 400,000 words', 'failed' if rc else
+                     f'{len(words) / seconds:,.0f} words/s', f'{mb:.1f} MB peak, one core'))
     return rows
+
+
+def one_core():
+    """The prefix that keeps a process on one core of those this script may use, when taskset is there."""
+    if not shutil.which('taskset'):
+        return []
+    return ['taskset', '-c', str(min(os.sched_getaffinity(0)))]
 
 
 def main():

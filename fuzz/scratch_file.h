@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace fuzz {
@@ -30,6 +31,17 @@ inline std::string ScratchFile(const char* name, const uint8_t* data, size_t siz
     std::fclose(f);
   }
   return path;
+}
+
+// What an open of the input gave: a refusal must come with its reason code, so a null handle with *err still 0
+// stops the run as a finding.
+template <typename Handle>
+Handle* Opened(Handle* handle, const uint32_t* err) {
+  if (handle == nullptr && *err == 0) {
+    std::fprintf(stderr, "an open refused the input without a reason code\n");
+    std::abort();
+  }
+  return handle;
 }
 
 // A built dictionary file: `relative` below the build's share folder.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -301,10 +302,44 @@ const CommandRow kCommands[] = {
     {"synonyms", "show the meanings of each word and their synonyms", SynonymsLine},
 };
 
+// Answer lines, written to standard output in large blocks.
+class Output {
+ public:
+  // The buffer the next answer line is appended to, without its line end.
+  std::string* line() { return &buffer_; }
+  void EndLine() {
+    buffer_ += '\n';
+    if (buffer_.size() >= kBlock) Write();
+  }
+  // Writes out what the buffer holds.
+  void Flush() {
+    Write();
+    if (std::fflush(stdout) != 0) ok_ = false;
+  }
+  // Writes what is left; false when any write failed.
+  bool Finish() {
+    Flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+  void Write() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
+    buffer_.clear();
+  }
+
+  std::string buffer_;
+  bool ok_ = true;
+};
+
 // Standard input in large blocks, handed out line by line without the line end: a line costs no system
-// call and no allocation of its own.
+// call and no allocation of its own. Before it waits for more input it flushes the answers so far, so that
+// a person typing words sees each answer at once.
 class LineReader {
  public:
+  explicit LineReader(Output* out) : out_(out) {}
+
   // The next line, without its carriage return; false at the end of the input.
   bool Next(std::string_view* line) {
     for (;;) {
@@ -327,9 +362,14 @@ class LineReader {
       begin_ = 0;
       end_ = available;
       if (end_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
-      const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, stdin);
-      end_ += got;
-      atEnd_ = got == 0;
+      out_->Flush();
+      // read, unlike fread, returns what a pipe or terminal has so far.
+      ssize_t got = 0;
+      do {
+        got = read(STDIN_FILENO, buffer_.data() + end_, buffer_.size() - end_);
+      } while (got < 0 && errno == EINTR);
+      if (got > 0) end_ += static_cast<size_t>(got);
+      atEnd_ = got <= 0;
     }
   }
 
@@ -339,36 +379,11 @@ class LineReader {
     return s;
   }
 
+  Output* out_;
   std::vector<char> buffer_ = std::vector<char>(1 << 16);
   size_t begin_ = 0;
   size_t end_ = 0;
   bool atEnd_ = false;
-};
-
-// Answer lines, written to standard output in large blocks.
-class Output {
- public:
-  // The buffer the next answer line is appended to, without its line end.
-  std::string* line() { return &buffer_; }
-  void EndLine() {
-    buffer_ += '\n';
-    if (buffer_.size() >= kBlock) Write();
-  }
-  // Writes what is left; false when any write failed.
-  bool Finish() {
-    Write();
-    return ok_ && std::fflush(stdout) == 0;
-  }
-
- private:
-  static constexpr size_t kBlock = 1 << 16;
-  void Write() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
-    buffer_.clear();
-  }
-
-  std::string buffer_;
-  bool ok_ = true;
 };
 
 // The built dictionaries: share/polyling beside the folder of the program (build/bin -> build/share), else the
@@ -419,7 +434,7 @@ int main(int argc, char** argv) {
     }
     return out.Finish() ? 0 : 1;
   }
-  LineReader in;
+  LineReader in(&out);
   for (std::string_view line; in.Next(&line);) {
     chosen->run(dictionaries, line, out.line());
     out.EndLine();

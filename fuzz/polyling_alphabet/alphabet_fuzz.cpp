@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pagecache* cache = memalloc(0, 8);
   static const std::string lexicon = fuzz::Shared("fuzz/en-small.lex");
   uint32_t err = 0;
-  phonhandle* alphabet = phonalloc(fuzz::ScratchFile("input.ph", data, size).c_str(), 0, &err);
+  phonhandle* alphabet = fuzz::Opened(phonalloc(fuzz::ScratchFile("input.ph", data, size).c_str(), 0, &err), &err);
   if (alphabet == nullptr) return 0;
   if (lexhandle* lex = lexopen(lexicon.c_str(), 0, cache, alphabet, &err)) {
     spath* path = spathalloc(1);

@@ -20,7 +20,7 @@ const char* const kWords[] = {"hyphenation",
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t err = 0;
-  sahyhandle* patterns = sahyalloc(fuzz::ScratchFile("input.hy", data, size).c_str(), 0, &err);
+  sahyhandle* patterns = fuzz::Opened(sahyalloc(fuzz::ScratchFile("input.hy", data, size).c_str(), 0, &err), &err);
   if (patterns == nullptr) return 0;
   for (const char* word : kWords) {
     uint8_t vector[64] = {};

@@ -9,6 +9,7 @@
 #include "core/lexicon/lexicon.h"
 #include "core/wordlists/compact_list.h"
 #include "polyling.h"
+#include "scratch_file.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pagecache* cache = memalloc(0, 8);
   uint32_t err = 0;
   const std::string path = Write("input", data, size);
-  if (lexhandle* lex = lexopen(path.c_str(), 0, cache, alphabet, &err)) {
+  if (lexhandle* lex = fuzz::Opened(lexopen(path.c_str(), 0, cache, alphabet, &err), &err)) {
     spath* path1 = spathalloc(1);
     spathadd(pl::Head(lex), 0, PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS, path1);
     iswctx ctx{};
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     spathfree(path1);
     lexfree(lex);
   }
-  if (clxhandle* list = clxalloc(path.c_str(), 0, &err)) {
+  if (clxhandle* list = fuzz::Opened(clxalloc(path.c_str(), 0, &err), &err)) {
     for (const char* w : kWords) {
       uint32_t category = 0;
       pl::clxword(pl::Bytes(w), list, &category);

@@ -62,7 +62,7 @@ void Query(pl::tsphandle* trie) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t err = 0;
-  pl::tsprec* rec = pl::tspalloc(fuzz::ScratchFile("input.pt", data, size).c_str(), 0, &err);
+  pl::tsprec* rec = fuzz::Opened(pl::tspalloc(fuzz::ScratchFile("input.pt", data, size).c_str(), 0, &err), &err);
   if (rec == nullptr) return 0;
   pl::tsphandle trie;
   pl::tsp(&trie, rec);

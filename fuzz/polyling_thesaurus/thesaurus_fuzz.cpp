@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return phonalloc(fuzz::Shared("fuzz/en.ph").c_str(), 0, &err);
   }();
   uint32_t err = 0;
-  theshandle* thesaurus = thesopen(fuzz::ScratchFile("input.ths", data, size).c_str(), 0, cache, alphabet, &err);
+  theshandle* thesaurus =
+      fuzz::Opened(thesopen(fuzz::ScratchFile("input.ths", data, size).c_str(), 0, cache, alphabet, &err), &err);
   if (thesaurus == nullptr) return 0;
   for (const char* word : kWords) {
     const int32_t meanings = thesquery(word, thesaurus);

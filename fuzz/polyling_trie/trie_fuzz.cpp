@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string smallTrie = fuzz::Shared("fuzz/en-small.fep");
   const std::string input = fuzz::ScratchFile("input", data, size);
   uint32_t err = 0;
-  if (hsphandle* trie = hspopen(input.c_str(), 0, 0, english, &err)) {
+  if (hsphandle* trie = fuzz::Opened(hspopen(input.c_str(), 0, 0, english, &err), &err)) {
     Query(trie);
     hspfree(trie);
   }
-  if (fcahandle* automaton = fcaalloc(input.c_str(), 0, &err)) {
+  if (fcahandle* automaton = fuzz::Opened(fcaalloc(input.c_str(), 0, &err), &err)) {
     if (hsphandle* trie = hspopen(smallTrie.c_str(), 0, 0, automaton, &err)) {
       Query(trie);
       hspfree(trie);

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const uint32_t mode : {uint32_t{pl::kListReadOnly}, uint32_t{0}}) {
     uint32_t err = 0;
     const std::string path = fuzz::ScratchFile("input.clam", data, size);
-    if (clamhandle* list = pl::clamopenname(path.c_str(), mode, cache, alphabet, &err)) {
+    if (clamhandle* list = fuzz::Opened(pl::clamopenname(path.c_str(), mode, cache, alphabet, &err), &err)) {
       Query(list);
       if (mode == 0) Update(list);
       pl::clamclose(list);
@@ -125,14 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const uint32_t mode : {uint32_t{pl::kListReadOnly}, uint32_t{0}}) {
     uint32_t err = 0;
     const std::string path = fuzz::ScratchFile("input.uclam", data, size);
-    if (uniclamhandle* list = pl::uniclamopenname(path.c_str(), mode, cache, nullptr, &err)) {
+    if (uniclamhandle* list = fuzz::Opened(pl::uniclamopenname(path.c_str(), mode, cache, nullptr, &err), &err)) {
       Query(list);
       if (mode == 0) Update(list);
       pl::uniclamclose(list);
     }
   }
   uint32_t err = 0;
-  if (unidict* dict = pl::unidictopen(fuzz::ScratchFile("input.udict", data, size).c_str(), 0, &err))
+  if (unidict* dict =
+          fuzz::Opened(pl::unidictopen(fuzz::ScratchFile("input.udict", data, size).c_str(), 0, &err), &err))
     pl::unidictclose(dict);
   return 0;
 }

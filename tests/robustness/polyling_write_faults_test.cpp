@@ -254,6 +254,52 @@ TYPED_TEST(UpdatableList, AFailedWriteIsReportedAndTheStoredWordsStay) {
   });
 }
 
+// Creating a list or a container with each file call failing in turn gives null with the reason (2 when the file
+// cannot be made, 3 when a block cannot be written) or a handle that closes cleanly.
+TYPED_TEST(UpdatableList, ACreateThatCannotWriteReportsIt) {
+  using List = TypeParam;
+  const std::string path = Scratch("new.list");
+  fault::EachFailure(Kind::kSystemCall, [&](int64_t n) {
+    std::remove(path.c_str());
+    pagecache* cache = memalloc(2, 8);
+    uint32_t err = 0;
+    fault::Arm(Kind::kSystemCall, n);
+    typename List::Handle* h = List::Open(path, pl::kListCreate, cache, this->alphabet_, &err);
+    const int closed = h ? List::Close(h) : 0;
+    fault::Disarm(Kind::kSystemCall);
+    if (!h) {
+      EXPECT_TRUE(err == PL_ERR_OPEN || err == PL_ERR_IO) << err;
+    } else if (closed == 1) {
+      // Reported as made: the list opens.
+      typename List::Handle* again = List::Open(path, pl::kListReadOnly, cache, this->alphabet_, &err);
+      EXPECT_NE(again, nullptr) << "a list reported as made does not open: " << err;
+      List::Close(again);
+    }
+    memfree(cache);
+    return h != nullptr && closed == 1;
+  });
+}
+
+TEST(Container, ACreateThatCannotWriteReportsIt) {
+  const std::string path = Scratch("new.udict");
+  fault::EachFailure(Kind::kSystemCall, [&](int64_t n) {
+    std::remove(path.c_str());
+    uint32_t err = 0;
+    fault::Arm(Kind::kSystemCall, n);
+    unidict* d = pl::unidictopen(path.c_str(), pl::kListCreate, &err);
+    const int closed = d ? pl::unidictclose(d) : 0;
+    fault::Disarm(Kind::kSystemCall);
+    if (!d) {
+      EXPECT_TRUE(err == PL_ERR_OPEN || err == PL_ERR_IO) << err;
+    } else if (closed == 1) {
+      unidict* again = pl::unidictopen(path.c_str(), pl::kListReadOnly, &err);
+      EXPECT_NE(again, nullptr) << "a container reported as made does not open: " << err;
+      pl::unidictclose(again);
+    }
+    return d != nullptr && closed == 1;
+  });
+}
+
 // A lookup through the search path with each allocation or file call failing in turn refuses the word or answers
 // as before, and no exception leaves isword. Exhausted memory once let std::bad_alloc out of isword.
 using BlockListCheck = UpdatableList<BlockList>;

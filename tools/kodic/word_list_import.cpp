@@ -77,6 +77,13 @@ bool BarredAsCompoundTail(const std::string& word) {
   return cps.size() == 2 && kFirstSyllables.find(cps[0]) != std::u32string::npos;
 }
 
+// Rare one-syllable verbs whose stem is the copula, a particle or an ending (이다 "carry on the head", 에다,
+// 고다): their forms (인, 였, 여, 에, 곤) would turn every mistyped copula, particle or ending into a word
+// or a proposed split.
+bool ParticleLikeStem(const std::string& stem) {
+  return stem == "이" || stem == "에" || stem == "고";
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -347,6 +354,10 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
           if (!EndsWith(w, "다") || w.size() < 6) break;
           const std::string stem = w.substr(0, w.size() - 3);
           if (derive(stem, rule.kind == Kind::kAdjective)) break;
+          if (ParticleLikeStem(stem)) {
+            ++counts["one syllable left out"];
+            break;
+          }
           std::string cls = rule.kind == Kind::kVerb ? "verb" : "adjective";
           std::string features = rule.features;
           if (std::string(rule.what) == "existentials") {

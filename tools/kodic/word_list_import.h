@@ -6,6 +6,8 @@
 // no rule names: then the list is not the one this import was written for. The pre-inflected forms, the
 // group of forbidden misspellings and the digits and letters are left out. A predicate X하다, X되다, X스럽다
 // or X거리다 whose X is a noun becomes a content flag on the noun; the stem itself is then not stored.
+// One-syllable nouns, pronouns and adverbs are left to the hand-written sources, and two-syllable nouns that
+// begin like a particle or an ending (이, 의, 하, 해, 까, 여) are kept from the end of compounds.
 #pragma once
 
 #include <map>

@@ -20,8 +20,6 @@
 #include "alphabet_writer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +27,7 @@
 #include <vector>
 
 #include "core/charset/languages.h"
+#include "file_io.h"
 #include "polyling.h"
 #include "services/compounds/compound_engine.h"
 
@@ -516,31 +515,10 @@ bool BuildAlphabet(const std::string& text, const std::string& name, std::vector
 }
 
 bool CompileAlphabet(const std::string& source, const std::string& output, std::string* error) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    *error = source + ": cannot be read";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   std::vector<std::uint8_t> bytes;
-  if (!BuildAlphabet(text.str(), source, &bytes, error)) return false;
-  const std::string temporary = output + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::remove(temporary.c_str());
-      *error = output + ": cannot be written";
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    *error = output + ": cannot be written";
-    return false;
-  }
-  return true;
+  return ReadWholeFile(source, &text, error) && BuildAlphabet(text, source, &bytes, error) &&
+         WriteFileAtomically(output, bytes, error);
 }
 
 }  // namespace polydict

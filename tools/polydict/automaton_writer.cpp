@@ -1,7 +1,6 @@
 #include "automaton_writer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +8,7 @@
 
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
+#include "file_io.h"
 #include "lexicon_writer.h"
 #include "polyling.h"
 #include "services/trie/correction_automaton.h"
@@ -405,16 +405,10 @@ bool BuildAutomaton(const std::string& text, const std::string& name, std::vecto
 }
 
 bool CompileAutomaton(const std::string& source, const std::string& output, std::string* error) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    *error = source + ": cannot be read";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   std::vector<std::uint8_t> bytes;
-  if (!BuildAutomaton(text.str(), source, &bytes, error)) return false;
-  return WriteFileAtomically(output, bytes, error);
+  return ReadWholeFile(source, &text, error) && BuildAutomaton(text, source, &bytes, error) &&
+         WriteFileAtomically(output, bytes, error);
 }
 
 }  // namespace polydict

@@ -9,6 +9,7 @@
 
 #include "core/base/byte_reader.h"
 #include "core/verify/word_forms.h"
+#include "file_io.h"
 #include "polyling.h"
 
 namespace polydict {

@@ -31,13 +31,23 @@ bool Regular(const std::string& form, const std::string& base) {
 }  // namespace
 
 std::vector<IrregularForm> KeptIrregular(const std::vector<IrregularForm>& forms, const std::set<std::string>& known) {
+  auto wanted = [&known](const IrregularForm& f) {
+    return known.empty() || (known.count(f.form) && known.count(f.base));
+  };
+  // A verb listed with an irregular participle gives its forms from the table alone, so a regular past
+  // (showed beside shown) is kept too, as the past.
+  std::set<std::string> participles;
+  for (const IrregularForm& f : forms)
+    if (f.label == 5 && wanted(f) && !Regular(f.form, f.base)) participles.insert(f.base);
   std::vector<IrregularForm> kept;
   for (const int label : {1, 3, 5, 11, 13, 7, 21, 23}) {
     for (const IrregularForm& f : forms) {
-      if (f.label != label) continue;
-      if (!known.empty() && (!known.count(f.form) || !known.count(f.base))) continue;
-      if (Regular(f.form, f.base)) continue;
-      kept.push_back(f);
+      if (f.label != label || !wanted(f)) continue;
+      if (!Regular(f.form, f.base)) {
+        kept.push_back(f);
+      } else if ((label == 1 || label == 3) && participles.count(f.base)) {
+        kept.push_back({f.form, f.base, 3});
+      }
     }
   }
   return kept;

@@ -34,8 +34,9 @@ bool ReadVerbForms(const std::string& path, VerbTable* verbs, std::string* error
 // listed verb it ends in), else from the ending (-ing 23, -s 21, -ed 1); 0 when neither tells.
 int VerbFormLabel(const std::string& form, const std::string& base, const VerbTable& verbs);
 
-// The pairs worth a place in the table: both words `known` (when any are), no ending rule making the form;
-// the verbs' past and participle first (they matter most), then adjectives, nouns and the other verb forms.
+// The pairs worth a place in the table: both words `known` (when any are), no ending rule making the form
+// (but a regular past is kept, as the past, for a verb with an irregular participle); the verbs' past and
+// participle first (they matter most), then adjectives, nouns and the other verb forms.
 std::vector<IrregularForm> KeptIrregular(const std::vector<IrregularForm>& forms, const std::set<std::string>& known);
 
 // The coded table of `forms` (UTF-8, put into the language's set), at most 2,048 words; `entries` gets

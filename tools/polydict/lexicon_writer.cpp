@@ -3,7 +3,6 @@
 // front-coded into 1 KB blocks of up to eight sections, each block's first key going to the string area.
 #include "lexicon_writer.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "core/lexicon/lexicon_format.h"
 #include "core/phonetic/phonetic_alphabet.h"
 #include "core/verify/word_forms.h"
+#include "file_io.h"
 #include "polyling.h"
 
 namespace polydict {
@@ -427,23 +427,6 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
       return false;
     }
     words->push_back({line, path, number, extra});
-  }
-  return true;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-  const std::string temp = path + ".part" + std::to_string(getpid());
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    *error = path + ": cannot be written";
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    *error = path + ": cannot be written";
-    return false;
   }
   return true;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tag_writer.h"
+
 struct phonhandle;
 
 namespace polydict {
@@ -16,27 +18,6 @@ struct SourceWord {
   int line = 0;
   int extra = 0;  // 0, or the entry's extra value (128..255): a stem class of the language's hooks
 };
-
-// The tag extension: stems carry a class (their word's class value 0-63, plus 64 when the stem is a word
-// by itself), and a class takes the suffixes listed for it; an ending may follow any suffix.
-struct TagSource {
-  std::vector<std::string> suffixes;              // UTF-8
-  std::vector<std::string> endings;               // UTF-8
-  std::vector<std::vector<std::string>> classes;  // by class number: the suffixes it takes
-  int maxbins = 4;                                // stem bins that suffix correction examines
-  int maxstrip = 3;                               // letters that suffix correction strips
-  int similarity = 60;                            // percentage of common code a stem needs for its forms to be proposed
-  int minlength = 3;                              // codes below which that test always passes
-  bool present = false;
-};
-
-// Reads a tag source: one directive a line ("suffix TEXT", "ending TEXT", "class N SUFFIX...", "maxbins N",
-// "maxstrip N", "similarity N", "minlength N"; '#' starts a comment). Errors name the file and line.
-bool ReadTagSource(const std::string& path, TagSource* tags, std::string* error);
-
-// The tag extension in whole 1 KB blocks, its codes made with `alphabet`.
-bool BuildTags(const TagSource& tags, int language, const phonhandle* alphabet, std::vector<std::uint8_t>* out,
-               std::string* error);
 
 struct LexiconOptions {
   int language = 0;
@@ -72,9 +53,6 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
 // left behind on failure.
 bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
                     const LexiconOptions& options, LexiconStats* stats, std::string* error);
-
-// Writes bytes to `path` through a temporary file in the same folder, so that a failure leaves nothing.
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
 
 // UTF-8 to NUL-terminated UTF-16; false for malformed UTF-8 or a code point beyond the BMP.
 bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out);

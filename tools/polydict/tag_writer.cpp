@@ -1,5 +1,7 @@
 // The tag extension of a main lexicon: stem classes and the suffixes and endings they take, read from a
 // small source and written after the lexicon's data blocks.
+#include "tag_writer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>

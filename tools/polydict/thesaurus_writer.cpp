@@ -19,6 +19,7 @@
 #include "core/lexicon/lexicon.h"
 #include "core/lexicon/lexicon_format.h"
 #include "core/verify/word_forms.h"
+#include "file_io.h"
 #include "polyling.h"
 #include "services/thesaurus/thesaurus.h"
 

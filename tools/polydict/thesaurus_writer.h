@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "file_io.h"
 #include "irregular_forms.h"
 #include "lexicon_writer.h"
 

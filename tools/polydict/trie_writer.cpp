@@ -8,6 +8,7 @@
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
 #include "core/verify/word_forms.h"
+#include "file_io.h"
 #include "polyling.h"
 #include "services/trie/trie_lexicon.h"
 

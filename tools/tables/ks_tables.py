@@ -8,53 +8,26 @@ The output holds the Unicode values of the 2,350 KS Hangul syllables, in KS orde
 every other KS X 1001 character (symbol rows A1-AC and Hanja rows CA-FD), sorted by Unicode. Everything else
 that the engine needs (CP949 extension syllables, Johab codes) follows from these by arithmetic.
 """
-import ctypes
-import ctypes.util
 import sys
 
-libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
-libc.iconv_open.restype = ctypes.c_void_p
-libc.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
-libc.iconv.restype = ctypes.c_size_t
-libc.iconv.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_size_t),
-                       ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_size_t)]
-libc.iconv_close.argtypes = [ctypes.c_void_p]
-
-
-def convert(handle, data):
-    """Returns the converted bytes, or None when iconv refuses the input."""
-    inbuf = ctypes.create_string_buffer(data, len(data))
-    outbuf = ctypes.create_string_buffer(16)
-    inptr = ctypes.c_char_p(ctypes.addressof(inbuf))
-    outptr = ctypes.c_char_p(ctypes.addressof(outbuf))
-    inleft = ctypes.c_size_t(len(data))
-    outleft = ctypes.c_size_t(16)
-    libc.iconv(handle, None, None, None, None)
-    result = libc.iconv(handle, ctypes.byref(inptr), ctypes.byref(inleft), ctypes.byref(outptr),
-                        ctypes.byref(outleft))
-    if result == ctypes.c_size_t(-1).value or inleft.value != 0:
-        return None
-    return outbuf.raw[:16 - outleft.value]
+from iconv_codec import Converter
 
 
 def main():
-    handle = libc.iconv_open(b"UTF-16BE", b"EUC-KR")
-    if handle == ctypes.c_void_p(-1).value:
-        sys.exit("iconv cannot convert from EUC-KR")
     hangul = []
     others = []
-    for lead in range(0xA1, 0xFF):
-        for trail in range(0xA1, 0xFF):
-            out = convert(handle, bytes([lead, trail]))
-            if out is None or len(out) != 2:
-                continue
-            unit = int.from_bytes(out, "big")
-            code = lead * 256 + trail
-            if 0xB0 <= lead <= 0xC8:
-                hangul.append(unit)
-            else:
-                others.append((unit, code))
-    libc.iconv_close(handle)
+    with Converter("UTF-16BE", "EUC-KR") as euckr:
+        for lead in range(0xA1, 0xFF):
+            for trail in range(0xA1, 0xFF):
+                out = euckr.convert(bytes([lead, trail]))
+                if out is None or len(out) != 2:
+                    continue
+                unit = int.from_bytes(out, "big")
+                code = lead * 256 + trail
+                if 0xB0 <= lead <= 0xC8:
+                    hangul.append(unit)
+                else:
+                    others.append((unit, code))
     if len(hangul) != 2350 or hangul != sorted(hangul):
         sys.exit("unexpected KS Hangul table from iconv")
     others.sort()

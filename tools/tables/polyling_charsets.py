@@ -8,46 +8,20 @@ For each of the ten internal 8-bit sets: the UTF-16 value of every code, the cla
 unaccented tables, and the tables to and from the platforms' code pages. For each of the 29 letter-attribute
 tables: alphabet, case, word-final punctuation, optional accents, vowels and accent tolerance.
 """
-import ctypes
-import ctypes.util
 import sys
 
-UNICODE_DATA = "/usr/share/unicode/UnicodeData.txt"
+from iconv_codec import Converter
 
-libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
-libc.iconv_open.restype = ctypes.c_void_p
-libc.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
-libc.iconv.restype = ctypes.c_size_t
-libc.iconv.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_size_t),
-                       ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_size_t)]
-libc.iconv_close.argtypes = [ctypes.c_void_p]
+UNICODE_DATA = "/usr/share/unicode/UnicodeData.txt"
 
 
 def iconv_page(name):
     """Returns the code point of each byte 0..255 of an 8-bit code page, None where it holds none."""
-    handle = libc.iconv_open(b"UTF-32LE", name.encode())
-    if handle == ctypes.c_void_p(-1).value or handle is None:
-        raise SystemExit("iconv does not know " + name)
     result = []
-    for b in range(256):
-        inbuf = ctypes.create_string_buffer(bytes([b]), 1)
-        outbuf = ctypes.create_string_buffer(16)
-        inptr = ctypes.c_char_p(ctypes.addressof(inbuf))
-        outptr = ctypes.c_char_p(ctypes.addressof(outbuf))
-        inleft = ctypes.c_size_t(1)
-        outleft = ctypes.c_size_t(16)
-        libc.iconv(handle, None, None, None, None)
-        r = libc.iconv(handle, ctypes.byref(inptr), ctypes.byref(inleft), ctypes.byref(outptr),
-                       ctypes.byref(outleft))
-        # Composing pages (1258) hold a base letter back until they see what follows: flush it.
-        if r != ctypes.c_size_t(-1).value:
-            libc.iconv(handle, None, None, ctypes.byref(outptr), ctypes.byref(outleft))
-        raw = outbuf.raw[:16 - outleft.value]
-        if r == ctypes.c_size_t(-1).value or inleft.value != 0 or len(raw) != 4:
-            result.append(None)
-        else:
-            result.append(int.from_bytes(raw, "little"))
-    libc.iconv_close(handle)
+    with Converter("UTF-32LE", name) as page:
+        for b in range(256):
+            raw = page.convert(bytes([b]))
+            result.append(int.from_bytes(raw, "little") if raw is not None and len(raw) == 4 else None)
     return result
 
 

@@ -14,7 +14,13 @@ HGMorphRec* LastStem(const HGMaResult* work) {
 // The readings of a single stem: its homograph run, or only the first whole-word reading when the whole-word
 // preference is on and the run has one.
 HGMaReadings StemReadings(HGMaContext* ctx, HGMorphRec* stem) {
-  HGMaReadings run = HGMaReadingsOf(stem);
+  return HGCheckCandidateReadingsOfRun(ctx, HGMaReadingsOf(stem));
+}
+
+}  // namespace
+
+HGMaReadings HGCheckCandidateReadingsOfRun(HGMaContext* ctx, HGMaReadings run) {
+  if (!ctx) return {nullptr, 0};
   if (HGMaOptGetPreferWord(&ctx->options) == 1) {
     HGMorphRec* r = run.first;
     for (int i = 0; i < run.count && r; ++i, r = HGMrecNext(r)) {
@@ -23,6 +29,8 @@ HGMaReadings StemReadings(HGMaContext* ctx, HGMorphRec* stem) {
   }
   return run;
 }
+
+namespace {
 
 // After an interjection only the record that slot 0 holds decides: its affix type must be one that the
 // interjection's content flags allow.
@@ -54,6 +62,16 @@ int CheckInterjection(HGMaContext* ctx, HGMaResultList* results, HGMaResult* wor
 
 uint32_t HGCheckCandidate(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work) {
   if (!ctx || !results || !work || work->stems.count < 1) return 0;
+  return HGCheckCandidateOver(ctx, results, work, HGCheckCandidateReadings(ctx, work));
+}
+
+HGMaReadings HGCheckCandidateReadings(HGMaContext* ctx, const HGMaResult* work) {
+  if (!ctx || !work || work->stems.count != 1 || !work->stems.head || !work->stems.head->record) return {nullptr, 0};
+  return StemReadings(ctx, work->stems.head->record);
+}
+
+uint32_t HGCheckCandidateOver(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMaReadings run) {
+  if (!ctx || !results || !work || work->stems.count < 1) return 0;
   const bool bare = work->suffixes.count < 1;
   if (work->stems.count >= 2) {
     // Compound parts, a determiner and a noun, or a stem list handed in: checked once, as they are.
@@ -62,7 +80,6 @@ uint32_t HGCheckCandidate(HGMaContext* ctx, HGMaResultList* results, HGMaResult*
   }
   HGMaNode* stem = work->stems.head;
   if (!stem || !stem->record) return 0;
-  const HGMaReadings run = StemReadings(ctx, stem->record);
   HGMorphRec* reading = run.first;
   for (int i = 0; i < run.count && reading; ++i) {
     if (!HGMaNodeBorrowRec(stem, reading)) return 0;

@@ -20,6 +20,14 @@
 // re-initialises it (or empties the lists it refills) before the next candidate.
 uint32_t HGCheckCandidate(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work);
 
+// The readings that HGCheckCandidate tries for a candidate of a single stem ({null, 0} for a stem list of any other
+// length). They stay the same while only the suffixes of the candidate change.
+HGMaReadings HGCheckCandidateReadings(HGMaContext* ctx, const HGMaResult* work);
+// The same from the stem's whole homograph run, as HGMaReadingsOf gives it.
+HGMaReadings HGCheckCandidateReadingsOfRun(HGMaContext* ctx, HGMaReadings run);
+// HGCheckCandidate with the readings of its single stem given, as HGCheckCandidateReadings found them.
+uint32_t HGCheckCandidateOver(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMaReadings run);
+
 // Initialises `readings` and fills it with deep copies of the readings of a single stem (only the first
 // whole-word reading while the whole-word preference is on); leaves it empty for a stem list of any other length.
 uint32_t HGCheckStemReadings(HGMaContext* ctx, HGMaNodeList* readings, const HGMaNodeList* stems);

@@ -99,7 +99,7 @@ void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t pref
       const Piece head(text, k);
       if (HGMorpSyllableCount(head) < 2 && !HGJasoHasNoJamo(head)) break;
     }
-    HGMorphRec* h = HGMaFirstNoun(look_.Stem(start, start + k));
+    HGMorphRec* h = look_.StemNoun(start, start + k);
     if (!h) continue;
     if (HGMrecTestNounB12Flag(h, kNeverHead)) continue;
     if ((aCount > 0 || out.found) && HGMrecTestNounB12Flag(h, kNeverLaterPart)) continue;
@@ -114,8 +114,8 @@ void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t pref
     }
 
     // The tail as one dictionary word.
-    if (HGMorphRec* t = look_.Stem(start + k, end)) {
-      HGMorphRec* noun = HGMaFirstNoun(t);
+    if (look_.Stem(start + k, end)) {
+      HGMorphRec* noun = look_.StemNoun(start + k, end);
       if (!noun || HGMrecTestNounB12Flag(noun, kNeverLaterPart)) continue;
       if (search.Place({h, noun})) return;
     }

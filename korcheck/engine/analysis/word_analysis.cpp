@@ -56,10 +56,12 @@ HGMorphRec* FirstStem(const HGMaResult& r) {
   return r.stems.head ? r.stems.head->record : nullptr;
 }
 
-// Puts the cover's records into the suffix list of `work` (borrowed) and runs the check.
-bool CheckCover(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec** records, int count) {
+// Puts the cover's records into the suffix list of `work` (borrowed) and runs the check over the stem's
+// readings `run`.
+bool CheckCover(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMaReadings run, HGMorphRec** records,
+                int count) {
   if (!hg_analysis::FillSuffixes(&work->suffixes, records, count)) return false;
-  HGCheckCandidate(ctx, results, work);
+  HGCheckCandidateOver(ctx, results, work, run);
   return true;
 }
 
@@ -125,10 +127,16 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
       if (hasB && !answered()) HGCheckCandidate(ctx, list, &work.b);
       continue;
     }
+    // Only the suffixes change from cover to cover, so the stems' readings are found once for the cut.
+    // A single stem is the one the walk found for the cut, whose run the walk knows.
+    const HGMaReadings walked = work.a.stems.count == 1 ? lookups.StemRun(0, p) : HGMaReadings{nullptr, 0};
+    const HGMaReadings runA =
+        walked.first ? HGCheckCandidateReadingsOfRun(ctx, walked) : HGCheckCandidateReadings(ctx, &work.a);
+    const HGMaReadings runB = hasB ? HGCheckCandidateReadings(ctx, &work.b) : HGMaReadings{nullptr, 0};
     const bool ok = covers.ForEachCover(p, [&](HGMorphRec** records, int count) {
-      if (!CheckCover(ctx, list, &work.a, records, count)) return false;
+      if (!CheckCover(ctx, list, &work.a, runA, records, count)) return false;
       if (answered()) return false;
-      return !hasB || CheckCover(ctx, list, &work.b, records, count);
+      return !hasB || CheckCover(ctx, list, &work.b, runB, records, count);
     });
     if (!ok && !answered()) return -1;
   }

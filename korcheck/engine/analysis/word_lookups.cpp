@@ -21,9 +21,9 @@ WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::
       hits_(memory ? memory : std::pmr::new_delete_resource()),
       piece_(memory ? memory : std::pmr::new_delete_resource()) {}
 
-HGMorphRec* WordLookups::Lookup(int begin, int end, int length) const {
+WordLookups::Hit* WordLookups::Lookup(int begin, int end, int length) {
   for (int i = begin; i < end; ++i) {
-    if (hits_[static_cast<std::size_t>(i)].length == length) return hits_[static_cast<std::size_t>(i)].first;
+    if (hits_[static_cast<std::size_t>(i)].length == length) return &hits_[static_cast<std::size_t>(i)];
   }
   return nullptr;
 }
@@ -37,7 +37,7 @@ void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int st
   for (int i = 0; i < n; ++i) {
     // An earlier dictionary hides the same string in a later one.
     if (runs[i].first && !Lookup(begin, static_cast<int>(hits_.size()), runs[i].length)) {
-      hits_.push_back({runs[i].length, runs[i].first});
+      hits_.push_back({runs[i].length, runs[i].count, false, runs[i].first, nullptr});
     }
   }
 }
@@ -48,17 +48,39 @@ HGByte* WordLookups::Piece(int start, int end) {
   return piece_.data();
 }
 
-HGMorphRec* WordLookups::ExactStem(Position& p, int start, int end) {
+WordLookups::Hit* WordLookups::ExactStem(Position& p, int start, int end) {
   for (int i = 0; i < p.exactKept; ++i) {
-    if (p.exact[i].length == end - start) return p.exact[i].first;
+    if (p.exact[i].length == end - start) return &p.exact[i];
   }
   ++p.exactAsks;
   HGMorphRec* found = HGMaFindStem(ctx_, Piece(start, end));
-  if (p.exactKept < kExactKept) p.exact[p.exactKept++] = {end - start, found};
-  return found;
+  Hit& kept = p.exactKept < kExactKept ? p.exact[p.exactKept++] : loose_;
+  kept = {end - start, 0, false, found, nullptr};
+  return &kept;
 }
 
 HGMorphRec* WordLookups::Stem(int start, int end) {
+  const Hit* h = StemHit(start, end);
+  return h ? h->first : nullptr;
+}
+
+HGMorphRec* WordLookups::StemNoun(int start, int end) {
+  Hit* h = StemHit(start, end);
+  if (!h || !h->first) return nullptr;
+  if (!h->nounKnown) {
+    h->noun = HGMaFirstNoun(h->first);
+    h->nounKnown = h != &loose_;
+  }
+  return h->noun;
+}
+
+HGMaReadings WordLookups::StemRun(int start, int end) {
+  const Hit* h = StemHit(start, end);
+  if (!h || !h->first || h->count < 1) return {nullptr, 0};
+  return {h->first, h->count};
+}
+
+WordLookups::Hit* WordLookups::StemHit(int start, int end) {
   if (!ctx_ || start < 0 || end > length_ || start >= end) return nullptr;
   Position& p = positions_[static_cast<std::size_t>(start)];
   if (!p.stemsRead && start > 0 && p.exactAsks < kExactAsks) return ExactStem(p, start, end);
@@ -93,7 +115,8 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  return Lookup(p.boundBegin, p.boundEnd, end - start);
+  const Hit* h = Lookup(p.boundBegin, p.boundEnd, end - start);
+  return h ? h->first : nullptr;
 }
 
 }  // namespace hg_analysis

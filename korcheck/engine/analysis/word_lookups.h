@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/context.h"
+#include "analysis/result.h"
 #include "base/support/types.h"
 #include "dic/morph_record.h"
 
@@ -24,6 +25,11 @@ class WordLookups {
 
   // The first record of word[start..end) in the first stem dictionary, in option order, that holds it.
   HGMorphRec* Stem(int start, int end);
+  // The first noun reading of the run that Stem gives (HGMaFirstNoun of it), remembered.
+  HGMorphRec* StemNoun(int start, int end);
+  // The whole homograph run that Stem gives, as HGMaReadingsOf would find it, when a walk found it; else
+  // {null, 0}.
+  HGMaReadings StemRun(int start, int end);
   // The first record of word[start..end) in the bound dictionary.
   HGMorphRec* Bound(int start, int end);
 
@@ -34,35 +40,43 @@ class WordLookups {
  private:
   struct Hit {
     int length;
+    int count;  // the records of the run, 0 when unknown (a lookup by string)
+    bool nounKnown;
     HGMorphRec* first;
+    HGMorphRec* noun;  // HGMaFirstNoun(first), once nounKnown
   };
   // Pieces looked up one by one are remembered up to this many a position; more are looked up again.
-  static constexpr int kExactKept = 4;
-  // The answers of one position. The walks' answers lie in hits_, each walk's together.
+  static constexpr int kExactKept = 2;
+  // The answers of one position. The walks' answers lie in hits_, each walk's together. The constructor sets
+  // only what is read before it is written, so that making the positions of a word costs little.
   struct Position {
+    Position() {}
     bool stemsRead = false;
     bool boundRead = false;
     int exactAsks = 0;  // stem lookups answered one by one before the walk
     int exactKept = 0;
-    Hit exact[kExactKept] = {};        // their answers (null when absent)
-    int stemsBegin = 0, stemsEnd = 0;  // by length, each from the first dictionary that holds it
-    int boundBegin = 0, boundEnd = 0;
+    Hit exact[kExactKept];     // their answers (null when absent), the first exactKept of them
+    int stemsBegin, stemsEnd;  // by length, each from the first dictionary that holds it; once stemsRead
+    int boundBegin, boundEnd;  // once boundRead
     // A walk that filled its buffer knows the keys up to this length only; longer pieces are looked up alone.
     int stemsKnownTo = 1 << 30;
     int boundKnownTo = 1 << 30;
   };
-  HGMorphRec* Lookup(int begin, int end, int length) const;
+  Hit* Lookup(int begin, int end, int length);
+  // The answer of Stem as a hit: null when the piece is absent; loose_ when it is not kept.
+  Hit* StemHit(int start, int end);
   void AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int start);
   HGByte* Piece(int start, int end);
 
-  HGMorphRec* ExactStem(Position& p, int start, int end);
+  Hit* ExactStem(Position& p, int start, int end);
 
   HGMaContext* ctx_;
   const HGByte* word_;
   int length_;
   std::pmr::vector<Position> positions_;
   std::pmr::vector<Hit> hits_;
-  std::pmr::vector<HGByte> piece_;  // zero-terminated copy of a piece for a lookup by string
+  std::pmr::vector<HGByte> piece_;            // zero-terminated copy of a piece for a lookup by string
+  Hit loose_{0, 0, false, nullptr, nullptr};  // an answer that no position keeps
 };
 
 }  // namespace hg_analysis

@@ -37,8 +37,10 @@ struct HGDicImage {
   // order, and most keys are whole in theirs, so most comparisons read one number and no key.
   std::vector<uint64_t> heads;
   // twoByteStart[b0 * 256 + b1]: the first key whose first two bytes are not below b0 b1 (a one-byte key counts
-  // its terminator as b1); 65537 entries.
+  // its terminator as b1); 65537 entries. Empty in a small dictionary, whose heads are few enough to bisect.
   std::vector<uint32_t> twoByteStart;
+  // firstByteStart[b0] = twoByteStart[b0 * 256], 257 entries: the ranges of the first byte in one small table.
+  std::vector<uint32_t> firstByteStart;
   // In a large dictionary, the ranges of the keys that begin with a syllable's initial and vowel and a third
   // jaso byte: syllableStart[SyllableSlot(b0, b1, b2)] is the first key whose first three bytes are not below
   // b0 b1 b2. Empty in a small dictionary.
@@ -182,10 +184,14 @@ inline int KeysEnding(const HGDicImage& im, int lo, int hi, int length, uint64_t
 
 // The range of the keys that begin with the bytes c0 (and c1, when `two`), from the table of two-byte starts.
 inline void Bucket(const HGDicImage& im, int c0, int c1, bool two, int* lo, int* hi) {
-  const int first = c0 << 8 | (two ? c1 : 0);
-  const int last = two ? first + 1 : (c0 + 1) << 8;
+  if (!two) {
+    *lo = static_cast<int>(im.firstByteStart[c0]);
+    *hi = static_cast<int>(im.firstByteStart[c0 + 1]);
+    return;
+  }
+  const int first = c0 << 8 | c1;
   *lo = static_cast<int>(im.twoByteStart[first]);
-  *hi = static_cast<int>(im.twoByteStart[last]);
+  *hi = static_cast<int>(im.twoByteStart[first + 1]);
 }
 
 // The slots of the syllable table: initial, vowel and third byte (an initial, a final or one beyond the
@@ -193,8 +199,10 @@ inline void Bucket(const HGDicImage& im, int c0, int c1, bool two, int* lo, int*
 inline constexpr int kSlotVowels = hg_jamo::kVowelI - hg_jamo::kVowelA + 1;
 inline constexpr int kSlotThirds = hg_jamo::kFinalHieutByte + 1 - hg_jamo::kInitialGiyeok + 1;
 inline constexpr int kSlotCount = (hg_jamo::kInitialHieut - hg_jamo::kInitialGiyeok + 1) * kSlotVowels * kSlotThirds;
-// A dictionary of this many keys or more gets the syllable table.
+// A dictionary of this many keys or more gets the syllable table, and one of the second size the table of
+// two-byte starts.
 inline constexpr int kSyllableTableKeys = 8192;
+inline constexpr int kTwoByteTableKeys = 1024;
 
 // The slot of the three bytes in the syllable table, or -1 when they are not an initial, a vowel and a jaso
 // consonant byte.
@@ -403,7 +411,7 @@ struct Store {
         if (text[at] == 0) break;
         if (at < kHeadBytes) head = head << 8 | text[at];
         int slot = -1;
-        if (at < 2) {
+        if (at < 2 && !im.twoByteStart.empty()) {
           Bucket(im, text[0], at == 1 ? text[1] : 0, at == 1, &lo, &hi);
         } else if (at == 2 && !im.syllableStart.empty() && (slot = SyllableSlot(text[0], text[1], text[2])) >= 0) {
           lo = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
@@ -524,16 +532,24 @@ struct Store {
   }
 
   static int TreeFindPrefixes(const Dic* d, const HGByte* text, int n, HGDicRun* out, int max) {
-    if (d == nullptr || text == nullptr || out == nullptr || max < 1) return 0;
-    std::vector<HGByte> prefix(text, text + n);
-    prefix.push_back(0);
+    if (d == nullptr || text == nullptr || out == nullptr || max < 1 || d->root == nullptr || n < 1) return 0;
+    // A word's prefixes fit on the stack; a longer text takes the heap.
+    HGByte local[256];
+    std::vector<HGByte> heap;
+    HGByte* prefix = local;
+    if (n >= static_cast<int>(sizeof local)) {
+      heap.resize(static_cast<size_t>(n) + 1);
+      prefix = heap.data();
+    }
+    HGMemCopy(prefix, text, static_cast<size_t>(n));
+    prefix[n] = 0;
     int found = 0;
     for (int length = 1; length <= n && found < max; ++length) {
       const HGByte kept = prefix[length];
       prefix[length] = 0;
-      if (Rec* first = TreeFind(d, prefix.data())) {
+      if (Rec* first = TreeFind(d, prefix)) {
         int count = 0;
-        for (Rec* r = first; r != nullptr && HGStrCmp(T::Key(r), prefix.data()) == 0; r = r->next) ++count;
+        for (Rec* r = first; r != nullptr && HGStrCmp(T::Key(r), prefix) == 0; r = r->next) ++count;
         out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(first), count};
       }
       prefix[length] = kept;
@@ -740,9 +756,10 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     int headLength = 0;
     image->heads.push_back(dicstore::HeadOf(key, &headLength));
   }
-  image->twoByteStart.assign(65537, 0);
+  image->twoByteStart.clear();
+  if (count >= dicstore::kTwoByteTableKeys) image->twoByteStart.assign(65537, 0);
   size_t next = 0;
-  for (int code = 0; code <= 65536; ++code) {
+  for (int code = 0; code < static_cast<int>(image->twoByteStart.size()); ++code) {
     while (next < static_cast<size_t>(count)) {
       const HGByte* k = image->KeyAt(static_cast<int>(next));
       const int keyCode = k[0] << 8 | (k[0] != 0 ? k[1] : 0);
@@ -750,6 +767,10 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
       ++next;
     }
     image->twoByteStart[code] = static_cast<uint32_t>(next);
+  }
+  image->firstByteStart.clear();
+  for (size_t code = 0; code < image->twoByteStart.size(); code += 256) {
+    image->firstByteStart.push_back(image->twoByteStart[code]);
   }
   image->syllableStart.clear();
   if (count >= dicstore::kSyllableTableKeys) {

@@ -72,7 +72,7 @@ HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
   // Exhausted memory while opening is a failed open with the engine's memory message, never an exception.
   const auto noMemory = [] { HGMsgShow("치명적인 메모리 오류\n메모리가 부족합니다."_ks, "컴퓨터 사용환경 확인"_ks); };
   try {
-    analyser = HGMaOpen(profile, dir, 2);
+    analyser = HGMaOpen(profile, dir, kMaOpenChecker);
   } catch (const std::bad_alloc&) {
     noMemory();
     return nullptr;

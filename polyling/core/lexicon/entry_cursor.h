@@ -57,6 +57,13 @@ struct entrycursor {
     key[0] = 0;
     AppendText(s);
   }
+  // The numbers that the entry at the key covers where words are counted: one, or with category nibbles
+  // the count of its categories (the low nibble of its last escape pair).
+  uint32_t Step(bool nibbles) const {
+    if (!nibbles || keylen < 2 || key[keylen - 2] != kLexEscape) return 1;
+    const uint32_t count = key[keylen - 1] & 15;
+    return count == 0 ? 1 : count;
+  }
   // Grows the key length without writing (entries skipped by a scan); the bytes past the compare point are
   // not read until a later entry rewrites them.
   bool Advance(uint32_t n) {

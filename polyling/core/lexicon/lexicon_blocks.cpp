@@ -1,7 +1,7 @@
-// Reading the front-coded data blocks of a main lexicon: block loads, entry decoding, the section search and
-// the category pairs. Every byte of a block is read through the handle's entry cursor; a block that breaks
-// the format (a drop longer than the key, a raw run or block without an end, a code beyond its table, a
-// section offset past the block) reads like a failed read.
+// Reading the front-coded data blocks of a main lexicon: block loads, entry decoding, the section search, the
+// restart points that shorten it, and the category pairs. Every byte of a block is read through the handle's entry
+// cursor; a block that breaks the format (a drop longer than the key, a raw run or block without an end, a code beyond
+// its table, a section offset past the block) reads like a failed read.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -197,10 +197,7 @@ bool ReadStart(lexhandle* lex, u32* drop, const u8** fragment) {
 
 // The number of word numbers an entry covers: one, or with category nibbles the count of its categories.
 u32 EntryStep(const lexhandle* lex) {
-  const entrycursor& c = lex->cursor;
-  if (!(lex->header.flags & kLexCategoryNibbles) || c.keylen < 2 || c.key[c.keylen - 2] != kLexEscape) return 1;
-  const u32 count = c.key[c.keylen - 1] & 15;
-  return count == 0 ? 1 : count;
+  return lex->cursor.Step(lex->header.flags & kLexCategoryNibbles);
 }
 
 // How far section i + 1 of the loaded block starts after section i (section 0 starts at the first offset
@@ -327,7 +324,13 @@ const lexrestarts* Restarts(lexhandle* lex) {
     lexrestarts& index = lex->restarts[lex->curblock];
     if (index.state == lexrestarts::kUnread) {
       index.state = lexrestarts::kUnusable;
-      if (BuildRestarts(lex, &index)) index.state = lexrestarts::kReady;
+      if (BuildRestarts(lex, &index)) {
+        index.state = lexrestarts::kReady;
+        // Kept for as long as the lexicon is open: no room to spare.
+        index.positions.shrink_to_fit();
+        index.keys.shrink_to_fit();
+        index.text.shrink_to_fit();
+      }
     }
     return index.state == lexrestarts::kReady ? &index : nullptr;
   } catch (const std::bad_alloc&) {

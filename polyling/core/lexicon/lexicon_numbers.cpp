@@ -9,18 +9,6 @@
 #include "core/verify/word_forms.h"
 
 namespace pl {
-namespace {
-
-// Numbers an entry covers (one per category with category nibbles).
-u32 Step(const lexhandle* lex) {
-  const entrycursor& c = lex->cursor;
-  if (!(lex->header.flags & kLexCategoryNibbles) || c.keylen < 2 || c.key[c.keylen - 2] != kLexEscape) return 1;
-  const u32 count = c.key[c.keylen - 1] & 15;
-  return count == 0 ? 1 : count;
-}
-
-}  // namespace
-
 int lex_enumload(lexhandle* lex, u32* err) {
   if (!(lex->header.flags & kLexEnumeration)) {
     *err = PL_ERR_MALFORMED;
@@ -111,7 +99,7 @@ u32 lx_isadd(lexhandle* lex, int block, int ordinal, u8* out) {
     if (!c.ok) return 0;
   }
   for (;;) {
-    const u32 step = Step(lex);
+    const u32 step = c.Step(lex->header.flags & kLexCategoryNibbles);
     if (rest < step) break;
     rest -= step;
     if (c.Peek() == 0 || !lexnextentry(lex)) return 0;

@@ -53,18 +53,26 @@ struct Match {
   u32 node = 0;
 };
 
-Match LongestRule(const u8* work, const phonhandle* ph) {
+// The rule trie's arrays, read once per word rather than after every code byte written.
+struct RuleTrie {
+  const u8* base;
+  const u8* check;
+  const u8* value;
+  u32 size;
+};
+
+Match LongestRule(const u8* work, const RuleTrie& t) {
   Match best;
-  if (ph->w5 == 0) return best;
+  if (t.size == 0) return best;
   u32 node = 0;
   for (u32 k = 0; work[k]; ++k) {
-    const u32 base = ph->rules1[node];
+    const u32 base = t.base[node];
     if (base == 0) break;
     const u8 step = static_cast<u8>(work[k] - 'X');
     const u32 next = base + step;
-    if (next >= ph->w5 || ph->rules2[next] != step) break;
+    if (next >= t.size || t.check[next] != step) break;
     node = next;
-    if (ph->rules3[node] != kNoRule) best = {k + 1, node};
+    if (t.value[node] != kNoRule) best = {k + 1, node};
   }
   return best;
 }
@@ -92,14 +100,15 @@ u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
   work[n] = 0;
 
   CodeWriter out(code, kPhonCodeSize);
+  const RuleTrie trie{ph->rules1, ph->rules2, ph->rules3, ph->w5};
   for (u32 at = 0; work[at] && work[at] != kEndMark && !out.failed();) {
-    const Match m = LongestRule(work + at, ph);
+    const Match m = LongestRule(work + at, trie);
     if (m.length == 0) {
       if (work[at] != kStartMark) out.Unit(work[at], kUnitPlain);
       ++at;
       continue;
     }
-    const u32 value = ph->rules3[m.node];
+    const u32 value = trie.value[m.node];
     if (value < ph->codebase) {
       u32 length = m.length;
       if (work[at] == kStartMark) {

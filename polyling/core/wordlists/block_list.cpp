@@ -8,6 +8,7 @@
 #include "core/charset/accent_compare.h"
 #include "core/phonetic/phonetic_alphabet.h"
 #include "core/verify/word_forms.h"
+#include "core/wordlists/tree_list.h"
 
 namespace pl {
 
@@ -53,17 +54,6 @@ Key MarkerFree(const Key& k) {
   return out;
 }
 
-void ResetEnumeration(clamhandle* h) {
-  h->enumerating = false;
-  h->enumeration = Cursor{};
-  h->count = 0;
-}
-
-void Remember(clamhandle* h, const Cursor& c) {
-  h->currentkey = c.entry().key;
-  h->currentvalue = c.entry().value;
-}
-
 // Lexicon form of the key and its surface form.
 void Surface(const Key& key, u32 value, u8* out, const clamhandle* h) {
   const Key k = Terminated(key);
@@ -79,25 +69,11 @@ bool PairFetch(const u8* first, clamhandle* h, Cursor& c) {
   if (n == 0 || n + 1 > kTreeKeyMax) return false;
   Key prefix(key, key + n);
   prefix.push_back(kCodeRaw);
-  if (!h->tree.Seek(prefix, c)) return false;
-  for (; c.valid(); h->tree.Next(c)) {
-    const Key k = MarkerFree(c.entry().key);
-    if (k.size() < prefix.size() || !std::equal(prefix.begin(), prefix.end(), k.begin())) return false;
-    if (c.entry().value != 0) return true;
-  }
-  return false;
+  return FindLivePair(h->tree, prefix, c, MarkerFree);
 }
 
 clamhandle* Fail(clamhandle* h, u32* err, u32 code) {
-  if (err) *err = code;
-  if (h) {
-    if (h->ownsfile && h->tree.file) {
-      memflush(h->tree.cache, h->tree.file);
-      osclose(h->tree.file);
-    }
-    delete h;
-  }
-  return nullptr;
+  return FailTreeListOpen(h, err, code);
 }
 
 }  // namespace
@@ -231,17 +207,7 @@ clamhandle* clamopen(const char* path, Stream file, u32 mode, pagecache* cache, 
     if (!t.Create(kBlockListVersion, h->head.language, sentinel)) return Fail(h, err, PL_ERR_IO);
     return h;
   }
-  if (file) {
-    t.file = file;
-  } else {
-    if (!(mode & kListReadOnly)) t.file = cfg_open(path, kOpenUpdate);
-    if (!t.file) {
-      t.file = cfg_open(path, kOpenRead);
-      t.mode |= kListReadOnly;
-    }
-    if (!t.file) return Fail(h, err, PL_ERR_OPEN);
-    h->ownsfile = true;
-  }
+  if (!OpenTreeListFile(h, path, file, mode)) return Fail(h, err, PL_ERR_OPEN);
   t.nblocks = clamcount(t.file);
   if (t.nblocks <= root) return Fail(h, err, PL_ERR_IO);
   BlockListTree::Block top;
@@ -281,14 +247,7 @@ clamhandle* clamopenfile(const void* file, u32 mode, pagecache* cache, phonhandl
 }
 
 int clamclose(clamhandle* h) {
-  if (!h) return 1;
-  int ok = h->tree.failed() ? 0 : 1;
-  if (h->tree.file) {
-    if (!memflush(h->tree.cache, h->tree.file)) ok = 0;
-    if (h->ownsfile && osclose(h->tree.file) != 0) ok = 0;
-  }
-  delete h;
-  return ok;
+  return CloseTreeList(h);
 }
 
 u32 clamfetc(const u8* form, u32 wordclass, clamhandle* h, int accentretry) {
@@ -435,27 +394,8 @@ int clamdel(const char* word, clamhandle* h) {
 
 int clamnext(char* out, clamhandle* h) {
   out[0] = 0;
-  if (h->tree.failed()) return 0;
-  Cursor& c = h->enumeration;
-  if (!h->enumerating) {
-    h->enumerating = true;
-    if (!h->tree.Seek(Key{}, c)) {
-      ResetEnumeration(h);
-      return 0;
-    }
-  } else if (!h->tree.Next(c)) {
-    ResetEnumeration(h);
-    return 0;
-  }
-  while (c.valid() && c.entry().value == 0) {
-    if (!h->tree.Next(c)) break;
-  }
-  if (!c.valid()) {
-    ResetEnumeration(h);
-    return 0;
-  }
-  Remember(h, c);
-  ++h->count;
+  if (!NextLiveEntry(h)) return 0;
+  const Cursor& c = h->enumeration;
   Surface(c.entry().key, c.entry().value, Bytes(out), h);
   for (char* p = out; *p && *p != kPairSeparator; ++p)
     if (static_cast<u8>(*p) == kUnitPlain) *p = '#';

@@ -8,6 +8,7 @@
 #include "core/base/page_cache.h"
 #include "core/phonetic/phonetic_alphabet.h"
 #include "core/verify/word_forms.h"
+#include "core/wordlists/tree_list.h"
 
 namespace pl {
 
@@ -40,17 +41,6 @@ Key MarkerFree(const Key& k) {
   return out;
 }
 
-void ResetEnumeration(uniclamhandle* h) {
-  h->enumerating = false;
-  h->enumeration = Cursor{};
-  h->count = 0;
-}
-
-void Remember(uniclamhandle* h, const Cursor& c) {
-  h->currentkey = c.entry().key;
-  h->currentvalue = c.entry().value;
-}
-
 void CopyOut(const Key& k, std::size_t from, u16* out) {
   std::size_t n = 0;
   for (std::size_t i = from; i < k.size() && n + 1 < kUnitListOutSize; ++i) out[n++] = k[i];
@@ -61,25 +51,11 @@ void CopyOut(const Key& k, std::size_t from, u16* out) {
 bool PairFetch(const Key& first, uniclamhandle* h, Cursor& c) {
   Key prefix = first;
   prefix.push_back(kUnitPairSeparator);
-  if (!h->tree.Seek(prefix, c)) return false;
-  for (; c.valid(); h->tree.Next(c)) {
-    const Key k = MarkerFree(c.entry().key);
-    if (k.size() < prefix.size() || !std::equal(prefix.begin(), prefix.end(), k.begin())) return false;
-    if (c.entry().value != 0) return true;
-  }
-  return false;
+  return FindLivePair(h->tree, prefix, c, MarkerFree);
 }
 
 uniclamhandle* Fail(uniclamhandle* h, u32* err, u32 code) {
-  if (err) *err = code;
-  if (h) {
-    if (h->ownsfile && h->tree.file) {
-      memflush(h->tree.cache, h->tree.file);
-      osclose(h->tree.file);
-    }
-    delete h;
-  }
-  return nullptr;
+  return FailTreeListOpen(h, err, code);
 }
 
 }  // namespace
@@ -127,17 +103,7 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
     if (!t.Create(kUnitListVersion, h->head.language, Key{bin, bin})) return Fail(h, err, PL_ERR_IO);
     return h;
   }
-  if (file) {
-    t.file = file;
-  } else {
-    if (!(mode & kListReadOnly)) t.file = cfg_open(path, kOpenUpdate);
-    if (!t.file) {
-      t.file = cfg_open(path, kOpenRead);
-      t.mode |= kListReadOnly;
-    }
-    if (!t.file) return Fail(h, err, PL_ERR_OPEN);
-    h->ownsfile = true;
-  }
+  if (!OpenTreeListFile(h, path, file, mode)) return Fail(h, err, PL_ERR_OPEN);
   t.nblocks = uniclamcount(t.file);
   if (t.nblocks <= root) return Fail(h, err, PL_ERR_IO);
   UnitListTree::Block top;
@@ -177,14 +143,7 @@ uniclamhandle* uniclamopenfile(const void* file, u32 mode, pagecache* cache, pho
 }
 
 int uniclamclose(uniclamhandle* h) {
-  if (!h) return 1;
-  int ok = h->tree.failed() ? 0 : 1;
-  if (h->tree.file) {
-    if (!memflush(h->tree.cache, h->tree.file)) ok = 0;
-    if (h->ownsfile && osclose(h->tree.file) != 0) ok = 0;
-  }
-  delete h;
-  return ok;
+  return CloseTreeList(h);
 }
 
 u32 uniclamfetc(const u16* key, u32 value, uniclamhandle* h) {
@@ -278,28 +237,8 @@ int uniclamdel(const u16* word, uniclamhandle* h) {
 
 int uniclamnext(u16* out, uniclamhandle* h) {
   out[0] = 0;
-  if (h->tree.failed()) return 0;
-  Cursor& c = h->enumeration;
-  if (!h->enumerating) {
-    h->enumerating = true;
-    if (!h->tree.Seek(Key{}, c)) {
-      ResetEnumeration(h);
-      return 0;
-    }
-  } else if (!h->tree.Next(c)) {
-    ResetEnumeration(h);
-    return 0;
-  }
-  while (c.valid() && c.entry().value == 0) {
-    if (!h->tree.Next(c)) break;
-  }
-  if (!c.valid()) {
-    ResetEnumeration(h);
-    return 0;
-  }
-  Remember(h, c);
-  ++h->count;
-  CopyOut(c.entry().key, 0, out);
+  if (!NextLiveEntry(h)) return 0;
+  CopyOut(h->enumeration.entry().key, 0, out);
   return 1;
 }
 

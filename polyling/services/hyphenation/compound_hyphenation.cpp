@@ -8,7 +8,6 @@ namespace {
 
 // Part marks of the compound engine and of the verification rules.
 enum : u8 { kMarkPart = 1, kMarkSplit = 3, kMarkLink = 5 };
-enum : u8 { kClassAllowed = 4, kClassPreferred = 5, kClassDiscouraged = 6 };
 
 }  // namespace
 
@@ -30,17 +29,17 @@ i32 cpdhycal(const char* word, const u8* marks, u8* vector, sahyhandle* h) {
     for (u32 i = 0; i < end - start; ++i) {
       const u8 kind = slice[i] & 0x0F;
       const u8 code = slice[i] & 0xF0;
-      if (kind == kClassPreferred)
-        vector[start + i] = code | kClassAllowed;
-      else if (kind == kClassAllowed)
-        vector[start + i] = code | kClassDiscouraged;
+      if (kind == kBreakPreferred)
+        vector[start + i] = code | kBreakAllowed;
+      else if (kind == kBreakAllowed)
+        vector[start + i] = code | kBreakDiscouraged;
       else
         vector[start + i] = slice[i];
     }
     if (end >= n) break;
     const u8 mark = marks[end];
     if (mark == kMarkSplit && word[end] == '-') {
-      vector[end] = 0x70 | kClassPreferred;
+      vector[end] = static_cast<u8>(kChangeHyphen << 4 | kBreakPreferred);
       start = end + 1;
       continue;
     }
@@ -48,9 +47,9 @@ i32 cpdhycal(const char* word, const u8* marks, u8* vector, sahyhandle* h) {
       // The linking element stays with the part before it: the joint follows the element.
       u32 next = end + 1;
       while (next < n && marks[next] != kMarkPart) ++next;
-      vector[next - 1] |= kClassPreferred;
+      vector[next - 1] |= kBreakPreferred;
     } else {
-      vector[end - 1] |= kClassPreferred;
+      vector[end - 1] |= kBreakPreferred;
     }
     start = end;
   }

@@ -17,6 +17,37 @@ inline constexpr u8 kHyBoundary = 96;
 inline constexpr u32 kHyMaxPattern = 63;
 inline constexpr u32 kHyMaxLevels = 17;
 
+// A byte of a break vector: the break class in its low nibble, the spelling change at that break in its
+// high nibble.
+enum : u8 {
+  kBreakAllowed = 4,
+  kBreakPreferred = 5,
+  kBreakDiscouraged = 6,
+  kBreakTemporary = 7,  // the suffix rule's mark, turned back into 4 at the end of the ranking
+};
+// The spelling changes that sahycut makes when a word is broken there, and that sahyjoin undoes.
+enum : u8 {
+  kChangeCkToKk = 1,          // c before the break becomes k (Zucker: Zuk-ker)
+  kChangeDoubleLast = 2,      // the letter before the break is written again
+  kChangeDiaeresisBack = 3,   // the vowel after the break loses its diaeresis and is written before it too
+  kChangeDiaeresisDrop = 4,   // the vowel after the break loses its diaeresis
+  kChangeDutchR = 5,          // the letter before the break becomes r
+  kChangeDutchDrop = 6,       // the letter before the break is left out
+  kChangeHyphen = 7,          // a break at a hyphen
+  kChangeMiddleDot = 8,       // a break at a middle dot
+  kChangeDiaeresisVowel = 9,  // the vowel after the break loses its diaeresis
+  kChangeDropE = 10,          // the e before the break is left out
+  kChangeEeToAcute = 11,      // ee before the break becomes é
+  kChangeLastToT = 12,        // the letter before the break becomes t
+  kChangeDoubleFirst = 13,    // the letter after the break is written before it too
+  kChangeApostrophe = 14,     // the apostrophe after the break is left out
+  kChangeLongConsonant = 15,  // the second letter after the break is written before it (ssz: sz-sz)
+};
+// The vector byte of an allowed break with a spelling change.
+constexpr u8 hybreak(u8 change) {
+  return static_cast<u8>(change << 4 | kBreakAllowed);
+}
+
 // One pattern of a block, as the decoder gives it: its characters (group character first) and its
 // level bytes, the default level byte of its header included.
 struct hypattern {

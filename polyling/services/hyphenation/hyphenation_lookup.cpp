@@ -338,7 +338,7 @@ void Finish(sahyhandle* h, const u8* word, const Prepared& w, u8* levels, u8* ve
   if (w.status & kHasHyphen) {
     if (h->head.language != PL_LANG_POLISH) {
       for (u32 i = 1; i + 1 < n; ++i)
-        if (word[i] == '-' && word[i - 1] != '-') vector[i] = 0x74;
+        if (word[i] == '-' && word[i - 1] != '-') vector[i] = hybreak(kChangeHyphen);
       return;
     }
     // Polish breaks before the hyphen, except in words written in capitals up to the hyphen.

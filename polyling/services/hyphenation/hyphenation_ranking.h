@@ -4,18 +4,11 @@
 
 #include "core/base/types.h"
 #include "polyling.h"
+#include "services/hyphenation/hyphenation.h"
 
 struct clamhandle;
 
 namespace pl {
-
-// Break classes in the low nibble of a vector byte.
-enum : u8 {
-  kBreakAllowed = 4,
-  kBreakPreferred = 5,
-  kBreakDiscouraged = 6,
-  kBreakTemporary = 7,  // the suffix rule's mark, turned back into 4 at the end of the ranking
-};
 
 // A byte of class 4 becomes preferred / discouraged; the spelling-change nibble is kept.
 void hyprefer(u8* b);

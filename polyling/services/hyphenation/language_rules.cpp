@@ -9,20 +9,6 @@
 namespace pl {
 namespace {
 
-// Spelling-change codes (the high nibble of a vector byte).
-enum : u8 {
-  kChangeCkToKk = 1,
-  kChangeDoubleLast = 2,
-  kChangeDiaeresisBack = 3,
-  kChangeDiaeresisDrop = 4,
-  kChangeDutchR = 5,
-  kChangeDutchDrop = 6,
-  kChangeHyphen = 7,
-  kChangeMiddleDot = 8,
-  kChangeDiaeresisVowel = 9,
-  kChangeLongConsonant = 15,
-};
-
 constexpr u8 kMiddleDot = 0xFA;
 constexpr u8 kLowerEDiaeresis = 0x89;
 
@@ -56,7 +42,7 @@ void WordListRule(const sahyhandle& h, u8* vector, const u8* w, u32 n) {
   const u8* tags = hywordlistfind(h, w, false);
   if (!tags || h.tagcount == 0) return;
   const u8 t = tags[0];
-  if (t < n && vector[t] != 0) vector[t] = 0x24;
+  if (t < n && vector[t] != 0) vector[t] = hybreak(kChangeDoubleLast);
 }
 
 // Prefix and ending rule: no break just after a listed prefix or just before a listed ending.
@@ -109,25 +95,25 @@ const u8* DiminutiveStem(const sahyhandle& h, const u8* w, i32 e) {
 void DutchRule1(const sahyhandle& h, u8* vector, const u8* w, u32 n) {
   if (n < 4) return;
   if (w[n - 2] == kLowerEDiaeresis && w[n - 1] == 'n') {
-    vector[n - 3] = (n - 2 >= 3 && w[n - 3] == 'i') ? 0x34 : 0x44;
+    vector[n - 3] = (n - 2 >= 3 && w[n - 3] == 'i') ? hybreak(kChangeDiaeresisBack) : hybreak(kChangeDiaeresisDrop);
     return;
   }
   const i32 e = DiminutiveEnd(w, n, 5);
   if (e < 0 || vector[e - 2] != 0 || w[e - 3] != w[e - 4] || !UnaccentedVowel(h, w[e - 3])) return;
   const u8* tags = DiminutiveStem(h, w, e);
   if (!tags)
-    vector[e - 3] = 0x64;
+    vector[e - 3] = hybreak(kChangeDutchDrop);
   else if (h.tagcount > 0 && tags[0] != 1)
-    vector[e - 3] = 0x54;
+    vector[e - 3] = hybreak(kChangeDutchR);
 }
 
 void DutchRule2(const sahyhandle& h, u8* vector, const u8* w, u32 n) {
   for (u32 i = 1; i < n; ++i) {
     if (w[i] == '\'') {
       const u8* tags = hywordlistfind(h, w, true);
-      vector[i - 1] = (tags && h.tagcount > 0 && tags[0] == 2) ? 0xE4 : 0;
+      vector[i - 1] = (tags && h.tagcount > 0 && tags[0] == 2) ? hybreak(kChangeApostrophe) : 0;
     } else if (IsUmlaut(w[i]) && vector[i - 1] != 0) {
-      vector[i - 1] = 0x94;
+      vector[i - 1] = hybreak(kChangeDiaeresisVowel);
     }
   }
   if (n < 6) return;
@@ -138,7 +124,8 @@ void DutchRule2(const sahyhandle& h, u8* vector, const u8* w, u32 n) {
   static const struct {
     u8 tag;
     u8 byte;
-  } kDiminutives[] = {{3, 0x54}, {4, 0x64}, {6, 0xA4}, {7, 0xB4}, {8, 0xC4}, {9, 0xD4}};
+  } kDiminutives[] = {{3, hybreak(kChangeDutchR)},    {4, hybreak(kChangeDutchDrop)}, {6, hybreak(kChangeDropE)},
+                      {7, hybreak(kChangeEeToAcute)}, {8, hybreak(kChangeLastToT)},   {9, hybreak(kChangeDoubleFirst)}};
   for (const auto& row : kDiminutives)
     if (tags[0] == row.tag) vector[e - 3] = row.byte;
 }
@@ -198,7 +185,7 @@ void hylanguagepass(u8* vector, const u8* w, u32 n, sahyhandle* h) {
       break;
     case PL_LANG_CATALAN:
       for (u32 i = 0; i < n; ++i)
-        if (w[i] == kMiddleDot) vector[i] = 0x84;
+        if (w[i] == kMiddleDot) vector[i] = hybreak(kChangeMiddleDot);
       break;
     case PL_LANG_HUNGARIAN:
       // The code stands even where there is no break: it counts as a break point.
@@ -222,7 +209,7 @@ void sahymark(u8* vector, const char* word, sahyhandle* h) {
     for (u32 i = 1; i < n; ++i) {
       if (vector[i - 1] == 0) continue;
       if (w[i] == '\'')
-        SetCode(&vector[i - 1], 14);
+        SetCode(&vector[i - 1], kChangeApostrophe);
       else if (IsUmlaut(w[i]))
         SetCode(&vector[i - 1], kChangeDiaeresisVowel);
     }

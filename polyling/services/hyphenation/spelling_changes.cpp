@@ -40,61 +40,61 @@ void sahyjoin(const char* left, const char* right, char* out, i32 code) {
   u8* last = n ? o + n - 1 : nullptr;
   u32 skip = 0;  // characters of right left out
   switch (code) {
-    case 1:
+    case kChangeCkToKk:
       if (last) *last = CaseLike(*last, 'c', 'C');
       break;
-    case 2:
-    case 13:
-    case 15:
+    case kChangeDoubleLast:
+    case kChangeDoubleFirst:
+    case kChangeLongConsonant:
       if (last) --n;
       break;
-    case 3:
+    case kChangeDiaeresisBack:
       if (last && r[0]) {
         *last = IsCapital(r[0]) ? 0xB9 : 0x89;
         skip = 1;
       }
       break;
-    case 4:
+    case kChangeDiaeresisDrop:
       if (r[0]) {
         o[n++] = IsCapital(r[0]) ? 0xB9 : 0x89;
         skip = 1;
       }
       break;
-    case 5:
+    case kChangeDutchR:
       if (last) *last = CaseLike(*last, 'e', 'E');
       break;
-    case 6:
+    case kChangeDutchDrop:
       if (last) {
         o[n] = *last;
         ++n;
       }
       break;
-    case 7:
+    case kChangeHyphen:
       o[n++] = '-';
       break;
-    case 8:
+    case kChangeMiddleDot:
       o[n++] = 0xFA;
       break;
-    case 9:
+    case kChangeDiaeresisVowel:
       if (r[0]) {
         o[n++] = WithDiaeresis(r[0]);
         skip = 1;
       }
       break;
-    case 10:
+    case kChangeDropE:
       o[n++] = last ? CaseLike(*last, 'e', 'E') : 'e';
       break;
-    case 11:
+    case kChangeEeToAcute:
       if (last) {
         const u8 e = CaseLike(*last, 'e', 'E');
         *last = e;
         o[n++] = e;
       }
       break;
-    case 12:
+    case kChangeLastToT:
       if (n >= 2) *last = o[n - 2];
       break;
-    case 14:
+    case kChangeApostrophe:
       o[n++] = '\'';
       break;
     default:
@@ -127,48 +127,48 @@ int32_t sahycut(const char* word, const uint8_t* vector, const uint8_t* breakbyt
   const i32 code = *breakbyte >> 4;
   u8* last = l + ln - 1;
   switch (code) {
-    case 1:
+    case kChangeCkToKk:
       *last = CaseLike(*last, 'k', 'K');
       break;
-    case 2:
+    case kChangeDoubleLast:
       l[ln] = *last;
       ++ln;
       break;
-    case 3:
+    case kChangeDiaeresisBack:
       if (r[0]) {
         r[0] = Unaccented(r[0]);
         l[ln++] = r[0];
       }
       break;
-    case 4:
-    case 9:
+    case kChangeDiaeresisDrop:
+    case kChangeDiaeresisVowel:
       if (r[0]) r[0] = Unaccented(r[0]);
       break;
-    case 5:
+    case kChangeDutchR:
       *last = CaseLike(*last, 'r', 'R');
       break;
-    case 6:
-    case 7:
-    case 8:
-    case 10:
+    case kChangeDutchDrop:
+    case kChangeHyphen:
+    case kChangeMiddleDot:
+    case kChangeDropE:
       --ln;
       break;
-    case 11:
+    case kChangeEeToAcute:
       if (ln >= 2) {
         l[ln - 2] = IsCapital(l[ln - 2]) ? 0x90 : 0x82;
         --ln;
       }
       break;
-    case 12:
+    case kChangeLastToT:
       *last = CaseLike(*last, 't', 'T');
       break;
-    case 13:
+    case kChangeDoubleFirst:
       if (r[0]) l[ln++] = r[0];
       break;
-    case 14:
+    case kChangeApostrophe:
       if (r[0]) std::memmove(r, r + 1, std::strlen(right));
       break;
-    case 15:
+    case kChangeLongConsonant:
       if (r[0] && r[1]) l[ln++] = r[1];
       break;
     default:

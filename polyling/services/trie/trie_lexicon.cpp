@@ -27,8 +27,42 @@ constexpr int kMaxCategories = 12;
 // A word end without a category is a plain lower-case word.
 constexpr u32 kDefaultCategory = PL_FORM_LOWER;
 
+// The stream's variable-length numbers, for a reader that has Byte(): a first byte below 240 is the
+// number (or, for Num2, its high byte), 240 and over carries the high four bits of a 12-bit one, and
+// for Num3 and Num4 a 0 opens a three- or two-byte number.
+template <typename Reader>
+class StreamNumbers {
+ public:
+  u32 Num2() {
+    const u32 b = Self().Byte();
+    const u32 high = b < 240 ? b : ((b & 15) << 8) | Self().Byte();
+    return (high << 8) | Self().Byte();
+  }
+  // The operands of | are not read in a fixed order: the bytes are read one statement each.
+  u32 Num3() {
+    const u32 b = Self().Byte();
+    if (b == 0) {
+      const u32 x = Self().Byte();
+      const u32 y = Self().Byte();
+      return (x << 16) | (y << 8) | Self().Byte();
+    }
+    return b < 240 ? b : ((b & 15) << 8) | Self().Byte();
+  }
+  u32 Num4() {
+    const u32 b = Self().Byte();
+    if (b == 0) {
+      const u32 x = Self().Byte();
+      return (x << 8) | Self().Byte();
+    }
+    return b < 240 ? b : ((b & 15) << 8) | Self().Byte();
+  }
+
+ private:
+  Reader& Self() { return static_cast<Reader&>(*this); }
+};
+
 // Reads the stream byte by byte from a position, loading blocks as it goes.
-class Cursor {
+class Cursor : public StreamNumbers<Cursor> {
  public:
   Cursor(hsphandle* h, u32 position) : h_(h), pos_(position) {
     const u32 block = position / kTrieBlock;
@@ -43,29 +77,6 @@ class Cursor {
     if (pos_ < end_) [[likely]]
       return bytes_[pos_++ - start_];
     return NextBlock();
-  }
-  u32 Num2() {
-    const u32 b = Byte();
-    const u32 high = b < 240 ? b : ((b & 15) << 8) | Byte();
-    return (high << 8) | Byte();
-  }
-  // The operands of | are not read in a fixed order: the bytes are read one statement each.
-  u32 Num3() {
-    const u32 b = Byte();
-    if (b == 0) {
-      const u32 x = Byte();
-      const u32 y = Byte();
-      return (x << 16) | (y << 8) | Byte();
-    }
-    return b < 240 ? b : ((b & 15) << 8) | Byte();
-  }
-  u32 Num4() {
-    const u32 b = Byte();
-    if (b == 0) {
-      const u32 x = Byte();
-      return (x << 8) | Byte();
-    }
-    return b < 240 ? b : ((b & 15) << 8) | Byte();
   }
   bool ok() const { return ok_; }
   u32 position() const { return pos_; }
@@ -180,32 +191,10 @@ bool DecodeNode(hsphandle* h, Reader& c, u32 position, u32 depth, hsphandle::Nod
 
 // Reads the bytes of a node that lies wholly inside a loaded block, without checks: a node takes at most
 // kMaxNodeBytes.
-class BlockReader {
+class BlockReader : public StreamNumbers<BlockReader> {
  public:
   BlockReader(const u8* bytes, u32 position) : p_(bytes), start_(bytes), position_(position) {}
   u32 Byte() { return *p_++; }
-  u32 Num2() {
-    const u32 b = Byte();
-    const u32 high = b < 240 ? b : ((b & 15) << 8) | Byte();
-    return (high << 8) | Byte();
-  }
-  u32 Num3() {
-    const u32 b = Byte();
-    if (b == 0) {
-      const u32 x = Byte();
-      const u32 y = Byte();
-      return (x << 16) | (y << 8) | Byte();
-    }
-    return b < 240 ? b : ((b & 15) << 8) | Byte();
-  }
-  u32 Num4() {
-    const u32 b = Byte();
-    if (b == 0) {
-      const u32 x = Byte();
-      return (x << 8) | Byte();
-    }
-    return b < 240 ? b : ((b & 15) << 8) | Byte();
-  }
   bool ok() const { return true; }
   u32 position() const { return position_ + static_cast<u32>(p_ - start_); }
 

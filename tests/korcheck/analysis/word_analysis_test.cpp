@@ -129,6 +129,22 @@ TEST(WordAnalysis, Fallbacks) {
   EXPECT_EQ(e.Analyze("깡총깡충"_jaso), Cuts{});
 }
 
+// The yes-or-no question stops at the first acceptance; it must agree with the full analysis wherever the first
+// acceptance lies: the whole word, a later cut, a compound, a fallback, or nowhere.
+TEST(WordAnalysis, HasAnalysisAgreesWithTheFullAnalysis) {
+  Engine e(Words());
+  const HGByte* words[] = {"학교에서는"_jaso, "바다"_jaso,     "책를"_jaso,     "대학교생활을"_jaso, "새책"_jaso,
+                           "깡충깡충"_jaso,   "깡총깡충"_jaso, "학교A"_jaso,    "공부"_jaso,         "먹다"_jaso,
+                           "학교학교를"_jaso, "생활교"_jaso,   "사과도시"_jaso, "바를"_jaso};
+  for (const HGByte* word : words) {
+    EXPECT_EQ(HGMaHasAnalysisJaso(e.ctx(), word), e.Analyze(word).empty() ? 0 : 1) << S(word);
+  }
+  e.Set(MAOPT_DET_NOUN, 0);
+  EXPECT_EQ(HGMaHasAnalysisJaso(e.ctx(), "새책"_jaso), 0);
+  EXPECT_EQ(HGMaHasAnalysisJaso(e.ctx(), nullptr), 0);
+  EXPECT_EQ(HGMaHasAnalysisJaso(nullptr, "학교"_jaso), 0);
+}
+
 TEST(WordAnalysis, RestThatCannotBeCoveredEndsTheSearch) {
   Engine e(Words());
   EXPECT_EQ(e.Analyze("학교A"_jaso), Cuts{});

@@ -10,6 +10,7 @@
 #include "apps_fixture.h"
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
+#include "base/text/char_class.h"
 #include "base/token/token_walk.h"
 
 namespace apps_test {
@@ -140,6 +141,50 @@ TEST(Extract, HanjaAndHangulRunOfOneWord) {
   HGMemFree(runJaso);
   EXPECT_EQ(HGPtFreeTerms(doc), 1);
   EXPECT_EQ(HGPtAtomTerms(hanja), nullptr);
+  HGTocDocFree(&doc);
+}
+
+// Each occurrence of a word that the text repeats carries a list of its own, equal, analyses included, to the
+// list of the word extracted alone.
+TEST(Extract, RepeatedWordsGetTheirOwnEqualLists) {
+  Extractor x;
+  HGPtSetCompoundHead(x.ctx(), 0);
+  const HGByte* text =
+      "정보검색기술을 공부했다. 홍길동은 도와주었다.\n홍길동은 정보검색기술을 공부했다, 공부했다!\n"
+      "大韓민국 민국 하늘이 파랬다. 도와주었다 PC를 민국\n"_ks;
+  HGTocDoc* doc = HGPtExtract(x.ctx(), text, x.filter(), 0);
+  ASSERT_NE(doc, nullptr);
+  const auto readings = [](const HGMaResultList* analysis) {
+    std::vector<std::string> out;
+    for (const HGMaResult* r = analysis ? analysis->head : nullptr; r; r = r->next) {
+      HGByte* s = HGMaResultString(r);
+      out.push_back(std::to_string(r->number) + ":" + std::to_string(r->guessed) + ":" + (s ? S(s) : ""));
+      HGMemFree(s);
+    }
+    return out;
+  };
+  std::vector<const HGPtTermList*> lists;
+  int hangul = 0;
+  for (HGTocAtm* a = HGTocDocFirstAtom(doc); a; a = HGTocDocNextAtom(a)) {
+    if ((a->classWord & 0xFFFF) != HCCT_HNG) continue;
+    ++hangul;
+    HGPtTermList* alone = nullptr;
+    HGPtAnalyseWord(x.ctx(), a->text, x.filter(), &alone);
+    const HGPtTermList* got = HGPtAtomTerms(a);
+    EXPECT_EQ(TermsOf(got), TermsOf(alone)) << Utf8(S(a->text));
+    EXPECT_EQ(readings(got ? got->analysis : nullptr), readings(alone ? alone->analysis : nullptr));
+    std::vector<int> numbers, aloneNumbers;
+    for (const HGPtTerm* t = got ? got->first : nullptr; t; t = t->next) numbers.push_back(t->analysis);
+    for (const HGPtTerm* t = alone ? alone->first : nullptr; t; t = t->next) aloneNumbers.push_back(t->analysis);
+    EXPECT_EQ(numbers, aloneNumbers);
+    if (got) lists.push_back(got);
+    HGPtTermListFree(&alone);
+  }
+  EXPECT_EQ(hangul, 15);
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    for (std::size_t j = i + 1; j < lists.size(); ++j) EXPECT_NE(lists[i], lists[j]);
+  // Each list is freed once: a shared one would be freed twice here.
+  EXPECT_EQ(HGPtFreeTerms(doc), 1);
   HGTocDocFree(&doc);
 }
 

@@ -36,6 +36,10 @@ TEST_F(Search, DirectModePassesOverAWordRightAfterABracket) {
   ASSERT_EQ(HGPhFindReplace("(먹었다) 먹는다"_ks, "먹다"_ks, ctx_), 1);
   EXPECT_EQ(HGPhPosition(ctx_), 9);
   EXPECT_EQ(S(HGPhReplacement(ctx_)), S("드신다"_jaso));
+  // Passed over after the bracket is no verdict on the word: the same word further on is the hit.
+  ASSERT_EQ(HGPhFindReplace("(먹었다) 먹었다"_ks, "먹다"_ks, ctx_), 1);
+  EXPECT_EQ(HGPhPosition(ctx_), 9);
+  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("드셨다"_jaso));
 }
 
 TEST_F(Search, OneWalkOverManyLinesFindsTheLastWord) {
@@ -43,10 +47,15 @@ TEST_F(Search, OneWalkOverManyLinesFindsTheLastWord) {
   for (int i = 0; i < 200; ++i) text += std::string(reinterpret_cast<const char*>("학교에서 공부를 했다.\n"_ks.data()));
   const int last = static_cast<int>(text.size());
   text += reinterpret_cast<const char*>("잡았다"_ks.data());
-  HGPhSetMode(ctx_, 0);
-  ASSERT_EQ(HGPhFindReplace(HGAsBytes(text.c_str()), "잡다"_ks, ctx_), 1);
-  EXPECT_EQ(HGPhPosition(ctx_), last);
-  EXPECT_EQ(S(HGPhReplacement(ctx_)), S("잡으셨다"_jaso));
+  for (const int mode : {1, 0}) {
+    HGPhSetMode(ctx_, mode);
+    ASSERT_EQ(HGPhFindReplace(HGAsBytes(text.c_str()), "잡다"_ks, ctx_), 1) << mode;
+    EXPECT_EQ(HGPhPosition(ctx_), last);
+    EXPECT_EQ(HGPhLength(ctx_), 6);
+    EXPECT_EQ(S(HGPhReplacement(ctx_)), S("잡으셨다"_jaso));
+    ASSERT_NE(HGPhFound(ctx_), nullptr);
+    EXPECT_EQ(S(HGPhFound(ctx_)->first->text), S("잡다"_jaso));
+  }
 }
 
 TEST_F(Search, PreparationStatuses) {

@@ -23,11 +23,21 @@ TEST(ClassString, ClassRuns) {
     int length;
     int cls;
   } cases[] = {
-      {"ㄱ가나abc"_ks, 1, 6, HCCT_HNG},                                      // jamo and syllables are one run in mode 1
-      {"ㄱ가나abc"_ks, 0, 2, HCCT_HNGE},                                     // not in mode 0
-      {"ㄱㄴ"_ks, 1, 4, HCCT_HNG},       {HGAsBytes(",,"), 1, 1, HCCT_CMA},  // punctuation runs are one character long
-      {HGAsBytes(",,"), 0, 1, HCCT_CMA}, {HGAsBytes("   x"), 1, 3, HCCT_SPC}, {HGAsBytes("\r\n\r\n"), 1, 2, HCCT_CRLF},
-      {"3.5"_ks, 1, 1, HCCT_NUM},        {"漢字를"_ks, 1, 4, HCCT_HNJ},
+      {"ㄱ가나abc"_ks, 1, 6, HCCT_HNG},   // jamo and syllables are one run in mode 1
+      {"ㄱ가나abc"_ks, 0, 2, HCCT_HNGE},  // not in mode 0
+      {"ㄱㄴ"_ks, 1, 4, HCCT_HNG},
+      {HGAsBytes(",,"), 1, 1, HCCT_CMA},  // punctuation runs are one character long
+      {HGAsBytes(",,"), 0, 1, HCCT_CMA},
+      {HGAsBytes("   x"), 1, 3, HCCT_SPC},
+      {HGAsBytes("\r\n\r\n"), 1, 2, HCCT_CRLF},
+      {"3.5"_ks, 1, 1, HCCT_NUM},
+      {"漢字를"_ks, 1, 4, HCCT_HNJ},
+      // Where the syllable rows end: the last syllable before the first Hanja, a syllable of the extension
+      // rows, a full-width full stop.
+      {HGAsBytes("\xC8\xFE\xCA\xA1"), 1, 2, HCCT_HNG},
+      {HGAsBytes("\xCA\xA1\xC8\xFE"), 1, 2, HCCT_HNJ},
+      {HGAsBytes("\xB0\xA1\x81\x41"), 1, 4, HCCT_HNG},
+      {HGAsBytes("\xB0\xA1\xA3\xAE"), 1, 2, HCCT_HNG},
   };
   for (const auto& c : cases) {
     int cls = -1;

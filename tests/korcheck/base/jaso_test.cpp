@@ -63,6 +63,40 @@ TEST(Jaso, EverySyllableRoundTrips) {
   EXPECT_EQ(consonant, 10374);
 }
 
+// Each named jamo byte is the one that the jamo of a written syllable gives.
+TEST(Jaso, NamedJamoBytes) {
+  using namespace hg_jamo;
+  const HGByte initials[] = {kInitialGiyeok,      kInitialSsangGiyeok, kInitialNieun,     kInitialDigeut,
+                             kInitialSsangDigeut, kInitialRieul,       kInitialMieum,     kInitialBieup,
+                             kInitialSsangBieup,  kInitialSiot,        kInitialSsangSiot, kInitialIeung,
+                             kInitialJieut,       kInitialSsangJieut,  kInitialChieut,    kInitialKieuk,
+                             kInitialTieut,       kInitialPieup,       kInitialHieut};
+  const auto initialText = "가까나다따라마바빠사싸아자짜차카타파하"_jaso;
+  ASSERT_EQ(initialText.size(), 2 * std::size(initials));
+  for (std::size_t k = 0; k < std::size(initials); ++k) {
+    EXPECT_EQ(initials[k], initialText.data()[2 * k]) << "initial " << k;
+    EXPECT_TRUE(HGJasoIsInitialByte(initials[k]));
+  }
+  const HGByte vowels[] = {kVowelA,  kVowelAe, kVowelYa, kVowelYae, kVowelEo, kVowelE,  kVowelYeo,
+                           kVowelYe, kVowelO,  kVowelYo, kVowelU,   kVowelYu, kVowelEu, kVowelI};
+  const auto vowelText = "아애야얘어에여예오요우유으이"_jaso;
+  ASSERT_EQ(vowelText.size(), 2 * std::size(vowels));
+  for (std::size_t k = 0; k < std::size(vowels); ++k) {
+    EXPECT_EQ(vowels[k], vowelText.data()[2 * k + 1]) << "vowel " << k;
+    EXPECT_TRUE(HGJasoIsVowelByte(vowels[k]));
+  }
+  const HGByte finals[] = {kFinalGiyeokByte,    kFinalSsangGiyeokByte, kFinalNieunByte, kFinalDigeutByte,
+                           kFinalRieulByte,     kFinalMieumByte,       kFinalBieupByte, kFinalSiotByte,
+                           kFinalSsangSiotByte, kFinalIeungByte,       kFinalJieutByte, kFinalChieutByte,
+                           kFinalKieukByte,     kFinalTieutByte,       kFinalPieupByte, kFinalHieutByte};
+  const auto finalText = "악앆안앋알암압앗았앙앚앛앜앝앞앟"_jaso;
+  ASSERT_EQ(finalText.size(), 3 * std::size(finals));
+  for (std::size_t k = 0; k < std::size(finals); ++k) {
+    EXPECT_EQ(finals[k], finalText.data()[3 * k + 2]) << "final " << k;
+    EXPECT_TRUE(HGJasoIsFinalByte(finals[k]));
+  }
+}
+
 TEST(Jaso, FromKs) {
   const std::pair<std::string, std::string> cases[] = {
       {Str("각"_ks), "82 A3 C2"},

@@ -134,6 +134,27 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"auxiliary after an adnominal ending, vowel stem", "올듯하다"_ks},
       {"honorific auxiliary, variant", "앉아계셨다"_ks},
       {"particle chain after an adverb", "아직까지도"_ks},
+      {"particle chain 에서조차", "학교에서조차"_ks},
+      {"particle with 는 contracted", "친구보단"_ks},
+      {"particle with 는 contracted, 으 shape", "학생으론"_ks},
+      {"하 (under) with its particle", "이름하에"_ks},
+      {"humble 드리다 after a noun", "전화드릴게요"_ks},
+      {"잖아 after a verb", "먹잖아"_ks},
+      {"다니 after a verb", "먹다니"_ks},
+      {"copula dropped before 니까", "학교니까"_ks},
+      {"copula dropped before 지만", "학교지만"_ks},
+      {"fused honorific 계세요", "계세요"_ks},
+      {"particle 은 after an adverb", "아직은"_ks},
+      {"particle 요 after an adverb", "빨리요"_ks},
+      {"게 with a particle", "어떻게든"_ks},
+      {"newer loanword", "스타트업의"_ks},
+      {"native numeral of two parts", "스물다섯에"_ks},
+      {"native numeral before a counter", "열두"_ks},
+      {"Sino-Korean numeral of two parts", "삼십칠"_ks},
+      {"suffix noun of honoured persons", "친구분들도"_ks},
+      {"question quoted whole", "무엇인가라는"_ks},
+      {"재미있다 contracted", "재밌는"_ks},
+      {"말아 contracted", "마"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
@@ -174,6 +195,7 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso},
       {"ending", "했읍니다"_ks, "했습니다"_jaso},
+      {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso},
   };
   for (const Proposal& c : cases) {
     std::vector<std::string> proposals;
@@ -192,6 +214,8 @@ TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
       {"suffix noun of qualities", "정신성"_ks},
       {"place name + suffix noun", "대전역"_ks},
       {"predicate in two conjugation groups", "구워서"_ks},
+      {"nominal suffix 째", "며칠째"_ks},
+      {"noun that the list has among its counters only", "최종단계"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
   // A noun in 이 does not end a compound: the copula with a mistyped ending is no word.

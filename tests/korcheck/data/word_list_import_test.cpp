@@ -105,6 +105,11 @@ TEST_F(RealList, LeavesOutOneSyllableWordsAndBarsParticleLikeCompoundTails) {
   for (const char* form : {"룰", "토", "꽥", "옹"}) EXPECT_FALSE(HasForm(out.source, form)) << form;
   EXPECT_GT(out.counts["one syllable left out"], 400);
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n칠 numeral")));
+  // Nor the rare verbs whose stem is the copula, a particle or an ending (이다 "carry", 에다, 고다).
+  for (const char* form : {"이", "에", "고"}) {
+    EXPECT_FALSE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " verb"))) << form;
+  }
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n갚 verb")));
   // A two-syllable noun in 이, 의, 하, 해, 까 or 여 may not end a compound; other nouns may.
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n이론 noun[^\n]* no-compound-tail\n")));
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n해부 noun[^\n]* no-compound-tail\n")));

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "spell/suggest/suggest.h"
 #include "spell_fixture.h"
 
 namespace spell_test {
@@ -113,6 +114,26 @@ TEST(SpellWords, JamoEditsByRule) {
     }
     EXPECT_EQ(codes[at], e.code) << e.rule;
   }
+}
+
+// The jamo tried in place of a jamo, in the order tried; a lone initial is written as its syllable with ㅏ.
+TEST(SpellWords, ConfusableJamo) {
+  auto initials = [](const HGByte* syllables) {
+    std::string out;
+    for (const HGByte* p = syllables; *p; p += 2) out += static_cast<char>(*p);
+    return out;
+  };
+  auto alternatives = [](int jamo) {
+    const HGByte* a = HGSpConfusableJamo(jamo);
+    return a ? S(a) : std::string("none");
+  };
+  EXPECT_EQ(alternatives("가"_jaso[0]), initials("까다사아"_jaso));
+  EXPECT_EQ(alternatives("하"_jaso[0]), initials("라아"_jaso));
+  EXPECT_EQ(alternatives("애"_jaso[1]), S("ㅒㅖㅏㅔㅕ"_jaso));
+  EXPECT_EQ(alternatives("오"_jaso[1]), S("ㅓㅜㅠㅡㅛ"_jaso));
+  EXPECT_EQ(alternatives("앋"_jaso[2]), S("ㅅㅈㅊㅌ"_jaso));
+  EXPECT_EQ(alternatives("앚"_jaso[2]), "");
+  EXPECT_EQ(alternatives('a'), "none");
 }
 
 TEST(SpellWords, EditedCompoundsOnlyWhenAsked) {

@@ -2,6 +2,8 @@
 // and the one the build makes from WordNet.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "../core/temp_file.h"
 #include "alphabet_writer.h"
+#include "core/base/page_cache.h"
 #include "core/lexicon/lexicon.h"
 #include "core/lexicon/unflection_table.h"
 #include "core/verify/run_together.h"
@@ -249,6 +252,30 @@ TEST(Thesaurus, MostMeaningsOfAQueryComeFromTheHeader) {
   }
 }
 
+// Lists whose meaning cannot be read are no lists: a failed build leaves no meaning held, so asking again
+// does not return the lists of the meaning built before.
+TEST(Thesaurus, AFailedListBuildHoldsNoMeaning) {
+  ThesaurusSource s = Small();
+  // Enough meanings with long glosses that the last lies pages after the first.
+  for (int i = 0; i < 200; ++i) {
+    ThesaurusMeaning m;
+    m.klass = 5;
+    m.words = {"car", i % 2 ? "carp" : "pet"};
+    for (int k = 0; k < 20; ++k) m.gloss += std::to_string(i * 7919 + k * 104729) + " ";
+    s.meanings.push_back(m);
+  }
+  Thesaurus t(s);
+  ASSERT_EQ(thesquery("car", t.handle), 200);
+  ASSERT_NE(theslist(1, 0, t.handle), nullptr);
+  // The section's pages are gone from the file: only the lexicon before it can still be read.
+  const std::size_t section =
+      std::size_t{t.handle->lex->firstblock + static_cast<std::uint32_t>(t.handle->lex->header.nblocks)} * 1024;
+  ASSERT_EQ(truncate(t.file->path(), static_cast<off_t>(section)), 0);
+  ASSERT_EQ(pl::memflush(t.cache, t.handle->lex->file), 1);
+  EXPECT_EQ(theslist(200, 0, t.handle), nullptr);
+  EXPECT_EQ(theslist(200, 0, t.handle), nullptr);
+}
+
 TEST(Thesaurus, IrregularForms) {
   Thesaurus t(Small());
   const pl::unftable& table = t.handle->unflections;
@@ -300,6 +327,15 @@ TEST(Thesaurus, VerbListTellsPastFromParticiple) {
       {"abye", "aby", 0},          {"tookx", "take", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(polydict::VerbFormLabel(c.form, c.base, verbs), c.label) << c.form;
+
+  // Regular forms stay out of the table, but for a verb with an irregular participle the regular past
+  // stays in, as the past.
+  const std::vector<polydict::IrregularForm> kept = polydict::KeptIrregular(
+      {{"showed", "show", 1}, {"shown", "show", 5}, {"burned", "burn", 1}, {"burnt", "burn", 1}, {"ran", "run", 3}},
+      {});
+  std::vector<std::string> shown;
+  for (const auto& f : kept) shown.push_back(f.form + " " + std::to_string(f.label));
+  EXPECT_EQ(shown, (std::vector<std::string>{"showed 3", "burnt 1", "ran 3", "shown 5"}));
 
   pltest::TempFile bad(std::vector<std::uint8_t>{'g', 'o', ' ', 'w', 'e', 'n', 't', '\n'});
   EXPECT_FALSE(polydict::ReadVerbForms(bad.path(), &verbs, &error));

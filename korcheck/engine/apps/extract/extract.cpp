@@ -1,6 +1,9 @@
 #include "apps/extract/extract.h"
 
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "analysis/compound_split.h"
 #include "analysis/guess.h"
@@ -68,6 +71,23 @@ HGTocSig* NewTermTag(HGPtTermList* list) {
 }
 
 }  // namespace
+
+namespace extract {
+
+std::string_view WordKey(const HGByte* text) {
+  return {reinterpret_cast<const char*>(text), std::strlen(reinterpret_cast<const char*>(text))};
+}
+
+bool CopyTerms(const HGTocAtm* from, HGTocAtm* to) {
+  const HGPtTermList* terms = HGPtAtomTerms(from);
+  if (!terms) return true;
+  HGPtTermList* copy = HGPtTermListClone(terms);
+  if (copy && HGPtAtomSetTerms(to, copy)) return true;
+  HGPtTermListFree(&copy);
+  return false;
+}
+
+}  // namespace extract
 
 int HGPtAtomSetTerms(HGTocAtm* atom, HGPtTermList* list) {
   if (!atom) return 0;
@@ -256,7 +276,17 @@ HGTocDoc* HGPtExtract(HGPtContext* ctx, const HGByte* text, const HGGmfOptions* 
   if (!ctx || !text || !filter || base < 0 || !text[0]) return nullptr;
   HGTocDoc* doc = HGTocDocFromString(text, base);
   if (!doc) return nullptr;
-  extract::ForEachTermAtom(doc, [&](HGTocAtm* atom) { return HGPtExtractAtom(ctx, atom, filter) == 1; });
+  // The terms of a Hangul atom depend on its text alone (the context and the filter stay as they are for the
+  // call), and running text repeats its words: a word met again gets a copy of the list of its first
+  // occurrence instead of a second analysis.
+  std::unordered_map<std::string_view, const HGTocAtm*> firstOf;
+  extract::ForEachTermAtom(doc, [&](HGTocAtm* atom) {
+    if ((atom->classWord & 0xFFFF) != HCCT_HNG || !atom->text || atom->length < 1)
+      return HGPtExtractAtom(ctx, atom, filter) == 1;
+    const auto [at, fresh] = firstOf.try_emplace(extract::WordKey(atom->text), atom);
+    if (fresh || !extract::CopyTerms(at->second, atom)) return HGPtExtractAtom(ctx, atom, filter) == 1;
+    return true;
+  });
   for (HGTocWrd* w = HGTocDocFirstWord(doc); w; w = HGTocDocNextWord(w))
     if (!HGPtExtractWordRuns(ctx, w, filter)) break;
   return doc;

@@ -5,6 +5,8 @@
 // then calls HGPtFreeTerms and HGTocDocFree.
 #pragma once
 
+#include <string_view>
+
 #include "apps/extract/extract_context.h"
 #include "apps/extract/terms.h"
 #include "base/token/token.h"
@@ -31,6 +33,11 @@ HGPtTermList* HGPtWordTerms(const HGTocWrd* word);
 int HGPtFreeTerms(HGTocDoc* doc);
 
 namespace extract {
+
+// The text of an atom as the key of the words already met.
+std::string_view WordKey(const HGByte* text);
+// Hangs a copy of the term list of `from` (none when it has none) on `to`; false when the copy cannot be made.
+bool CopyTerms(const HGTocAtm* from, HGTocAtm* to);
 
 // The atoms that the extraction and the search look at, in document order: the first atom when it is a
 // letter, then every atom that is no separator. `visit` returns false to stop.

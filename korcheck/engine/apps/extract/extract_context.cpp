@@ -204,7 +204,7 @@ HGPtOptions* HGPtOptionBlock(HGPtContext* ctx) {
 
 HGPtContext* HGPtOpen(const HGByte* profile) {
   if (!profile) return nullptr;
-  HGMaContext* analyser = HGMaOpenDefault(profile, 3);
+  HGMaContext* analyser = HGMaOpenDefault(profile, kMaOpenExtractor);
   if (!analyser) return nullptr;
   HGPtContext* ctx = HGPtContextCreate();
   if (!ctx) {

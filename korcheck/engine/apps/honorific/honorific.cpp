@@ -20,9 +20,6 @@ bool IsPredicateSuffixType(int type) {
   return type >= kSuffixHada && type <= kSuffixBatda && type % kSuffixHada == 0;
 }
 
-// Feature byte 15 bits 4-7 of an honoured stem (계시, 주무시): it is already the honorific form.
-constexpr int kHonouredStem = 16;
-
 bool TextIs(const HGMorphRec* rec, const HGByte* text) {
   return rec && HGMrecString(rec) && HGStrCmp(HGMrecString(rec), text) == 0;
 }
@@ -117,7 +114,7 @@ bool Dispatch(HGMaResult* analysis, HGMaContext* ctx, FormWriter& out) {
   if (HGMaResultHasNonStandard(analysis) || HGMaResultMarkedList(analysis)) return false;
   if (analysis->stems.count != 1 || !analysis->stems.head) return false;
   const HGMorphRec* stem = analysis->stems.head->record;
-  if (!stem || HGMrecGetB15Hi(stem) == kHonouredStem) return false;
+  if (!stem || HGMrecGetB15Hi(stem) == kHonorificStem) return false;
 
   int derivedType = 0;
   for (const HGMaNode* node = analysis->suffixes.head; node; node = node->next) {

@@ -6,6 +6,7 @@
 #include "analysis/grammar/values.h"
 #include "apps/honorific/hieut_stem.h"
 #include "apps/honorific/honorific.h"
+#include "base/jaso/jaso.h"
 #include "base/support/literals.h"
 #include "base/support/strings.h"
 #include "dic/features.h"
@@ -13,16 +14,8 @@
 namespace honorific {
 namespace {
 
-constexpr HGByte kInitialSiot = 0x8B;
-constexpr HGByte kVowelI = 0xBD;
-constexpr HGByte kVowelYeo = 0xAB;
-constexpr HGByte kVowelA = 0xA3;
-constexpr HGByte kVowelU = 0xB4;
-constexpr HGByte kVowelEu = 0xBB;
-constexpr HGByte kInitialIeung = 0x8D;
-constexpr HGByte kFinalRieulByte = 0xC9;
-constexpr HGByte kFinalMieum = 0xD1;
-constexpr HGByte kFinalHieut = 0xDD;
+using hg_jamo::kFinalHieutByte, hg_jamo::kFinalMieumByte, hg_jamo::kFinalRieulByte, hg_jamo::kInitialIeung,
+    hg_jamo::kInitialSiot, hg_jamo::kVowelA, hg_jamo::kVowelEu, hg_jamo::kVowelI, hg_jamo::kVowelU, hg_jamo::kVowelYeo;
 
 std::size_t Length(const HGByte* s) {
   return s ? std::strlen(reinterpret_cast<const char*>(s)) : 0;
@@ -123,7 +116,7 @@ bool WriteStemForm(const Rule& rule, HGMaContext* ctx, const HGMorphRec* stem, F
       if (variant) out.Byte(kVowelI);
       break;
     case StemEdit::kAppendHieut:
-      if (variant) out.Byte(kFinalHieut);
+      if (variant) out.Byte(kFinalHieutByte);
       break;
     case StemEdit::kEat:
     case StemEdit::kStay:
@@ -333,7 +326,7 @@ bool NominalRule(const Rule& rule, HGMaContext* ctx, const HGMorphRec* nominal, 
   if (chosen != Prefix::kNone) out.Byte(kVowelI);
   switch (HGMrecGetNomEndingType(nominal)) {
     case kNominalEum:  // 시 + 음 = 심
-      out.Byte(kFinalMieum);
+      out.Byte(kFinalMieumByte);
       break;
     case kNominalMieum:
     case kNominalGi:

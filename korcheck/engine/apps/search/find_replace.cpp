@@ -1,7 +1,11 @@
 #include "apps/search/find_replace.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/allomorph.h"
 #include "analysis/lookup.h"
@@ -19,30 +23,32 @@ namespace {
 
 enum class Step { kContinue, kStop, kFail };
 
-// Walks the term atoms of the text a line at a time: each line is tokenised once with its offset in the text,
-// every atom gets its terms, and `visit`(atom, terms) decides. False when a line cannot be tokenised or an atom's
+// Walks the term atoms of the text a line at a time: each line is tokenised once with its offset in the text.
+// An atom for which `skip`(atom) holds is passed over; every other one gets its terms, and `visit`(atom, terms)
+// decides, terms being null for an atom that has none. False when a line cannot be tokenised or an atom's
 // terms cannot be made.
-template <typename Visit>
-bool WalkTermAtoms(HGPhContext* ctx, const HGByte* text, Visit visit) {
+template <typename Skip, typename Visit>
+bool WalkTermAtoms(HGPhContext* ctx, const HGByte* text, Skip skip, Visit visit) {
   HGGmfOptions filter;
   HGGmfInit(&filter);
   const std::size_t n = std::strlen(reinterpret_cast<const char*>(text));
+  std::basic_string<HGByte> line;
   std::size_t start = 0;
   while (start < n) {
     std::size_t end = start;
     while (end < n && text[end] != '\n') ++end;
     if (end < n) ++end;  // the line keeps its break
-    const std::basic_string<HGByte> line(text + start, text + end);
+    line.assign(text + start, text + end);
     HGTocDoc* doc = HGTocDocFromString(line.c_str(), static_cast<int32_t>(start));
     if (!doc) return false;
     Step step = Step::kContinue;
     extract::ForEachTermAtom(doc, [&](HGTocAtm* atom) {
+      if (skip(atom)) return true;
       if (!HGPtExtractAtom(&ctx->extractor, atom, &filter)) {
         step = Step::kFail;
         return false;
       }
-      HGPtTermList* terms = HGPtAtomTerms(atom);
-      if (terms) step = visit(atom, terms);
+      step = visit(atom, HGPtAtomTerms(atom));
       return step == Step::kContinue;
     });
     HGPtFreeTerms(doc);
@@ -82,13 +88,84 @@ void Report(HGPhContext* ctx, const HGTocAtm* atom) {
   ctx->length = atom->length;
 }
 
+// Word texts looked up without a copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+std::string_view HangulKey(const HGTocAtm* atom) {
+  const bool hangul = (atom->classWord & 0xFFFF) == HCCT_HNG && atom->text && atom->length > 0;
+  return hangul ? extract::WordKey(atom->text) : std::string_view();
+}
+
+// What one walk has learnt of the Hangul words it met. Their terms depend on their text alone, and so does what
+// the search makes of them, apart from the bracket rule of direct mode. A text that cannot be a hit is passed
+// over when it comes again, without a second analysis; so is one that was reported and passed over, whose found
+// list is kept, so that a walk ending without a hit leaves the context as a walk that analysed every word does.
+class WalkMemory {
+ public:
+  explicit WalkMemory(bool wordByWord) : wordByWord_(wordByWord) {}
+  WalkMemory(const WalkMemory&) = delete;
+  WalkMemory& operator=(const WalkMemory&) = delete;
+  ~WalkMemory() {
+    for (auto& entry : passed_) HGPtTermListFree(&entry.second);
+  }
+
+  bool PassOver(const HGTocAtm* atom) {
+    const std::string_view key = HangulKey(atom);
+    if (key.empty()) return false;
+    if (misses_.find(key) != misses_.end()) return true;
+    const auto at = passed_.find(key);
+    if (at == passed_.end()) return false;
+    if (wordByWord_ || !FollowsBracket(atom)) pending_ = {at->second, HGTocAtmAbsOffset(atom), atom->length};
+    return true;
+  }
+  void Miss(const HGTocAtm* atom) {
+    const std::string_view key = HangulKey(atom);
+    if (!key.empty()) misses_.emplace(key);
+  }
+  // A reported atom: from here on the context holds what the walk saw last.
+  void Reported() { pending_.found = nullptr; }
+  void Passed(const HGTocAtm* atom, const HGPtTermList* found) {
+    const std::string_view key = HangulKey(atom);
+    if (key.empty() || !found || passed_.find(key) != passed_.end()) return;
+    HGPtTermList* copy = HGPtTermListClone(found);
+    if (copy) passed_.emplace(key, copy);
+  }
+  // Gives the context the last report that was passed over unseen; false when it cannot be stored.
+  bool Settle(HGPhContext* ctx) const {
+    if (!pending_.found) return true;
+    if (!HGPhSetFound(ctx, pending_.found)) return false;
+    ctx->position = pending_.position;
+    ctx->length = pending_.length;
+    return true;
+  }
+
+ private:
+  struct Report {
+    const HGPtTermList* found = nullptr;
+    int32_t position = 0;
+    int32_t length = 0;
+  };
+  bool wordByWord_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> misses_;
+  std::unordered_map<std::string, HGPtTermList*, TextHash, std::equal_to<>> passed_;
+  Report pending_;
+};
+
 // The atoms that the search reports: in word-by-word mode every atom with terms, reduced to its first; in
 // direct mode those not right after a bracket, and with `compare` only those with a term equal to the candidate.
 template <typename OnHit>
 int WalkHits(HGPhContext* ctx, const HGByte* text, bool compare, OnHit onHit) {
   const bool wordByWord = HGPhGetMode(ctx) == 1;
   const HGPtTerm* candidate = ctx->candidates.first;
-  const bool ok = WalkTermAtoms(ctx, text, [&](HGTocAtm* atom, HGPtTermList* terms) {
+  WalkMemory memory(wordByWord);
+  const auto visit = [&](HGTocAtm* atom, HGPtTermList* terms) {
+    if (!terms) {
+      memory.Miss(atom);
+      return Step::kContinue;
+    }
     if (wordByWord) {
       if (!KeepFirstTerm(terms)) return Step::kFail;
     } else {
@@ -96,13 +173,22 @@ int WalkHits(HGPhContext* ctx, const HGByte* text, bool compare, OnHit onHit) {
       if (compare) {
         bool match = false;
         for (const HGPtTerm* t = terms->first; t && !match; t = t->next) match = Matches(t, candidate);
-        if (!match) return Step::kContinue;
+        if (!match) {
+          memory.Miss(atom);
+          return Step::kContinue;
+        }
       }
     }
     if (!HGPhSetFound(ctx, terms)) return Step::kFail;
     Report(ctx, atom);
-    return onHit(atom);
-  });
+    memory.Reported();
+    const Step step = onHit(atom);
+    if (step == Step::kContinue) memory.Passed(atom, ctx->found);
+    return step;
+  };
+  const bool ok = WalkTermAtoms(
+                      ctx, text, [&](const HGTocAtm* atom) { return memory.PassOver(atom); }, visit) &&
+                  memory.Settle(ctx);
   if (!ok) {
     ctx->status = PHST_STATE;
     return 0;

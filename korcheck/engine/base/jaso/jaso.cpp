@@ -15,6 +15,8 @@ using namespace hg_jaso_internal;
 
 namespace {
 
+using namespace hg_jamo;
+
 // KS compatibility jamo of each single jamo byte (both consonant forms, and the single Johab bytes of the
 // compound vowels and finals).
 struct CompatOfByte {
@@ -39,20 +41,20 @@ constexpr CompatOfByte kCompatOfByte = MakeCompatOfByte();
 
 bool IsSimpleVowelByte(int b) {
   switch (b) {
-    case 0xA3:
-    case 0xA4:
-    case 0xA5:
-    case 0xA6:
-    case 0xA7:
-    case 0xAA:
-    case 0xAB:
-    case 0xAC:
-    case 0xAD:
-    case 0xB3:
-    case 0xB4:
-    case 0xBA:
-    case 0xBB:
-    case 0xBD:
+    case kVowelA:
+    case kVowelAe:
+    case kVowelYa:
+    case kVowelYae:
+    case kVowelEo:
+    case kVowelE:
+    case kVowelYeo:
+    case kVowelYe:
+    case kVowelO:
+    case kVowelYo:
+    case kVowelU:
+    case kVowelYu:
+    case kVowelEu:
+    case kVowelI:
       return true;
     default:
       return false;
@@ -60,44 +62,44 @@ bool IsSimpleVowelByte(int b) {
 }
 
 int VowelCode(int v1, int v2) {
-  if (v1 == 0xAD) return v2 == 0xA3 ? 14 : v2 == 0xA4 ? 15 : v2 == 0xBD ? 18 : 13;
-  if (v1 == 0xB4) return v2 == 0xA7 ? 21 : v2 == 0xAA ? 22 : v2 == 0xBD ? 23 : 20;
-  if (v1 == 0xBB) return v2 == 0xBD ? 28 : 27;
-  return v1 - 0xA0;
+  if (v1 == kVowelO) return v2 == kVowelA ? 14 : v2 == kVowelAe ? 15 : v2 == kVowelI ? 18 : 13;
+  if (v1 == kVowelU) return v2 == kVowelEo ? 21 : v2 == kVowelE ? 22 : v2 == kVowelI ? 23 : 20;
+  if (v1 == kVowelEu) return v2 == kVowelI ? 28 : 27;
+  return v1 - kJamoVowel;
 }
 
 // -1 when the pair is no final.
 int FinalCode(int f1, int f2) {
   switch (f1) {
-    case 0xC2:
-      return f2 == 0xD5 ? 4 : 2;
-    case 0xC5:
-      return f2 == 0xD8 ? 6 : f2 == 0xDD ? 7 : 5;
-    case 0xC9:
+    case kFinalGiyeokByte:
+      return f2 == kFinalSiotByte ? 4 : 2;
+    case kFinalNieunByte:
+      return f2 == kFinalJieutByte ? 6 : f2 == kFinalHieutByte ? 7 : 5;
+    case kFinalRieulByte:
       switch (f2) {
         case 0:
           return 9;
-        case 0xC2:
+        case kFinalGiyeokByte:
           return 10;
-        case 0xD1:
+        case kFinalMieumByte:
           return 11;
-        case 0xD3:
+        case kFinalBieupByte:
           return 12;
-        case 0xD5:
+        case kFinalSiotByte:
           return 13;
-        case 0xDB:
+        case kFinalTieutByte:
           return 14;
-        case 0xDC:
+        case kFinalPieupByte:
           return 15;
-        case 0xDD:
+        case kFinalHieutByte:
           return 16;
         default:
           return -1;
       }
-    case 0xD3:
-      return f2 == 0xD5 ? 20 : 19;
+    case kFinalBieupByte:
+      return f2 == kFinalSiotByte ? 20 : 19;
     default:
-      return f1 - 0xC0;
+      return f1 - kJamoFinal;
   }
 }
 

@@ -44,36 +44,58 @@ inline constexpr int kJamoInitial = 0x80;
 inline constexpr int kJamoVowel = 0xA0;
 inline constexpr int kJamoFinal = 0xC0;
 
-// Single jamo bytes that rules test one at a time; whole texts are written with "..."_jaso.
+// The jamo bytes, one name each, for rules that test or write a single jamo; whole texts are written with
+// "..."_jaso. Compound vowels and finals have no byte of their own: they are two of these.
 namespace hg_jamo {
-inline constexpr HGByte kInitialGiyeok = 0x82;    // ㄱ, the first initial
-inline constexpr HGByte kInitialNieun = 0x84;     // ㄴ
-inline constexpr HGByte kInitialDigeut = 0x85;    // ㄷ
-inline constexpr HGByte kInitialRieul = 0x87;     // ㄹ
-inline constexpr HGByte kInitialMieum = 0x88;     // ㅁ
-inline constexpr HGByte kInitialSiot = 0x8B;      // ㅅ
-inline constexpr HGByte kInitialIeung = 0x8D;     // ㅇ
-inline constexpr HGByte kInitialJieut = 0x8E;     // ㅈ
-inline constexpr HGByte kInitialHieut = 0x94;     // ㅎ, the last initial
-inline constexpr HGByte kVowelA = 0xA3;           // ㅏ, the first vowel
-inline constexpr HGByte kVowelAe = 0xA4;          // ㅐ
-inline constexpr HGByte kVowelYa = 0xA5;          // ㅑ
-inline constexpr HGByte kVowelEo = 0xA7;          // ㅓ
-inline constexpr HGByte kVowelE = 0xAA;           // ㅔ
-inline constexpr HGByte kVowelYeo = 0xAB;         // ㅕ
-inline constexpr HGByte kVowelO = 0xAD;           // ㅗ
-inline constexpr HGByte kVowelU = 0xB4;           // ㅜ
-inline constexpr HGByte kVowelEu = 0xBB;          // ㅡ
-inline constexpr HGByte kVowelI = 0xBD;           // ㅣ, the last vowel
-inline constexpr HGByte kFinalGiyeokByte = 0xC2;  // ㄱ, the first final
-inline constexpr HGByte kFinalNieunByte = 0xC5;   // ㄴ
-inline constexpr HGByte kFinalDigeutByte = 0xC8;  // ㄷ
-inline constexpr HGByte kFinalRieulByte = 0xC9;   // ㄹ
-inline constexpr HGByte kFinalMieumByte = 0xD1;   // ㅁ
-inline constexpr HGByte kFinalBieupByte = 0xD3;   // ㅂ
-inline constexpr HGByte kFinalSiotByte = 0xD5;    // ㅅ
-inline constexpr HGByte kFinalIeungByte = 0xD7;   // ㅇ
-inline constexpr HGByte kFinalHieutByte = 0xDD;   // ㅎ, the last final
+inline constexpr HGByte kInitialGiyeok = 0x82;         // ㄱ, the first initial
+inline constexpr HGByte kInitialSsangGiyeok = 0x83;    // ㄲ
+inline constexpr HGByte kInitialNieun = 0x84;          // ㄴ
+inline constexpr HGByte kInitialDigeut = 0x85;         // ㄷ
+inline constexpr HGByte kInitialSsangDigeut = 0x86;    // ㄸ
+inline constexpr HGByte kInitialRieul = 0x87;          // ㄹ
+inline constexpr HGByte kInitialMieum = 0x88;          // ㅁ
+inline constexpr HGByte kInitialBieup = 0x89;          // ㅂ
+inline constexpr HGByte kInitialSsangBieup = 0x8A;     // ㅃ
+inline constexpr HGByte kInitialSiot = 0x8B;           // ㅅ
+inline constexpr HGByte kInitialSsangSiot = 0x8C;      // ㅆ
+inline constexpr HGByte kInitialIeung = 0x8D;          // ㅇ
+inline constexpr HGByte kInitialJieut = 0x8E;          // ㅈ
+inline constexpr HGByte kInitialSsangJieut = 0x8F;     // ㅉ
+inline constexpr HGByte kInitialChieut = 0x90;         // ㅊ
+inline constexpr HGByte kInitialKieuk = 0x91;          // ㅋ
+inline constexpr HGByte kInitialTieut = 0x92;          // ㅌ
+inline constexpr HGByte kInitialPieup = 0x93;          // ㅍ
+inline constexpr HGByte kInitialHieut = 0x94;          // ㅎ, the last initial
+inline constexpr HGByte kVowelA = 0xA3;                // ㅏ, the first vowel
+inline constexpr HGByte kVowelAe = 0xA4;               // ㅐ
+inline constexpr HGByte kVowelYa = 0xA5;               // ㅑ
+inline constexpr HGByte kVowelYae = 0xA6;              // ㅒ
+inline constexpr HGByte kVowelEo = 0xA7;               // ㅓ
+inline constexpr HGByte kVowelE = 0xAA;                // ㅔ
+inline constexpr HGByte kVowelYeo = 0xAB;              // ㅕ
+inline constexpr HGByte kVowelYe = 0xAC;               // ㅖ
+inline constexpr HGByte kVowelO = 0xAD;                // ㅗ
+inline constexpr HGByte kVowelYo = 0xB3;               // ㅛ
+inline constexpr HGByte kVowelU = 0xB4;                // ㅜ
+inline constexpr HGByte kVowelYu = 0xBA;               // ㅠ
+inline constexpr HGByte kVowelEu = 0xBB;               // ㅡ
+inline constexpr HGByte kVowelI = 0xBD;                // ㅣ, the last vowel
+inline constexpr HGByte kFinalGiyeokByte = 0xC2;       // ㄱ, the first final
+inline constexpr HGByte kFinalSsangGiyeokByte = 0xC3;  // ㄲ
+inline constexpr HGByte kFinalNieunByte = 0xC5;        // ㄴ
+inline constexpr HGByte kFinalDigeutByte = 0xC8;       // ㄷ
+inline constexpr HGByte kFinalRieulByte = 0xC9;        // ㄹ
+inline constexpr HGByte kFinalMieumByte = 0xD1;        // ㅁ
+inline constexpr HGByte kFinalBieupByte = 0xD3;        // ㅂ
+inline constexpr HGByte kFinalSiotByte = 0xD5;         // ㅅ
+inline constexpr HGByte kFinalSsangSiotByte = 0xD6;    // ㅆ
+inline constexpr HGByte kFinalIeungByte = 0xD7;        // ㅇ
+inline constexpr HGByte kFinalJieutByte = 0xD8;        // ㅈ
+inline constexpr HGByte kFinalChieutByte = 0xD9;       // ㅊ
+inline constexpr HGByte kFinalKieukByte = 0xDA;        // ㅋ
+inline constexpr HGByte kFinalTieutByte = 0xDB;        // ㅌ
+inline constexpr HGByte kFinalPieupByte = 0xDC;        // ㅍ
+inline constexpr HGByte kFinalHieutByte = 0xDD;        // ㅎ, the last final
 }  // namespace hg_jamo
 
 namespace hg_jaso_detail {
@@ -83,9 +105,16 @@ struct ConsonantPairs {
 };
 constexpr ConsonantPairs MakeConsonantPairs() {
   ConsonantPairs t{};
-  constexpr HGByte pairs[16][2] = {{0x82, 0xC2}, {0x83, 0xC3}, {0x84, 0xC5}, {0x85, 0xC8}, {0x87, 0xC9}, {0x88, 0xD1},
-                                   {0x89, 0xD3}, {0x8B, 0xD5}, {0x8C, 0xD6}, {0x8D, 0xD7}, {0x8E, 0xD8}, {0x90, 0xD9},
-                                   {0x91, 0xDA}, {0x92, 0xDB}, {0x93, 0xDC}, {0x94, 0xDD}};
+  using namespace hg_jamo;
+  constexpr HGByte pairs[16][2] = {
+      {kInitialGiyeok, kFinalGiyeokByte},       {kInitialSsangGiyeok, kFinalSsangGiyeokByte},
+      {kInitialNieun, kFinalNieunByte},         {kInitialDigeut, kFinalDigeutByte},
+      {kInitialRieul, kFinalRieulByte},         {kInitialMieum, kFinalMieumByte},
+      {kInitialBieup, kFinalBieupByte},         {kInitialSiot, kFinalSiotByte},
+      {kInitialSsangSiot, kFinalSsangSiotByte}, {kInitialIeung, kFinalIeungByte},
+      {kInitialJieut, kFinalJieutByte},         {kInitialChieut, kFinalChieutByte},
+      {kInitialKieuk, kFinalKieukByte},         {kInitialTieut, kFinalTieutByte},
+      {kInitialPieup, kFinalPieupByte},         {kInitialHieut, kFinalHieutByte}};
   for (const auto& p : pairs) {
     t.other[p[0]] = p[1];
     t.other[p[1]] = p[0];
@@ -122,15 +151,21 @@ constexpr int HGJasoFinalToInitial(int byte) {
 int HGJasoIsSonorant(int byte);
 // 1 for the seven compound vowel pairs (ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ).
 constexpr int HGJasoCanJoinVowels(int first, int second) {
-  return (first == 0xAD && (second == 0xA3 || second == 0xA4 || second == 0xBD)) ||
-         (first == 0xB4 && (second == 0xA7 || second == 0xAA || second == 0xBD)) || (first == 0xBB && second == 0xBD);
+  using namespace hg_jamo;
+  return (first == kVowelO && (second == kVowelA || second == kVowelAe || second == kVowelI)) ||
+         (first == kVowelU && (second == kVowelEo || second == kVowelE || second == kVowelI)) ||
+         (first == kVowelEu && second == kVowelI);
 }
 // 1 for the eleven compound final pairs (ㄳ ㄵ ㄶ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ ㅄ).
 constexpr int HGJasoCanJoinFinals(int first, int second) {
-  return (first == 0xC2 && second == 0xD5) || (first == 0xC5 && (second == 0xD8 || second == 0xDD)) ||
-         (first == 0xC9 && (second == 0xC2 || second == 0xD1 || second == 0xD3 || second == 0xD5 || second == 0xDB ||
-                            second == 0xDC || second == 0xDD)) ||
-         (first == 0xD3 && second == 0xD5);
+  using namespace hg_jamo;
+  return (first == kFinalGiyeokByte && second == kFinalSiotByte) ||
+         (first == kFinalNieunByte && (second == kFinalJieutByte || second == kFinalHieutByte)) ||
+         (first == kFinalRieulByte &&
+          (second == kFinalGiyeokByte || second == kFinalMieumByte || second == kFinalBieupByte ||
+           second == kFinalSiotByte || second == kFinalTieutByte || second == kFinalPieupByte ||
+           second == kFinalHieutByte)) ||
+         (first == kFinalBieupByte && second == kFinalSiotByte);
 }
 constexpr int HGJasoIsCompoundFinal(int first, int second) {
   return HGJasoCanJoinFinals(first, second);

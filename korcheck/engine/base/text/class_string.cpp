@@ -29,16 +29,31 @@ const AsciiClasses& Ascii() {
   return table;
 }
 
+// A Hangul syllable of the KS rows B0 to C8.
+bool IsKsSyllable(HGByte lead, HGByte trail) {
+  return lead >= 0xB0 && lead <= 0xC8 && trail >= 0xA1 && trail <= 0xFE;
+}
+
 // Calls visit(Char) for each character of `text` until the terminator, a character of length 0 (which the
 // walker gives where the code set cannot go on), or visit returning false. Returns the offset reached.
 template <class Visit>
 int Walk(const HGByte* text, HGCodeSet codeSet, Visit visit) {
   const AsciiClasses& ascii = Ascii();
+  const bool ks = codeSet == HGCD_KS;
   int pos = 0;
   while (text[pos] != 0) {
     int length = 1;
     const HGByte b = text[pos];
-    const int cls = (b < 0x80 && b != '\r') ? ascii.of[b] : HGHccNextClass(text + pos, &length, codeSet);
+    int cls = 0;
+    if (b < 0x80 && b != '\r') {
+      cls = ascii.of[b];
+    } else if (ks && IsKsSyllable(b, text[pos + 1])) {
+      // Running Korean text is mostly syllables of the KS rows, which need no further look.
+      length = 2;
+      cls = HCCT_HNG;
+    } else {
+      cls = HGHccNextClass(text + pos, &length, codeSet);
+    }
     if (length < 1) break;
     if (!visit(Char{pos, length, cls})) break;
     pos += length;

@@ -3,6 +3,7 @@
 #include "analysis/check.h"
 #include "analysis/given_stem.h"
 #include "analysis/lookup.h"
+#include "base/jaso/jaso.h"
 #include "base/support/literals.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kFixedEoHarmony = 96;
-constexpr unsigned char kVowelEo = 0xA7;
 
 enum class Kind { kNonStandard, kRefined };
 
@@ -345,7 +345,7 @@ HGMaResult* HGSpHarmonyVariant(HGSpContext* ctx, const HGMaResult* cand, const H
     HGMemFree(eo);
     return nullptr;
   }
-  eo[1] = kVowelEo;
+  eo[1] = hg_jamo::kVowelEo;
   const HGMorphRec* eoForm = HGMaFindBoundByPosJaso(BoundDic(ctx), eo, HGMrecGetPos(first));
   HGMemFree(eo);
   if (!eoForm) return nullptr;

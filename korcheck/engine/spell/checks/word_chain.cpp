@@ -216,7 +216,6 @@ namespace {
 // The vowels of 아, 애, 얘, 어, 에, 여 and 예: the connective that an auxiliary 지 fuses with.
 bool IsJiVowel(unsigned char b) {
   using namespace hg_jamo;
-  constexpr HGByte kVowelYae = 0xA6, kVowelYe = 0xAC;
   switch (b) {
     case kVowelA:
     case kVowelAe:

@@ -32,7 +32,6 @@ constexpr uint32_t kOnly = 36;                             // 만
 // Particles whose honorific form is 께 and their own text after its first four or five bytes.
 constexpr uint32_t kKkeAfter4First = 120, kKkeAfter4Last = 159;
 constexpr uint32_t kKkeAfter5First = 220, kKkeAfter5Last = 259;
-constexpr uint32_t kHonouredNoun = 16;  // feature byte 15 bits 4-7 of an honoured noun
 
 int Propose(HGSpContext* ctx, const HGByte* jaso, const HGTocAtm* atom) {
   if (!HGSpResultAppendHelp(&ctx->result, jaso, SPMSG_HONORIFIC, style::kHelpKindNote, kHelpHonorific)) return 0;
@@ -79,7 +78,7 @@ int HGStyleHonorificParticle(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* a
   if (!ctx || !list || !atom) return 0;
   for (const HGMaResult* r = list->head; r; r = r->next) {
     const HGMorphRec* stem = style::LastStem(r);
-    if (r->stems.count != 1 || HGMrecGetPos(stem) != kPosNoun || HGMrecGetB15Hi(stem) != kHonouredNoun) continue;
+    if (r->stems.count != 1 || HGMrecGetPos(stem) != kPosNoun || HGMrecGetB15Hi(stem) != kHonorificStem) continue;
     const HGMorphRec* particle = r->suffixes.count == 1 ? r->suffixes.head->record : nullptr;
     if (!particle || HGMrecGetPos(particle) != kPosParticle || !particle->syn) continue;
     const Bytes wanted = HonorificParticle(style::InfoCode(particle), HGMrecString(particle));
@@ -140,7 +139,7 @@ int HGStyleHonorific(HGSpContext* ctx, HGTocDoc* doc) {
     if (p == Payload::kFail) return 0;
     if (p == Payload::kNone) continue;
     uint32_t s = 0, x = 0;
-    HGMaResultListInfoCodes(list, &s, &x);
+    if (!HGMaResultListInfoCodes(list, &s, &x)) return 0;
     // A word that closes the honorific context ends the group as clean.
     if (x == kEndsGroup) return 1;
     int ok = 1;

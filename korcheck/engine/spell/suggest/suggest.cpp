@@ -16,16 +16,6 @@ constexpr int kMinSplitBytes = 4;
 constexpr int kMaxSplitBytes = 29;
 constexpr int kMaxEditBytes = 30;
 
-constexpr bool IsInitial(int b) {
-  return b >= 0x82 && b <= 0x94;
-}
-constexpr bool IsVowel(int b) {
-  return b >= 0xA3 && b <= 0xBD;
-}
-constexpr bool IsFinal(int b) {
-  return b >= 0xC2 && b <= 0xDD;
-}
-
 int AnalysisCount(HGSpContext* ctx, const HGByte* jaso, HGMaResultList** list) {
   return HGMaAnalyzeJaso(&ctx->analyser, jaso, list);
 }
@@ -91,7 +81,7 @@ int HGSpSuggestSplit(HGSpContext* ctx, const HGByte* jaso) {
   if (len < kMinSplitBytes || len > kMaxSplitBytes || HGJasoHasCompatJamo(jaso) || total < 1) return 1;
   int n = 0;
   for (int k = 2; k <= len - 2; ++k) {
-    if (!IsInitial(jaso[k])) continue;
+    if (!HGJasoIsInitialByte(jaso[k])) continue;
     HGByte* left = HGStrDupN(jaso, k);
     if (!left) return 0;
     HGMaResultList* ll = nullptr;
@@ -209,76 +199,82 @@ int HGSpSplitPairAccepted(HGSpContext* ctx, const HGMaResultList* left, const HG
 
 namespace {
 
-// Bytes tried in place of each jamo, indexed from the first initial.
-const char* const kConfusable[] = {
-    // initials 82-94
-    "\x83\x85\x8B\x8D",
-    "\x82\x8C\x86",
-    "\x8D\x87",
-    "\x86\x84\x88\x8D\x92",
-    "\x85\x92\x8F",
-    "\x8D\x84\x85",
-    "\x84\x89\x8D\x85",
-    "\x8A",
-    "\x89",
-    "\x8C\x82\x8D\x8E",
-    "\x8B\x83\x94",
-    "\x84\x87\x94",
-    "\x8F\x90",
-    "\x8E",
-    "\x8E\x94",
-    "\x92\x82",
-    "\x91\x85\x94",
-    "\x89\x8A",
-    "\x87\x8D"};
-struct VowelRow {
-  int byte;
-  const char* alternatives;
+using namespace hg_jamo;
+
+// The jamo tried in place of each jamo, in the order tried.
+struct ConfusableRow {
+  HGByte jamo;
+  HGByte alternatives[6];  // zero-terminated
 };
-constexpr VowelRow kConfusableVowels[] = {
-    {0xA3, "\xA7\xBD\xA4"},
-    {0xA4, "\xA6\xAC\xA3\xAA\xAB"},
-    {0xA5, "\xA3\xBA"},
-    {0xA6, "\xA4"},
-    {0xA7, "\xA3\xAB\xBB"},
-    {0xAA, "\xAC\xA7\xA4"},
-    {0xAB, "\xA7\xA4\xAA"},
-    {0xAC, "\xAA"},
-    {0xAD, "\xA7\xB4\xBA\xBB\xB3"},
-    {0xB3, "\xAB\xAD\xBA"},
-    {0xB4, "\xBB\xAD\xBA\xB3"},
-    {0xBA, "\xB4\xAB"},
-    {0xBB, "\xB4\xA7\xBD"},
-    {0xBD, "\xA3\xBB\xA4"},
-    // finals
-    {0xC2, "\xC3"},
-    {0xC3, "\xC2"},
-    {0xC5, "\xC9\xD7"},
-    {0xC8, "\xD5\xD8\xD9\xDB"},
-    {0xC9, "\xDD\xC5"},
-    {0xD1, "\xD3"},
-    {0xD3, "\xD1"},
-    {0xD5, "\xD6\xD8"},
-    {0xD6, "\xD5\xD8"},
-    {0xD7, "\xC2\xC5"},
-    {0xD8, ""},
-    {0xD9, "\xD8"},
-    {0xDA, "\xDB"},
-    {0xDB, "\xDA\xD8"},
-    {0xDC, ""},
-    {0xDD, "\xC9\xD8\xD9"},
+constexpr ConfusableRow kConfusable[] = {
+    {kInitialGiyeok, {kInitialSsangGiyeok, kInitialDigeut, kInitialSiot, kInitialIeung}},
+    {kInitialSsangGiyeok, {kInitialGiyeok, kInitialSsangSiot, kInitialSsangDigeut}},
+    {kInitialNieun, {kInitialIeung, kInitialRieul}},
+    {kInitialDigeut, {kInitialSsangDigeut, kInitialNieun, kInitialMieum, kInitialIeung, kInitialTieut}},
+    {kInitialSsangDigeut, {kInitialDigeut, kInitialTieut, kInitialSsangJieut}},
+    {kInitialRieul, {kInitialIeung, kInitialNieun, kInitialDigeut}},
+    {kInitialMieum, {kInitialNieun, kInitialBieup, kInitialIeung, kInitialDigeut}},
+    {kInitialBieup, {kInitialSsangBieup}},
+    {kInitialSsangBieup, {kInitialBieup}},
+    {kInitialSiot, {kInitialSsangSiot, kInitialGiyeok, kInitialIeung, kInitialJieut}},
+    {kInitialSsangSiot, {kInitialSiot, kInitialSsangGiyeok, kInitialHieut}},
+    {kInitialIeung, {kInitialNieun, kInitialRieul, kInitialHieut}},
+    {kInitialJieut, {kInitialSsangJieut, kInitialChieut}},
+    {kInitialSsangJieut, {kInitialJieut}},
+    {kInitialChieut, {kInitialJieut, kInitialHieut}},
+    {kInitialKieuk, {kInitialTieut, kInitialGiyeok}},
+    {kInitialTieut, {kInitialKieuk, kInitialDigeut, kInitialHieut}},
+    {kInitialPieup, {kInitialBieup, kInitialSsangBieup}},
+    {kInitialHieut, {kInitialRieul, kInitialIeung}},
+    {kVowelA, {kVowelEo, kVowelI, kVowelAe}},
+    {kVowelAe, {kVowelYae, kVowelYe, kVowelA, kVowelE, kVowelYeo}},
+    {kVowelYa, {kVowelA, kVowelYu}},
+    {kVowelYae, {kVowelAe}},
+    {kVowelEo, {kVowelA, kVowelYeo, kVowelEu}},
+    {kVowelE, {kVowelYe, kVowelEo, kVowelAe}},
+    {kVowelYeo, {kVowelEo, kVowelAe, kVowelE}},
+    {kVowelYe, {kVowelE}},
+    {kVowelO, {kVowelEo, kVowelU, kVowelYu, kVowelEu, kVowelYo}},
+    {kVowelYo, {kVowelYeo, kVowelO, kVowelYu}},
+    {kVowelU, {kVowelEu, kVowelO, kVowelYu, kVowelYo}},
+    {kVowelYu, {kVowelU, kVowelYeo}},
+    {kVowelEu, {kVowelU, kVowelEo, kVowelI}},
+    {kVowelI, {kVowelA, kVowelEu, kVowelAe}},
+    {kFinalGiyeokByte, {kFinalSsangGiyeokByte}},
+    {kFinalSsangGiyeokByte, {kFinalGiyeokByte}},
+    {kFinalNieunByte, {kFinalRieulByte, kFinalIeungByte}},
+    {kFinalDigeutByte, {kFinalSiotByte, kFinalJieutByte, kFinalChieutByte, kFinalTieutByte}},
+    {kFinalRieulByte, {kFinalHieutByte, kFinalNieunByte}},
+    {kFinalMieumByte, {kFinalBieupByte}},
+    {kFinalBieupByte, {kFinalMieumByte}},
+    {kFinalSiotByte, {kFinalSsangSiotByte, kFinalJieutByte}},
+    {kFinalSsangSiotByte, {kFinalSiotByte, kFinalJieutByte}},
+    {kFinalIeungByte, {kFinalGiyeokByte, kFinalNieunByte}},
+    {kFinalJieutByte, {}},
+    {kFinalChieutByte, {kFinalJieutByte}},
+    {kFinalKieukByte, {kFinalTieutByte}},
+    {kFinalTieutByte, {kFinalKieukByte, kFinalJieutByte}},
+    {kFinalPieupByte, {}},
+    {kFinalHieutByte, {kFinalRieulByte, kFinalJieutByte, kFinalChieutByte}},
 };
 
 // What the compound rule allows in place of c after p; null when every alternative is tried.
-const char* CompoundRestriction(int c, int p) {
-  if (IsVowel(c)) {
-    if (p == 0xBB) return "\xBD";
-    if (p == 0xAD) return "\xA3\xA4\xBD";
-    if (p == 0xB4) return "\xA7\xAA\xBD";
-  } else if (IsFinal(c)) {
-    if (p == 0xC2 || p == 0xD3) return "\xD5";
-    if (p == 0xC5) return "\xD8\xDD";
-    if (p == 0xC9) return "\xC2\xD1\xD3\xD5\xDB\xDC\xDD";
+const HGByte* CompoundRestriction(int c, int p) {
+  static constexpr HGByte kAfterEu[] = {kVowelI, 0};
+  static constexpr HGByte kAfterO[] = {kVowelA, kVowelAe, kVowelI, 0};
+  static constexpr HGByte kAfterU[] = {kVowelEo, kVowelE, kVowelI, 0};
+  static constexpr HGByte kAfterGiyeokBieup[] = {kFinalSiotByte, 0};
+  static constexpr HGByte kAfterNieun[] = {kFinalJieutByte, kFinalHieutByte, 0};
+  static constexpr HGByte kAfterRieul[] = {kFinalGiyeokByte, kFinalMieumByte, kFinalBieupByte, kFinalSiotByte,
+                                           kFinalTieutByte,  kFinalPieupByte, kFinalHieutByte, 0};
+  if (HGJasoIsVowelByte(c)) {
+    if (p == kVowelEu) return kAfterEu;
+    if (p == kVowelO) return kAfterO;
+    if (p == kVowelU) return kAfterU;
+  } else if (HGJasoIsFinalByte(c)) {
+    if (p == kFinalGiyeokByte || p == kFinalBieupByte) return kAfterGiyeokBieup;
+    if (p == kFinalNieunByte) return kAfterNieun;
+    if (p == kFinalRieulByte) return kAfterRieul;
   }
   return nullptr;
 }
@@ -333,82 +329,134 @@ void Generator::Position(int i) {
     for (int b : list) s += static_cast<char>(b);
     return s;
   };
-  const int finalOfC = IsInitial(c) ? HGJasoInitialToFinal(c) : 0;
+  const int finalOfC = HGJasoIsInitialByte(c) ? HGJasoInitialToFinal(c) : 0;
 
-  if (c == 0xD5) Try(erase(i), SPMSG_SAISIOT);                                                         // 1
-  if (c == 0xC9) Try(erase(i), SPMSG_UNKNOWN_WORD);                                                    // 2
-  if ((c == 0xA3 || c == 0xA7) && i >= 2 && p == 0x8D && w_.At(i - 2) == c) Try(erase(i - 2, 2), 99);  // 3
-  if (c == 0xBD && last && p == 0x8D) Try(Set(word, i - 1, 0x94), SPMSG_I_HI);                         // 4
-  if (c == 0xBD && last && p == 0x94) Try(Set(word, i - 1, 0x8D), SPMSG_I_HI);                         // 5
-  if (finalOfC && IsVowel(p)) {                                                                        // 6
+  // dropped 사이시옷
+  if (c == kFinalSiotByte) Try(erase(i), SPMSG_SAISIOT);
+  // dropped final ㄹ
+  if (c == kFinalRieulByte) Try(erase(i), SPMSG_UNKNOWN_WORD);
+  // repeated 아 or 어
+  if ((c == kVowelA || c == kVowelEo) && i >= 2 && p == kInitialIeung && w_.At(i - 2) == c) {
+    Try(erase(i - 2, 2), SPMSG_UNKNOWN_WORD);
+  }
+  // final 이 to 히
+  if (c == kVowelI && last && p == kInitialIeung) Try(Set(word, i - 1, kInitialHieut), SPMSG_I_HI);
+  // final 히 to 이
+  if (c == kVowelI && last && p == kInitialHieut) Try(Set(word, i - 1, kInitialIeung), SPMSG_I_HI);
+  // the consonant moves into the syllable before
+  if (finalOfC && HGJasoIsVowelByte(p)) {
     Try(insert(i, bytes({finalOfC})), SPMSG_KEYBOARD_TYPO);
-    if (c != 0x8D) Try(std::string(word).replace(i, 1, bytes({finalOfC, 0x8D})), SPMSG_KEYBOARD_TYPO);
+    if (c != kInitialIeung) Try(std::string(word).replace(i, 1, bytes({finalOfC, kInitialIeung})), SPMSG_KEYBOARD_TYPO);
   }
-  if (IsFinal(p) && HGJasoFinalToInitial(p) == c && c != 0) {  // 7
+  // a consonant typed twice
+  if (HGJasoIsFinalByte(p) && HGJasoFinalToInitial(p) == c && c != 0) {
     Try(erase(i - 1), SPMSG_KEYBOARD_TYPO);
-    Try(Set(word, i, 0x8D), SPMSG_KEYBOARD_TYPO);
+    Try(Set(word, i, kInitialIeung), SPMSG_KEYBOARD_TYPO);
   }
-  if (p == 0xD1 && c == 0x84 && w_.At(i + 1) == 0xBD) Try(Set(word, i - 1, 0xD3), 99);             // 8
-  if (i >= 2 && c == 0xC5 && w_.At(i - 2) == 0x87) Try(Set(Set(word, i - 2, 0x84), i, 0xC9), 99);  // 9
-  if (i >= 2 && c == 0xC9 && w_.At(i - 2) == 0x84) Try(Set(Set(word, i - 2, 0x87), i, 0xC5), 99);  // 10
-  if (i >= 2 && c == 0xD7 && w_.At(i - 2) == 0x84) Try(Set(Set(word, i - 2, 0x8D), i, 0xC5), 99);  // 11
-  if (c == 0xA3 && p == 0xAD) {                                                                    // 12
-    Try(erase(i - 1), 99);
-    Try(Set(Set(word, i - 1, 0xB4), i, 0xA7), 99);
+  // ㅁ니 to ㅂ니
+  if (p == kFinalMieumByte && c == kInitialNieun && w_.At(i + 1) == kVowelI) {
+    Try(Set(word, i - 1, kFinalBieupByte), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0x8D && IsFinal(p) && HGJasoFinalToInitial(p)) {  // 13
+  // ㄹ..ㄴ to ㄴ..ㄹ
+  if (i >= 2 && c == kFinalNieunByte && w_.At(i - 2) == kInitialRieul) {
+    Try(Set(Set(word, i - 2, kInitialNieun), i, kFinalRieulByte), SPMSG_UNKNOWN_WORD);
+  }
+  // ㄴ..ㄹ to ㄹ..ㄴ
+  if (i >= 2 && c == kFinalRieulByte && w_.At(i - 2) == kInitialNieun) {
+    Try(Set(Set(word, i - 2, kInitialRieul), i, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
+  }
+  // ㄴ..ㅇ to ㅇ..ㄴ
+  if (i >= 2 && c == kFinalIeungByte && w_.At(i - 2) == kInitialNieun) {
+    Try(Set(Set(word, i - 2, kInitialIeung), i, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
+  }
+  // ㅘ to ㅏ or ㅝ
+  if (c == kVowelA && p == kVowelO) {
+    Try(erase(i - 1), SPMSG_UNKNOWN_WORD);
+    Try(Set(Set(word, i - 1, kVowelU), i, kVowelEo), SPMSG_UNKNOWN_WORD);
+  }
+  // the final moves into the syllable after
+  if (c == kInitialIeung && HGJasoIsFinalByte(p) && HGJasoFinalToInitial(p)) {
     Try(Set(word, i - 1, HGJasoFinalToInitial(p)).erase(i, 1), SPMSG_KEYBOARD_TYPO);
   }
-  if (c == 0xBD && p == 0xBB) {  // 14
-    for (int v : {0xA7, 0xB4, 0xAA}) Try(Set(word, i - 1, v).erase(i, 1), 99);
+  // ㅢ to ㅓ, ㅜ or ㅔ
+  if (c == kVowelI && p == kVowelEu) {
+    for (int v : {kVowelEo, kVowelU, kVowelE}) Try(Set(word, i - 1, v).erase(i, 1), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xC9 && p == 0xBB && w_.At(i - 2) == 0x8D && last) Try(Set(Set(word, i - 2, 0x84), i, 0xC5), 99);  // 15
-  if (c == 0xC9 && p == 0xBB && last && len >= 5 && w_.At(i - 4) == 0x8D && w_.At(i - 3) == 0xBD &&
-      w_.At(i - 2) == 0x87) {  // 16
-    Try(Set(Set(word, i - 2, 0x85), i, 0xC5), 99);
-    Try(insert(i - 3, bytes({0xBB})), 99);
+  // final 을 to 는
+  if (c == kFinalRieulByte && p == kVowelEu && w_.At(i - 2) == kInitialIeung && last) {
+    Try(Set(Set(word, i - 2, kInitialNieun), i, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xD7 && p == 0xAB && w_.At(i - 2) == 0x93) Try(Set(Set(word, i - 2, 0x89), i, 0xC5), 99);  // 17
-  if (c == 0xA3 && p == 0x85 && last && len >= 5 && w_.At(i - 4) == 0x8D && w_.At(i - 3) == 0xAB &&
-      w_.At(i - 2) == 0xD6) {  // 18
-    Try(Set(Set(word, i - 4, 0x87), i - 2, 0xD5), 99);
+  // 이를 to 이든 or 의를
+  if (c == kFinalRieulByte && p == kVowelEu && last && len >= 5 && w_.At(i - 4) == kInitialIeung &&
+      w_.At(i - 3) == kVowelI && w_.At(i - 2) == kInitialRieul) {
+    Try(Set(Set(word, i - 2, kInitialDigeut), i, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
+    Try(insert(i - 3, bytes({kVowelEu})), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xA3) {  // 19
+  // 평 to 변
+  if (c == kFinalIeungByte && p == kVowelYeo && w_.At(i - 2) == kInitialPieup) {
+    Try(Set(Set(word, i - 2, kInitialBieup), i, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
+  }
+  // 였다 to 렷다
+  if (c == kVowelA && p == kInitialDigeut && last && len >= 5 && w_.At(i - 4) == kInitialIeung &&
+      w_.At(i - 3) == kVowelYeo && w_.At(i - 2) == kFinalSsangSiotByte) {
+    Try(Set(Set(word, i - 4, kInitialRieul), i - 2, kFinalSiotByte), SPMSG_UNKNOWN_WORD);
+  }
+  // ㅏ to ㅘ
+  if (c == kVowelA) {
     switch (p) {
-      case 0x82:
-      case 0x83:
-      case 0x89:
-      case 0x8A:
-      case 0x8C:
-      case 0x8D:
-      case 0x8E:
-      case 0x91:
-      case 0x94:
-        Try(insert(i, bytes({0xAD})), 99);
+      case kInitialGiyeok:
+      case kInitialSsangGiyeok:
+      case kInitialBieup:
+      case kInitialSsangBieup:
+      case kInitialSsangSiot:
+      case kInitialIeung:
+      case kInitialJieut:
+      case kInitialKieuk:
+      case kInitialHieut:
+        Try(insert(i, bytes({kVowelO})), SPMSG_UNKNOWN_WORD);
         break;
       default:
         break;
     }
   }
-  if (c == 0x87 && p == 0xC9 && IsVowel(w_.At(i - 2))) Try(Set(word, i - 1, 0xC5), 99);  // 20
-  if (c == 0xD5 && p == 0xA7) Try(Set(Set(word, i, 0xD6), i - 1, 0xAB), 99);             // 21
-  if (c == 0xD5 && p == 0xAB && w_.At(i - 2) == 0x8D) {                                  // 22
-    Try(Set(Set(word, i, 0xD6), i - 1, 0xA7), 99);
-    Try(Set(word, i - 2, 0x87).erase(i, 1), 99);
+  // ㄹㄹ to ㄴㄹ
+  if (c == kInitialRieul && p == kFinalRieulByte && HGJasoIsVowelByte(w_.At(i - 2))) {
+    Try(Set(word, i - 1, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xA7 && p == 0xB4) {  // 23
-    Try(erase(i - 1), 99);
-    Try(Set(Set(word, i - 1, 0xAD), i, 0xA3), 99);
-    Try(Set(word, i, 0xBD), 99);
+  // 엇 to 였
+  if (c == kFinalSiotByte && p == kVowelEo) {
+    Try(Set(Set(word, i, kFinalSsangSiotByte), i - 1, kVowelYeo), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xC5 && p == 0xBB) Try(std::string(word).replace(i - 1, 1, bytes({0xB4, 0xA7})), 99);  // 24
-  if (c == 0xBD && p == 0xAD && (IsInitial(w_.At(i + 1)) || last)) {                              // 25
-    Try(Set(word, i - 1, 0xAC).erase(i, 1), 99);
-    Try(Set(word, i - 1, 0xAA).erase(i, 1), 99);
+  // 엿 to 었 or 려
+  if (c == kFinalSiotByte && p == kVowelYeo && w_.At(i - 2) == kInitialIeung) {
+    Try(Set(Set(word, i, kFinalSsangSiotByte), i - 1, kVowelEo), SPMSG_UNKNOWN_WORD);
+    Try(Set(word, i - 2, kInitialRieul).erase(i, 1), SPMSG_UNKNOWN_WORD);
   }
-  if (c == 0xBB && IsInitial(p) && (IsInitial(w_.At(i + 1)) || last)) Try(insert(i + 1, bytes({0xBD})), 99);   // 26
-  if (c == 0x82 && p == 0xC9) Try(std::string(word).replace(i, 1, bytes({0xC2, 0x8D})), SPMSG_KEYBOARD_TYPO);  // 27
-  if (last && (c == 0xC5 || c == 0xC9) && IsVowel(p)) {                                                        // 28
+  // ㅝ to ㅓ, ㅘ or ㅟ
+  if (c == kVowelEo && p == kVowelU) {
+    Try(erase(i - 1), SPMSG_UNKNOWN_WORD);
+    Try(Set(Set(word, i - 1, kVowelO), i, kVowelA), SPMSG_UNKNOWN_WORD);
+    Try(Set(word, i, kVowelI), SPMSG_UNKNOWN_WORD);
+  }
+  // 은 to 원
+  if (c == kFinalNieunByte && p == kVowelEu) {
+    Try(std::string(word).replace(i - 1, 1, bytes({kVowelU, kVowelEo})), SPMSG_UNKNOWN_WORD);
+  }
+  // ㅚ to ㅖ or ㅔ
+  if (c == kVowelI && p == kVowelO && (HGJasoIsInitialByte(w_.At(i + 1)) || last)) {
+    Try(Set(word, i - 1, kVowelYe).erase(i, 1), SPMSG_UNKNOWN_WORD);
+    Try(Set(word, i - 1, kVowelE).erase(i, 1), SPMSG_UNKNOWN_WORD);
+  }
+  // ㅡ to ㅢ
+  if (c == kVowelEu && HGJasoIsInitialByte(p) && (HGJasoIsInitialByte(w_.At(i + 1)) || last)) {
+    Try(insert(i + 1, bytes({kVowelI})), SPMSG_UNKNOWN_WORD);
+  }
+  // 일거 to 읽어
+  if (c == kInitialGiyeok && p == kFinalRieulByte) {
+    Try(std::string(word).replace(i, 1, bytes({kFinalGiyeokByte, kInitialIeung})), SPMSG_KEYBOARD_TYPO);
+  }
+  // a noun with 는/인 or 를/일
+  if (last && (c == kFinalNieunByte || c == kFinalRieulByte) && HGJasoIsVowelByte(p)) {
     const std::string stem = word.substr(0, i);
     HGMaNodeList nodes;
     HGMaNodeListInit(&nodes);
@@ -417,29 +465,36 @@ void Generator::Position(int i) {
         nodes.count > 0) {
       const int pos = HGMrecGetPos(HGMaNodeRec(nodes.head));
       if (pos >= kPosNoun && pos <= kPosNumeral) {
-        if (c == 0xC5) {
-          Try(stem + bytes({0x84, 0xBB, 0xC5}), 99);
-          Try(stem + bytes({0x8D, 0xBD, 0xC5}), 99);
+        if (c == kFinalNieunByte) {
+          Try(stem + bytes({kInitialNieun, kVowelEu, kFinalNieunByte}), SPMSG_UNKNOWN_WORD);
+          Try(stem + bytes({kInitialIeung, kVowelI, kFinalNieunByte}), SPMSG_UNKNOWN_WORD);
         } else {
-          Try(stem + bytes({0x87, 0xBB, 0xC9}), 99);
-          Try(stem + bytes({0x8D, 0xBD, 0xC9}), 99);
+          Try(stem + bytes({kInitialRieul, kVowelEu, kFinalRieulByte}), SPMSG_UNKNOWN_WORD);
+          Try(stem + bytes({kInitialIeung, kVowelI, kFinalRieulByte}), SPMSG_UNKNOWN_WORD);
         }
       }
     }
     HGMaNodeListClear(&nodes);
   }
-  if (c == 0xBD && p == 0xB4) Try(Set(word, i - 1, 0xBD).erase(i, 1), 99);                                    // 29
-  if (i > 0 && finalOfC) Try(std::string(word).replace(i, 1, bytes({finalOfC, 0x8D})), SPMSG_KEYBOARD_TYPO);  // 30
-  const HGByte* alternatives = HGSpConfusableJamo(c);                                                         // 31
+  // ㅟ to ㅣ
+  if (c == kVowelI && p == kVowelU) Try(Set(word, i - 1, kVowelI).erase(i, 1), SPMSG_UNKNOWN_WORD);
+  // a consonant with ㅇ after it
+  if (i > 0 && finalOfC) {
+    Try(std::string(word).replace(i, 1, bytes({finalOfC, kInitialIeung})), SPMSG_KEYBOARD_TYPO);
+  }
+  // a confusable jamo
+  const HGByte* alternatives = HGSpConfusableJamo(c);
   if (alternatives && *alternatives) {
-    const char* allowed = CompoundRestriction(c, p);
+    const HGByte* allowed = CompoundRestriction(c, p);
     for (const HGByte* a = alternatives; *a; ++a) {
-      if (allowed && !HGStrChr(reinterpret_cast<const HGByte*>(allowed), *a)) continue;
-      // The 이/히 text of a word-final syllable is the one that rules 4 and 5 name.
-      const bool iHi = i == len - 2 && w_.At(i + 1) == 0xBD && ((c == 0x8D && *a == 0x94) || (c == 0x94 && *a == 0x8D));
+      if (allowed && !HGStrChr(allowed, *a)) continue;
+      // A word-final 이/히 swap is reported as one.
+      const bool iHi = i == len - 2 && w_.At(i + 1) == kVowelI &&
+                       ((c == kInitialIeung && *a == kInitialHieut) || (c == kInitialHieut && *a == kInitialIeung));
       Try(Set(word, i, *a), iHi ? SPMSG_I_HI : SPMSG_UNKNOWN_WORD);
-      if (w_.At(i + 2) == 0xC9 && w_.At(i + 3) == 0x87) Try(Set(Set(word, i, *a), i + 2, 0xC5), 99);
-      if (i + 2 == len && w_.At(i + 1) == 0xD5) Try(Set(word, i, *a).erase(i + 1, 1), 99);
+      if (w_.At(i + 2) == kFinalRieulByte && w_.At(i + 3) == kInitialRieul)
+        Try(Set(Set(word, i, *a), i + 2, kFinalNieunByte), SPMSG_UNKNOWN_WORD);
+      if (i + 2 == len && w_.At(i + 1) == kFinalSiotByte) Try(Set(word, i, *a).erase(i + 1, 1), SPMSG_UNKNOWN_WORD);
     }
   }
 }
@@ -447,9 +502,8 @@ void Generator::Position(int i) {
 }  // namespace
 
 const HGByte* HGSpConfusableJamo(int byte) {
-  if (IsInitial(byte)) return reinterpret_cast<const HGByte*>(kConfusable[byte - 0x82]);
-  for (const VowelRow& row : kConfusableVowels) {
-    if (row.byte == byte) return reinterpret_cast<const HGByte*>(row.alternatives);
+  for (const ConfusableRow& row : kConfusable) {
+    if (row.jamo == byte) return row.alternatives;
   }
   return nullptr;
 }

@@ -1,0 +1,18 @@
+// Reading a writer's source whole and writing its output so that a failure leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace polydict {
+
+// Reads the whole file at `path` into `text`. False with `error` ("<path>: cannot be read") when it
+// cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string* text, std::string* error);
+
+// Writes bytes to `path` through a temporary file in the same folder, so that a failure leaves nothing.
+// False with `error` ("<path>: cannot be written").
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
+
+}  // namespace polydict
