@@ -35,7 +35,8 @@ class BuiltDictionary : public ::testing::Test {
   }
 
   // Whether the checker accepts the word, and its proposals (jaso) when it does not.
-  static bool Accepts(const HGByte* ks, std::vector<std::string>* proposals = nullptr) {
+  static bool Accepts(const HGByte* ks, std::vector<std::string>* proposals = nullptr,
+                      std::vector<int32_t>* codes = nullptr) {
     HGSpSetAuxFlag(ctx_, 0);
     HGSpSetWantSuggestions(ctx_, proposals ? 1 : 0);
     HGSpSetNoSuggestions(ctx_, 0);
@@ -46,6 +47,7 @@ class BuiltDictionary : public ::testing::Test {
     if (proposals) {
       for (const HGSpSuggestion* s = HGSpResultFirst(HGSpGetResult(ctx_)); s; s = HGSpRecNext(s)) {
         proposals->push_back(reinterpret_cast<const char*>(HGSpRecText(s)));
+        if (codes) codes->push_back(s->code);
       }
     }
     HGSpReleaseAnalyses(doc);
@@ -183,25 +185,30 @@ TEST_F(BuiltDictionary, RefusesTheWrongFormOfEachClass) {
 }
 
 TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
+  // The message says why: a non-standard word, or a spelling that the rules have retired.
   struct Proposal {
     const char* what;
     const HGByte* word;
     const HGByte* first;
+    int32_t code;
   };
   const Proposal cases[] = {
-      {"noun", "몇일"_ks, "며칠"_jaso},
-      {"noun with its particle", "몇일에"_ks, "며칠에"_jaso},
-      {"adverb in 히 for 이", "깨끗히"_ks, "깨끗이"_jaso},
-      {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso},
-      {"foreign word", "스케쥴"_ks, "스케줄"_jaso},
-      {"ending", "했읍니다"_ks, "했습니다"_jaso},
-      {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso},
+      {"noun", "몇일"_ks, "며칠"_jaso, SPMSG_NONSTD_WORD},
+      {"noun with its particle", "몇일에"_ks, "며칠에"_jaso, SPMSG_NONSTD_WORD},
+      {"misspelt noun", "오랫만에"_ks, "오랜만에"_jaso, SPMSG_NONSTD_WORD},
+      {"adverb in 히 for 이", "깨끗히"_ks, "깨끗이"_jaso, SPMSG_NONSTD_WORD},
+      {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso, SPMSG_NONSTD_WORD},
+      {"foreign word", "스케쥴"_ks, "스케줄"_jaso, SPMSG_NONSTD_WORD},
+      {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
+      {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
     std::vector<std::string> proposals;
-    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.what;
+    std::vector<int32_t> codes;
+    EXPECT_FALSE(Accepts(c.word, &proposals, &codes)) << c.what;
     ASSERT_FALSE(proposals.empty()) << c.what;
     EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+    EXPECT_EQ(codes[0], c.code) << c.what;
   }
 }
 
