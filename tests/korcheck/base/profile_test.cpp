@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -124,6 +125,17 @@ TEST_F(Profile, WritesKeys) {
   body = HGProfileSetKeyLine(HGAsBytes("A=1\r\nB=2\r\n"), HGAsBytes("A"), HGAsBytes("3"));
   EXPECT_EQ(Str(body), "A=3\n\r\nB=2\r\n");
   HGMemFree(body);
+}
+
+TEST_F(Profile, RewriteKeepsThePermissions) {
+  // A private profile stays private when a key is written into it.
+  const std::string file = Write("private.ini", "[SEC]\nA=1\n");
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  ASSERT_EQ(HGProfileWriteKey(HGAsBytes("SEC"), HGAsBytes("B"), HGAsBytes("2"), Bytes(file)), 1);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Get(file, "SEC", "B"), "2");
 }
 
 TEST_F(Profile, FindSectionReportsTheBody) {

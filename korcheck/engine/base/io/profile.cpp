@@ -1,6 +1,7 @@
 #include "base/io/profile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -298,6 +299,9 @@ int HGProfileWriteSection(const HGByte* section, const HGByte* body, const HGByt
     const int from = HGFileOpen(tmpPath, O_RDONLY);
     const int to = from >= 0 ? HGFileCreate(newPath, 0766) : -1;
     if (to >= 0) ok = HGFileCopyRange(from, 0, -1, to);
+    // The profile keeps its own permissions across the rewrite.
+    struct stat old {};
+    if (ok && ::stat(HGAsChars(path), &old) == 0 && ::fchmod(to, old.st_mode & 07777) != 0) ok = 0;
     if (to >= 0 && HGFileClose(to) != 0) ok = 0;
     if (from >= 0) HGFileClose(from);
     if (ok) ok = std::rename(HGAsChars(newPath), HGAsChars(path)) == 0 ? 1 : 0;
