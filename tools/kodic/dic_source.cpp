@@ -905,7 +905,7 @@ CompiledSubsts CompileSubstSources(const std::vector<std::pair<std::string, std:
     s.rule[0] = static_cast<uint32_t>(use);
     result.entries.push_back(s);
   });
-  // A non-standard record without an entry that proposes its replacement would pass as correct.
+  // A non-standard record without an entry that proposes its replacement would be reported with no proposal.
   std::set<Bytes> proposed;
   for (const SubstEntry& s : result.entries) {
     if (s.rule[0] == 1 || s.rule[0] == 5) proposed.insert(s.key);

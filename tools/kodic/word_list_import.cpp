@@ -84,6 +84,13 @@ bool ParticleLikeStem(const std::string& stem) {
   return stem == "이" || stem == "에" || stem == "고";
 }
 
+// A verb whose stem is a commoner verb's stem followed by 시 (가시다 "fade" = 가 + 시): every form of it is a form
+// of that verb with the honorific marker too, and, analysed first, it turns the honorific form of 가다 into a
+// plain one (가신다 would be made honorific again as 가시신다). Its forms stay accepted as those of 가다.
+bool ShadowsHonorificForm(const std::string& stem) {
+  return stem == "가시";
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -356,6 +363,10 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
           if (derive(stem, rule.kind == Kind::kAdjective)) break;
           if (ParticleLikeStem(stem)) {
             ++counts["one syllable left out"];
+            break;
+          }
+          if (rule.kind == Kind::kVerb && ShadowsHonorificForm(stem)) {
+            ++counts["left out"];
             break;
           }
           std::string cls = rule.kind == Kind::kVerb ? "verb" : "adjective";

@@ -222,6 +222,8 @@ TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
       {"place name + suffix noun", "대전역"_ks},
       {"predicate in two conjugation groups", "구워서"_ks},
       {"nominal suffix 째", "며칠째"_ks},
+      {"nominal suffix 여 after a numeral", "십여"_ks},
+      {"nominal suffix 여 after a compound numeral", "수십여"_ks},
       {"noun that the list has among its counters only", "최종단계"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;

@@ -121,6 +121,11 @@ TEST_F(BuiltStyle, ObjectsOfTheLastVerb) {
       {"언제 오는지를 물었다."_ks, nullptr},
       {"책만을 앉았다."_ks, "[목적어]를 지우거나 용언을 바꾸십시오."_jaso},
       {"밥을 책을 먹었다."_ks, "[목적어]를 하나만 사용하거나 연결어미로 바꾸십시오."_jaso},
+      // 지 fused with the connective makes a verb that takes no object, whatever the main verb takes.
+      {"만들어졌다."_ks, nullptr},
+      {"책을 만들어졌다."_ks, "[목적어]를 지우거나 용언을 바꾸십시오."_jaso},
+      // Other auxiliaries keep the main verb's object.
+      {"먹어보았다."_ks, "[목적어]가 빠졌거나 용언을 바꾸십시오."_jaso},
       // Used either way: passed over.
       {"친구를 만났다."_ks, nullptr},
       {"만났다."_ks, nullptr},
@@ -152,6 +157,9 @@ TEST_F(BuiltStyle, HonouredPersonsAndTheirPredicates) {
       {"선생님한테도 말했다."_ks, "선생님께도"_jaso},
       {"할아버지께서 학교에 왔다."_ks, "오셨다"_jaso},
       {"할아버지께서 오셨다."_ks, nullptr},
+      // 가신다 is 가다 with the marker already, not a verb 가시다 to be made honorific again (가시신다).
+      {"할아버지께서 가신다."_ks, nullptr},
+      {"할아버지께서 간다."_ks, "가신다"_jaso},
       {"선생님께 말했다."_ks, nullptr},
       {"친구가 왔다."_ks, nullptr},
   };

@@ -110,6 +110,9 @@ TEST_F(RealList, LeavesOutOneSyllableWordsAndBarsParticleLikeCompoundTails) {
     EXPECT_FALSE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " verb"))) << form;
   }
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n갚 verb")));
+  // Nor 가시다, whose forms are those of 가다 with the honorific marker; the noun 가시 stays.
+  EXPECT_FALSE(std::regex_search(out.source, std::regex("\n가시 verb")));
+  EXPECT_TRUE(std::regex_search(out.source, std::regex("\n가시 noun")));
   // A two-syllable noun in 이, 의, 하, 해, 까 or 여 may not end a compound; other nouns may.
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n이론 noun[^\n]* no-compound-tail\n")));
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n해부 noun[^\n]* no-compound-tail\n")));

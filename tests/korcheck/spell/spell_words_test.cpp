@@ -60,6 +60,25 @@ TEST(SpellWords, ProposalsForWrongWords) {
   }
 }
 
+// A word the dictionary marks non-standard is wrong even when no standard form of it can be built: the
+// replacement is in no dictionary (곤색 -> 감색), or it cannot take the word's particle (a noun replaced by a verb).
+TEST(SpellWords, NonStandardWithoutStandardFormStaysWrong) {
+  constexpr int kNonStandard = 0x01;
+  Lexicon lex = CommonLexicon();
+  lex.free.push_back({"곤색"_jaso, 0x21, kNonStandard});
+  lex.free.push_back({"삐까"_jaso, 0x41, kNonStandard});
+  lex.subst.push_back({"곤색"_jaso, "감색"_jaso, 1, 1, {1, 0, 0, 0}});
+  lex.subst.push_back({"삐까"_jaso, "먹"_jaso, 1, 7, {1, 0, 0, 0}});
+  Checker c(lex);
+  const HGByte* const words[] = {"곤색"_ks, "곤색을"_ks, "삐까를"_ks};
+  for (const HGByte* word : words) {
+    EXPECT_FALSE(c.IsValid(word)) << word;
+    EXPECT_TRUE(c.Spell(word).empty()) << word;
+  }
+  EXPECT_EQ(c.Spell("벤또를"_ks), std::vector<std::string>{S("도시락을"_jaso)});
+  EXPECT_TRUE(c.IsValid("학생을"_ks));
+}
+
 // One wrong form for each jamo-edit rule that a noun can show; the right noun is among the proposals with the
 // rule's code. Each wrong form reaches its noun by that rule alone (고양히 also through the confusable jamo,
 // which must give the same code).

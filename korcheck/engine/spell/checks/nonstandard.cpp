@@ -358,11 +358,10 @@ HGMaResult* HGSpHarmonyVariant(HGSpContext* ctx, const HGMaResult* cand, const H
   return form;
 }
 
-int HGSpCheckNonStandard(HGSpContext* ctx, HGMaResultList* list) {
-  if (!ctx || !list) return 0;
-  uint32_t stemFlag = 0;
-  HGMaResult* r = HGCheckFindNonStandard(list, &stemFlag);
-  if (!r) return 1;
+namespace {
+
+// Proposes the standard forms of the non-standard result r; 1 when it ran, whether or not it proposed anything.
+int ProposeStandardForms(HGSpContext* ctx, HGMaResult* r, uint32_t stemFlag) {
   if (!r->suffixes.head) {
     if (stemFlag != 1) return 0;
     HGSpSubstList* cands = HGSpNonStdStemCands(ctx, r);
@@ -406,6 +405,20 @@ int HGSpCheckNonStandard(HGSpContext* ctx, HGMaResultList* list) {
     }
   }
   return done(cands ? HGSpNonStdProposeSuffixes(ctx, cands, r, 0) : 1);
+}
+
+}  // namespace
+
+int HGSpCheckNonStandard(HGSpContext* ctx, HGMaResultList* list) {
+  if (!ctx || !list) return 0;
+  uint32_t stemFlag = 0;
+  HGMaResult* r = HGCheckFindNonStandard(list, &stemFlag);
+  if (!r) return 1;
+  const int32_t before = HGSpResultCount(&ctx->result);
+  if (!ProposeStandardForms(ctx, r, stemFlag)) return 0;
+  // A word the dictionary marks non-standard stays an error when no standard form of it could be built.
+  if (HGSpResultCount(&ctx->result) == before) ctx->result.errorFlag = 1;
+  return 1;
 }
 
 int HGSpCheckRefined(HGSpContext* ctx, HGMaResultList* list) {

@@ -245,6 +245,10 @@ bool IsFusedJi(const std::string& t) {
 
 }  // namespace
 
+bool HGSpIsFusedJiAuxiliary(const HGMorphRec* rec) {
+  return rec && HGMrecGetPos(rec) == kPosAuxiliary && IsFusedJi(Text(rec));
+}
+
 int HGSpSuggestAuxSpacing(HGSpContext* ctx, HGMaResultList* list) {
   if (!ctx || !list) return 0;
   if (!HGSpGetAuxSpacing(ctx) || list->count >= 2) return 1;

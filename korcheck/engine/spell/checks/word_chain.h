@@ -13,3 +13,6 @@ int HGSpCheckConfusable(HGSpContext* ctx, HGMaResultList* list);
 // `tail` (or null) is written between the stems and the suffixes.
 int HGSpSuggestCompoundSpacing(HGSpContext* ctx, HGMaResultList* list, const HGByte* tail);
 int HGSpSuggestAuxSpacing(HGSpContext* ctx, HGMaResultList* list);
+
+// True for an auxiliary record (class 10) that is 지 fused with the connective (-아지, -어지, ...).
+bool HGSpIsFusedJiAuxiliary(const HGMorphRec* rec);

@@ -4,6 +4,7 @@
 #include "base/text/char_class.h"
 #include "base/token/token_walk.h"
 #include "dic/features.h"
+#include "spell/checks/word_chain.h"
 #include "spell/options.h"
 #include "spell/style/style.h"
 #include "spell/style/style_walk.h"
@@ -24,6 +25,14 @@ bool AnyObjectReading(const HGMaResultList* list) {
   for (const HGMaResult* r = list->head; r; r = r->next)
     if (style::LastSuffixCode(r) == style::kInfoObjectParticle) return true;
   return false;
+}
+
+// The transitivity of a predicate word: that of its last stem, unless 지 fused with the connective follows it
+// (만들어지다, 느껴지다), which makes a predicate that takes no object.
+int Transitivity(const HGMaResult* r, const HGMorphRec* stem) {
+  for (const HGMaNode* n = r->suffixes.head; n; n = n->next)
+    if (HGSpIsFusedJiAuxiliary(n->record)) return kTakesNoObject;
+  return HGMrecGetPredB14Hi(stem);
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ int HGStyleObjectRule(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom) {
   if (!ctx || !list || !atom || list->count != 1) return 0;
   const HGMorphRec* stem = style::LastStem(list->head);
   if (!stem || !IsPredicate(stem)) return 1;
-  switch (HGMrecGetPredB14Hi(stem)) {
+  switch (Transitivity(list->head, stem)) {
     case kTakesNoObject:
       return HGStyleObjectExtra(ctx, list, atom);
     case kTakesOneObject:
