@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,53 @@ Plugin Load(const fs::path& library) {
   return plugin;
 }
 
+// Lines of a file descriptor, read in large blocks. The last line needs no line end.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+
+  // The next line without its line end; false at the end of the input. `beforeRead` runs before each read.
+  template <typename BeforeRead>
+  bool Next(std::string& line, BeforeRead&& beforeRead) {
+    for (;;) {
+      const std::size_t end = buffer_.find('\n', start_);
+      if (end != std::string::npos) {
+        line.assign(buffer_, start_, end - start_);
+        start_ = end + 1;
+        return true;
+      }
+      if (atEnd_) {
+        if (start_ >= buffer_.size()) return false;
+        line.assign(buffer_, start_);
+        start_ = buffer_.size();
+        return true;
+      }
+      buffer_.erase(0, start_);
+      start_ = 0;
+      beforeRead();
+      Fill();
+    }
+  }
+
+ private:
+  void Fill() {
+    constexpr std::size_t kBlock = 1 << 16;
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kept + kBlock);
+    ssize_t got;
+    do {
+      got = ::read(fd_, buffer_.data() + kept, kBlock);
+    } while (got < 0 && errno == EINTR);
+    buffer_.resize(kept + static_cast<std::size_t>(got > 0 ? got : 0));
+    if (got <= 0) atEnd_ = true;
+  }
+
+  int fd_;
+  std::string buffer_;
+  std::size_t start_ = 0;
+  bool atEnd_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,13 +213,17 @@ int main(int argc, char** argv) {
         }
       }
     }
-    std::fprintf(answers, "%s\n", line.c_str());
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), answers);
   };
   if (!words.empty()) {
     for (const std::string& word : words) answer(word);
   } else {
+    LineReader input(STDIN_FILENO);
     std::string line;
-    while (std::getline(std::cin, line)) {
+    // The answers so far go out before a read that may wait, so that a caller who writes a line and waits
+    // for its answer gets it, while a file or a full pipe is answered in large writes.
+    while (input.Next(line, [&] { std::fflush(answers); })) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       answer(line);
     }

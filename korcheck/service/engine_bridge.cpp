@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "base/codes/ks_codes.h"
 #include "base/io/files.h"
 #include "base/jaso/jaso.h"
 #include "base/support/literals.h"
@@ -40,8 +41,19 @@ bool ReleaseLastDocument() {
 }
 
 // The EUC-KR (code page 949) form of the word; characters it cannot hold are replaced, never refused.
+// ASCII, Hangul syllables and compatibility jamo come from the engine's own code tables, which hold the
+// same codes as the host's conversion; any other character goes through the host.
 bool CopyLastWord(const host::HostString& word) {
-  gLastWord = word.ToBytes(host::kEncodingEucKr, host::kStandardToBytesFlags).str();
+  gLastWord.clear();
+  for (const char16_t unit : word.str()) {
+    const HGCode ks = unit ? HGKsCodeFromUcs2(unit) : 0;
+    if (ks == 0) {
+      gLastWord = word.ToBytes(host::kEncodingEucKr, host::kStandardToBytesFlags).str();
+      break;
+    }
+    if (ks >= 0x80) gLastWord.push_back(static_cast<char>(ks >> 8));
+    gLastWord.push_back(static_cast<char>(ks & 0xFF));
+  }
   return !gLastWord.empty();
 }
 

@@ -27,6 +27,35 @@ TEST(HostString, ConvertsEucKrAsCp949AndReplacesWhatItCannotExpress) {
   EXPECT_EQ(HostString("\xC7\xFF", kEncodingEucKr).str().front(), u'?');
 }
 
+TEST(HostString, ConvertsUtf8BothWaysAndReplacesIllFormedUnits) {
+  struct Case {
+    std::string bytes;    // UTF-8 as read
+    std::u16string text;  // what it decodes to
+    std::string back;     // the text encoded again
+  };
+  const Case cases[] = {
+      {"abc", u"abc", "abc"},
+      {"학교 é", u"학교 é", "학교 é"},
+      {"\xF0\x9F\x98\x80!", u"\U0001F600!", "\xF0\x9F\x98\x80!"},  // beyond the basic plane: a pair
+      {"a\xC0\x80"
+       "b",
+       u"a??b", "a??b"},  // an overlong form
+      {"a\xED\xA0\x80"
+       "b",
+       u"a???b", "a???b"},        // an encoded surrogate
+      {"\xE4\xB8", u"??", "??"},  // cut short at the end
+      {"x\xFFy\x80", u"x?y?", "x?y?"},
+  };
+  for (const auto& c : cases) {
+    const HostString decoded(c.bytes, kEncodingUtf8);
+    EXPECT_EQ(decoded.str(), c.text) << c.bytes;
+    EXPECT_EQ(decoded.ToUtf8(), c.back) << c.bytes;
+  }
+  EXPECT_EQ(HostString(std::u16string(u"x\xDC00y\xD83D")).ToUtf8(), "x?y?");  // unpaired surrogates
+  EXPECT_EQ(HostString("plain ascii", kEncodingEucKr).str(), u"plain ascii");
+  EXPECT_EQ(HostString(u"plain ascii").ToBytes(kEncodingEucKr).str(), "plain ascii");
+}
+
 class Counted final : public WeakObject, public XServiceInfo {
  public:
   static inline int alive = 0;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/codes/ks_codes.h"
 #include "host/component.h"
 #include "host/facilities.h"
 #include "lexicon_files.h"
@@ -270,6 +271,27 @@ TEST(Service, ComponentInterfaces) {
   EXPECT_EQ(listener->disposed, 1);
   EXPECT_FALSE(broadcaster->addLinguServiceEventListener(listener));
   EXPECT_FALSE(broadcaster->removeLinguServiceEventListener(listener));
+}
+
+// The engine bridge encodes ASCII, Hangul syllables and compatibility jamo with the engine's code tables and
+// everything else through the host: for those characters both must give the same bytes.
+TEST(Service, EngineCodesAgreeWithTheHostConversion) {
+  auto engineBytes = [](char16_t unit) {
+    const HGCode ks = HGKsCodeFromUcs2(unit);
+    std::string bytes;
+    if (ks >= 0x80) bytes.push_back(static_cast<char>(ks >> 8));
+    bytes.push_back(static_cast<char>(ks & 0xFF));
+    return bytes;
+  };
+  int checked = 0;
+  for (const auto& [first, last] : {std::pair{0x01, 0x7F}, {0x3131, 0x318E}, {0xAC00, 0xD7A3}}) {
+    for (int unit = first; unit <= last; ++unit) {
+      const char16_t u = static_cast<char16_t>(unit);
+      ASSERT_EQ(engineBytes(u), HostString(std::u16string(1, u)).ToBytes(host::kEncodingEucKr).str()) << unit;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 127 + 94 + 11172);
 }
 
 }  // namespace
