@@ -25,8 +25,8 @@ bool bitstream::SeekBit(std::uint64_t bit) {
   return static_cast<i32>(page) == page_ || Load(page);
 }
 
-u32 bitstream::Bits(u32 n) {
-  // Most reads lie within the page held: take them from a window of up to eight bytes.
+u32 bitstream::BitsNear(u32 n) {
+  // Reads that still lie within the page held: take them from a window of up to eight bytes.
   const std::uint64_t byte = bit_ / 8;
   const u32 used = static_cast<u32>(bit_ % 8);
   if (ok_ && n > 0 && static_cast<i32>(byte / 1024) == page_ && byte % 1024 + (used + n + 7) / 8 <= 1024) {

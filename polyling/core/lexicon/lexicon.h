@@ -55,6 +55,19 @@ struct lexrestarts {
   std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
 };
 
+// How a data block's word numbers lead to its entries, decoded once when a number of the block is first asked
+// for: the count of numbers before each entry, the entry that starts each section, and every few entries' decoded
+// key, so that an entry is reached from the nearest kept key instead of its section's start.
+struct lexordinals {
+  enum State : uint8_t { kUnread, kReady, kUnusable };
+  State state = kUnread;
+  uint16_t sections[kLexSectionBytes + 1] = {};  // entry that starts each section
+  std::vector<uint16_t> before;     // by entry, then one past the last: the numbers of the entries before it
+  std::vector<uint16_t> positions;  // every few entries: where the entry's letters end in the block
+  std::vector<uint32_t> keys;       // where each kept entry's decoded key starts in text
+  std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
+};
+
 }  // namespace pl
 
 // One open lexicon. The head bytes come first, as in every handle of the library.
@@ -96,6 +109,7 @@ struct lexhandle {
   uint8_t split = 0;      // the fetch hook had to split the word
 
   std::vector<pl::lexrestarts> restarts;  // by data block; sized at the first search
+  std::vector<pl::lexordinals> ordinals;  // by data block; sized at the first number asked for
 
   pl::phonquery query;  // the phonetic query of the last correction
   std::unique_ptr<pl::lextagrec> tags;

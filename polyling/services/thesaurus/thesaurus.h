@@ -17,6 +17,7 @@ namespace pl {
 // The five lists of a meaning.
 enum : i32 { kThesSynonyms = 0, kThesAntonyms = 1, kThesSimilar = 2, kThesBroader = 3, kThesNarrower = 4 };
 inline constexpr u32 kThesLists = 5;
+inline constexpr u32 kThesGlossBits = 10;  // bits that the gloss code table decodes at once
 inline constexpr u32 kThesRecordSize = 200;
 
 // Header flags (field f1).
@@ -55,6 +56,9 @@ struct theshandle {
   std::vector<pl::u16> a, b, c, e;
   std::vector<pl::u32> codecounts;  // gloss code: codes of each length
   std::vector<pl::u8> symbols;
+  // The gloss codes of up to pl::kThesGlossBits bits by those first bits: length << 8 | symbol, 0 for a longer
+  // code or none.
+  std::vector<pl::u16> glosscodes;
   pl::u32 groups = 0;     // first-stage groups
   pl::u32 groups2 = 0;    // second-stage groups
   pl::u32 datastart = 0;  // D
@@ -132,6 +136,8 @@ const char* thposnam(u32 language, u32 klass);
 
 // Decodes meaning k of the current query (0-based, among the delivered ones).
 bool thesdecode(theshandle* h, std::uint64_t position, thesmeaning* m);
+// Fills the handle's table of short gloss codes from its code lengths and symbols.
+void thesglosscodes(theshandle* h);
 
 // Byte offsets of first-stage group g and of second-stage group g.
 u32 thesoffset1(const theshandle* h, u32 g);

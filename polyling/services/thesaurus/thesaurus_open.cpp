@@ -127,6 +127,7 @@ theshandle* thesopen(const char* path, uint32_t block, pagecache* cache, phonhan
     if (!h->codecounts.empty()) h->codecounts.back() += 1;
     h->symbols.resize(h->f[7]);
     for (u8& s : h->symbols) s = static_cast<u8>(in.U8());
+    thesglosscodes(h.get());
     std::string piece;
     while (h->pieces.size() < h->f[8] && piecebytes < h->f[9] && in.ok()) {
       const u8 c = static_cast<u8>(in.U8());

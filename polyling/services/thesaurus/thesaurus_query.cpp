@@ -39,6 +39,15 @@ i32 Symbol(const theshandle* h, bitstream* in, std::uint64_t end) {
   const std::uint64_t position = in->BitPosition();
   if (position >= end) return -1;
   const u32 window = in->Peek(32);
+  // Short codes come straight from the table; the rest, and codes running past the end, bit by bit.
+  if (!h->glosscodes.empty()) {
+    const u32 entry = h->glosscodes[window >> (32 - kThesGlossBits)];
+    const u32 length = entry >> 8;
+    if (length != 0 && position + length <= end) {
+      in->Skip(length);
+      return static_cast<i32>(entry & 255);
+    }
+  }
   u32 code = 0;
   u32 index = 0;
   const u32 lengths = static_cast<u32>(h->codecounts.size() < 32 ? h->codecounts.size() : 32);
@@ -280,6 +289,26 @@ void Start(theshandle* h, const char* word) {
 }
 
 }  // namespace
+
+void thesglosscodes(theshandle* h) {
+  h->glosscodes.assign(std::size_t{1} << kThesGlossBits, 0);
+  const u32 lengths = static_cast<u32>(std::min<std::size_t>(h->codecounts.size(), kThesGlossBits));
+  for (u32 v = 0; v < h->glosscodes.size(); ++v) {
+    u32 code = 0;
+    u32 index = 0;
+    for (u32 len = 0; len < lengths; ++len) {
+      code = code * 2 + ((v >> (kThesGlossBits - 1 - len)) & 1);
+      const u32 count = h->codecounts[len];
+      if (code < count) {
+        if (index + code < h->symbols.size())
+          h->glosscodes[v] = static_cast<u16>((len + 1) << 8 | h->symbols[index + code]);
+        break;
+      }
+      code -= count;
+      index += count;
+    }
+  }
+}
 
 bool thesdecode(theshandle* h, std::uint64_t position, thesmeaning* m) {
   if (h->last && h->lastposition == position) {

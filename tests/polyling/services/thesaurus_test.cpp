@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -143,7 +144,8 @@ std::size_t CheckEveryAddress(lexhandle* lex) {
 
 // Sections of short front-coded words hold many entries for their bytes; each section but a block's
 // last must hold no more than the ordinals that counting passes it by.
-TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
+// Small() with two-letter stems in several forms, capitals and phrases: many full blocks of counted sections.
+ThesaurusSource ManyWords() {
   ThesaurusSource s = Small();
   for (char a = 'a'; a <= 'z'; ++a) {
     for (char b = 'a'; b <= 'z'; ++b) {
@@ -155,9 +157,44 @@ TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
   }
   // One entry of three classes: without category nibbles it takes one ordinal.
   for (const char* w : {"ie", "IE", "i.e."}) s.words.push_back({w, "test", 0, 0});
-  Thesaurus t(s);
+  return s;
+}
+
+TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
+  Thesaurus t(ManyWords());
   ASSERT_NE(t.handle, nullptr);
   EXPECT_GT(CheckEveryAddress(t.handle->lex), 26u * 26u * 8u);
+}
+
+// Every address of every block, numbers past a block's words included, gives the same word and category
+// through the kept keys of a block as through the walk from its section's start.
+TEST(Thesaurus, KeptKeysReachWhatTheSectionWalkReaches) {
+  Thesaurus t(ManyWords());
+  ASSERT_NE(t.handle, nullptr);
+  lexhandle* lex = t.handle->lex;
+  const auto every = [&] {
+    std::vector<std::string> found;
+    for (int block = 0; block < lex->header.nblocks; ++block) {
+      for (int ordinal = 0; ordinal < 512; ++ordinal) {
+        std::uint8_t out[2 * PL_LEXFORM_SIZE] = {};
+        const std::uint32_t category = pl::lx_isadd(lex, block, ordinal, out);
+        found.push_back(category == 0 ? "" : std::to_string(category) + " " + pl::Chars(out));
+      }
+    }
+    return found;
+  };
+  const std::vector<std::string> kept = every();
+  ASSERT_EQ(lex->ordinals.size(), static_cast<std::size_t>(lex->header.nblocks));
+  std::size_t ready = 0;
+  for (pl::lexordinals& o : lex->ordinals) {
+    ready += o.state == pl::lexordinals::kReady;
+    o.state = pl::lexordinals::kUnusable;
+  }
+  EXPECT_EQ(ready, lex->ordinals.size());
+  EXPECT_GT(lex->ordinals.size(), 10u);
+  const std::vector<std::string> walked = every();
+  EXPECT_EQ(kept, walked);
+  EXPECT_GT(static_cast<std::size_t>(std::count(kept.begin(), kept.end(), std::string())), 0u);
 }
 
 TEST(Thesaurus, MeaningsListsAndCapitals) {
