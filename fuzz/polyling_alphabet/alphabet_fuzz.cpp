@@ -4,6 +4,7 @@
 #include <string>
 
 #include "polyling.h"
+#include "polyling_check.h"
 #include "scratch_file.h"
 
 namespace {
@@ -19,18 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   phonhandle* alphabet = fuzz::Opened(phonalloc(fuzz::ScratchFile("input.ph", data, size).c_str(), 0, &err), &err);
   if (alphabet == nullptr) return 0;
   if (lexhandle* lex = lexopen(lexicon.c_str(), 0, cache, alphabet, &err)) {
-    spath* path = spathalloc(1);
-    spathadd(reinterpret_cast<dicthandle*>(lex), 0, PL_USE_WORDS | PL_USE_TYPING | PL_USE_PHONETIC, path);
-    iswctx check{};
-    iswinit(path, PL_ISW_ACCENTS | PL_ISW_OTHER_CASE | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, PL_LANG_ENGLISH, &check);
-    corrctx correction{};
-    corinit(path, PL_CORR_TYPING | PL_CORR_PHONETIC, PL_LANG_ENGLISH, &correction);
-    for (const char* word : kWords) {
-      uint32_t info = 0;
-      if (!isword(word, &check, &info)) correct(word, &correction, 0);
-    }
-    corfree(&correction);
-    spathfree(path);
+    fuzz::CheckAndCorrect(reinterpret_cast<dicthandle*>(lex), PL_USE_WORDS | PL_USE_TYPING | PL_USE_PHONETIC,
+                          PL_ISW_ACCENTS | PL_ISW_OTHER_CASE | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, kWords);
     lexfree(lex);
   }
   phonfree(alphabet);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "polyling.h"
+#include "polyling_check.h"
 #include "scratch_file.h"
 #include "services/packed_trie/packed_trie.h"
 #include "services/packed_trie/packed_trie_search.h"
@@ -44,18 +45,8 @@ void Query(pl::tsphandle* trie) {
       pl::specentry(specials, i, &word, &code, &replacement);
     }
   }
-  spath* path = spathalloc(1);
-  spathadd(head, 0, PL_USE_WORDS | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC, path);
-  iswctx check{};
-  iswinit(path, PL_ISW_OTHER_CASE | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, PL_LANG_ENGLISH, &check);
-  corrctx correction{};
-  corinit(path, PL_CORR_TYPING | PL_CORR_PHONETIC, PL_LANG_ENGLISH, &correction);
-  for (const char* word : kWords) {
-    uint32_t info = 0;
-    if (!isword(word, &check, &info)) correct(word, &correction, 0);
-  }
-  corfree(&correction);
-  spathfree(path);
+  fuzz::CheckAndCorrect(head, PL_USE_WORDS | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC,
+                        PL_ISW_OTHER_CASE | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, kWords);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "polyling.h"
+#include "polyling_check.h"
 #include "scratch_file.h"
 
 namespace {
@@ -13,18 +14,8 @@ const char* const kWords[] = {"cat", "Cat", "cta", "apples", "dog's", "well-know
 
 // Checks each word over the trie, and corrects those it does not know.
 void Query(hsphandle* trie) {
-  spath* path = spathalloc(1);
-  spathadd(reinterpret_cast<dicthandle*>(trie), 0, PL_USE_WORDS | PL_USE_TYPING | PL_USE_PHONETIC, path);
-  iswctx check{};
-  iswinit(path, PL_ISW_OTHER_CASE | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, PL_LANG_ENGLISH, &check);
-  corrctx correction{};
-  corinit(path, PL_CORR_TYPING | PL_CORR_PHONETIC, PL_LANG_ENGLISH, &correction);
-  for (const char* word : kWords) {
-    uint32_t info = 0;
-    if (!isword(word, &check, &info)) correct(word, &correction, 0);
-  }
-  corfree(&correction);
-  spathfree(path);
+  fuzz::CheckAndCorrect(reinterpret_cast<dicthandle*>(trie), PL_USE_WORDS | PL_USE_TYPING | PL_USE_PHONETIC,
+                        PL_ISW_OTHER_CASE | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, kWords);
 }
 
 }  // namespace

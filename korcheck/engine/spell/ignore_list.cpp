@@ -49,9 +49,7 @@ HGSpIgnoreRange* HGSpIgnoreRangeCopy(const HGSpIgnoreRange* range) {
 }
 
 HGSpIgnoreList* HGSpIgnoreListCreate() {
-  auto* list = HGMemAllocArray<HGSpIgnoreList>();
-  if (list) hgsp_list::Init(list);
-  return list;
+  return hgsp_list::Create<HGSpIgnoreList>();
 }
 int HGSpIgnoreListInit(HGSpIgnoreList* list) {
   return hgsp_list::Init(list);
@@ -63,12 +61,7 @@ int HGSpIgnoreListClear(HGSpIgnoreList* list) {
   return HGSpIgnoreListFreeItems(list) && HGSpIgnoreListInit(list);
 }
 int HGSpIgnoreListFree(HGSpIgnoreList** list) {
-  if (!list) return 0;
-  if (!*list) return 1;
-  HGSpIgnoreListFreeItems(*list);
-  HGMemFree(*list);
-  *list = nullptr;
-  return 1;
+  return hgsp_list::Free(list, HGSpIgnoreRangeFree);
 }
 int HGSpIgnoreListAppend(HGSpIgnoreList* list, HGSpIgnoreRange* range) {
   return hgsp_list::Append(list, range);
@@ -80,20 +73,13 @@ int HGSpIgnoreListUnlink(HGSpIgnoreList* list, HGSpIgnoreRange* range) {
   return hgsp_list::Unlink(list, range);
 }
 int HGSpIgnoreListRemove(HGSpIgnoreList* list, HGSpIgnoreRange** range) {
-  if (!range || !HGSpIgnoreListUnlink(list, *range)) return 0;
-  return HGSpIgnoreRangeFree(range);
+  return hgsp_list::Remove(list, range, HGSpIgnoreRangeFree);
 }
 int HGSpIgnoreListAppendAll(HGSpIgnoreList* list, const HGSpIgnoreList* other) {
   return hgsp_list::AppendAll(list, other, HGSpIgnoreRangeCopy, HGSpIgnoreRangeFree);
 }
 int HGSpIgnoreListAppendCopy(HGSpIgnoreList* list, const HGSpIgnoreRange* range) {
-  HGSpIgnoreRange* copy = HGSpIgnoreRangeCopy(range);
-  if (!copy) return 0;
-  if (!HGSpIgnoreListAppend(list, copy)) {
-    HGSpIgnoreRangeFree(&copy);
-    return 0;
-  }
-  return 1;
+  return hgsp_list::AppendCopy(list, range, HGSpIgnoreRangeCopy, HGSpIgnoreRangeFree);
 }
 HGSpIgnoreList* HGSpIgnoreListFromRange(const HGSpIgnoreRange* range) {
   HGSpIgnoreList* list = HGSpIgnoreListCreate();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/support/memory.h"
+
 template <class Item>
 struct HGSpListHead {
   int32_t count;
@@ -102,6 +104,44 @@ int AppendAll(HGSpListHead<Item>* head, const HGSpListHead<Item>* other, Copy co
       freeItem(&c);
       return 0;
     }
+  }
+  return 1;
+}
+
+// A new empty list on the heap, or null.
+template <class Head>
+Head* Create() {
+  auto* head = HGMemAllocArray<Head>();
+  if (head) Init(head);
+  return head;
+}
+
+// Frees the items and the list, and nulls the caller's pointer; a null list is already free.
+template <class Item, class FreeFn>
+int Free(HGSpListHead<Item>** head, FreeFn freeItem) {
+  if (!head) return 0;
+  if (!*head) return 1;
+  FreeItems(*head, freeItem);
+  HGMemFree(*head);
+  *head = nullptr;
+  return 1;
+}
+
+// Unlinks the item from the list and frees it; an item the list does not hold is left alone (0).
+template <class Item, class FreeFn>
+int Remove(HGSpListHead<Item>* head, Item** item, FreeFn freeItem) {
+  if (!item || !Unlink(head, *item)) return 0;
+  return freeItem(item);
+}
+
+// Appends a copy of the item; on failure nothing is appended and the copy is freed.
+template <class Item, class Copy, class FreeFn>
+int AppendCopy(HGSpListHead<Item>* head, const Item* item, Copy copy, FreeFn freeItem) {
+  Item* c = copy(item);
+  if (!c) return 0;
+  if (!Append(head, c)) {
+    freeItem(&c);
+    return 0;
   }
   return 1;
 }

@@ -511,9 +511,7 @@ int HGSpSubstCandAddHelpRule(HGSpSubstCandidate* c, const HGSbRule* rule) {
 }
 
 HGSpSubstList* HGSpSubstListCreate() {
-  auto* list = HGMemAllocArray<HGSpSubstList>();
-  if (list) hgsp_list::Init(list);
-  return list;
+  return hgsp_list::Create<HGSpSubstList>();
 }
 int HGSpSubstListInit(HGSpSubstList* list) {
   return hgsp_list::Init(list);
@@ -525,12 +523,7 @@ int HGSpSubstListClear(HGSpSubstList* list) {
   return HGSpSubstListFreeItems(list) && HGSpSubstListInit(list);
 }
 int HGSpSubstListFree(HGSpSubstList** list) {
-  if (!list) return 0;
-  if (!*list) return 1;
-  HGSpSubstListFreeItems(*list);
-  HGMemFree(*list);
-  *list = nullptr;
-  return 1;
+  return hgsp_list::Free(list, HGSpSubstCandFree);
 }
 int HGSpSubstListAppend(HGSpSubstList* list, HGSpSubstCandidate* c) {
   return hgsp_list::Append(list, c);
@@ -542,20 +535,13 @@ int HGSpSubstListUnlink(HGSpSubstList* list, HGSpSubstCandidate* c) {
   return hgsp_list::Unlink(list, c);
 }
 int HGSpSubstListRemove(HGSpSubstList* list, HGSpSubstCandidate** c) {
-  if (!c || !HGSpSubstListUnlink(list, *c)) return 0;
-  return HGSpSubstCandFree(c);
+  return hgsp_list::Remove(list, c, HGSpSubstCandFree);
 }
 int HGSpSubstListAppendAll(HGSpSubstList* list, const HGSpSubstList* other) {
   return hgsp_list::AppendAll(list, other, HGSpSubstCandCopy, HGSpSubstCandFree);
 }
 int HGSpSubstListAppendCopy(HGSpSubstList* list, const HGSpSubstCandidate* c) {
-  HGSpSubstCandidate* copy = HGSpSubstCandCopy(c);
-  if (!copy) return 0;
-  if (!HGSpSubstListAppend(list, copy)) {
-    HGSpSubstCandFree(&copy);
-    return 0;
-  }
-  return 1;
+  return hgsp_list::AppendCopy(list, c, HGSpSubstCandCopy, HGSpSubstCandFree);
 }
 HGSpSubstList* HGSpSubstListFromCand(const HGSpSubstCandidate* c) {
   HGSpSubstList* list = HGSpSubstListCreate();
