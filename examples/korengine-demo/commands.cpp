@@ -200,8 +200,10 @@ std::vector<std::string> Style(Engine& engine, const std::string& line) {
       const auto start = static_cast<std::size_t>(HGSpResultOffset(r));
       std::string field = std::to_string(CharCount(line, start)) + ":" +
                           FromEucKr(line.substr(start, static_cast<std::size_t>(HGSpResultLength(r)))) + ":";
-      for (const HGSpSuggestion* s = HGSpResultFirst(r); s; s = HGSpRecNext(s))
-        field += " " + JasoToUtf8(HGSpRecText(s));
+      for (const HGSpSuggestion* s = HGSpResultFirst(r); s; s = HGSpRecNext(s)) {
+        field += ' ';
+        field += JasoToUtf8(HGSpRecText(s));
+      }
       fields.push_back(field);
     }
   }

@@ -214,7 +214,10 @@ u32 tspphenc(const u8* in, u8* out, u8* info, const tspenctable* enc) {
   info[1] = 0;
   out[0] = 0;
   if (!in[0]) return 0;
-  const std::string text = "Y" + std::string(Chars(in)) + "Z";
+  // The word between the begin and end marks that the rules match on.
+  std::string text(1, 'Y');
+  text += Chars(in);
+  text += 'Z';
   u32 o = 0;
   for (std::size_t i = 0; i < text.size();) {
     const tspencrule* best = nullptr;
