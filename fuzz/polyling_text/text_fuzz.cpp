@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "polyling.h"
+#include "polyling_check.h"
 #include "scratch_file.h"
 
 namespace {
@@ -89,21 +90,6 @@ void Conversions(const uint8_t* data, size_t size, int32_t language) {
   to_unicode(back.data(), internal.data(), language);
 }
 
-// The meanings of a word with their texts and word lists.
-void Meanings(const char* word, theshandle* thesaurus) {
-  const int32_t meanings = thesquery(word, thesaurus);
-  for (int32_t i = 0; i < meanings && i < 64; ++i) {
-    const char* name = nullptr;
-    const char* text = nullptr;
-    const char* extra = nullptr;
-    thesmean(i, &name, &text, &extra, thesaurus);
-    for (int32_t list = 0; list <= 5; ++list) {
-      for (char** w = theslist(i, list, thesaurus); w && *w; ++w) {
-      }
-    }
-  }
-}
-
 }  // namespace
 
 // The dictionaries open before the first input, outside the time limit of one input.
@@ -126,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       uint8_t vector[64] = {};
       sahycalc(word.c_str(), vector, l.patterns);
     }
-    if (l.thesaurus) Meanings(word.c_str(), l.thesaurus);
+    if (l.thesaurus) fuzz::WalkMeanings(word.c_str(), l.thesaurus, 0);
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/wordlists/block_list.h"
 #include "core/wordlists/utf16_list.h"
 #include "polyling.h"
+#include "polyling_check.h"
 #include "scratch_file.h"
 
 namespace {
@@ -108,10 +109,7 @@ void Update(uniclamhandle* list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static pagecache* cache = memalloc(0, 8);
-  static phonhandle* alphabet = [] {
-    uint32_t err = 0;
-    return phonalloc(fuzz::Shared("fuzz/en.ph").c_str(), 0, &err);
-  }();
+  phonhandle* alphabet = fuzz::EnglishAlphabet();
   // Read-only first, then for writing, each time on the input as it came.
   for (const uint32_t mode : {uint32_t{pl::kListReadOnly}, uint32_t{0}}) {
     uint32_t err = 0;

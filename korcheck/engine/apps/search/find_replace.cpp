@@ -334,18 +334,28 @@ HGMorphRec* HGPhCheckBaseForm(HGPhContext* ctx, const HGPtTerm* term) {
   return nullptr;
 }
 
-int HGPhAgreeParticleJaso(const HGByte* jaso, int split, HGPhContext* ctx) {
-  if (!jaso || !ctx || split < 1) return 0;
+namespace {
+
+// Clears the last replacement and checks that a particle follows the split; the status says what is wrong.
+bool StartAgreement(const HGByte* text, int split, HGPhContext* ctx) {
   HGPhClearReplacement(ctx);
-  const int n = HGStrLen(jaso);
+  const int n = HGStrLen(text);
   if (n == 0) {
     ctx->status = PHST_EMPTY_FIND_WORD;
-    return 0;
+    return false;
   }
   if (n - split < 1) {
     ctx->status = PHST_BAD_PARAM;
-    return 0;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+int HGPhAgreeParticleJaso(const HGByte* jaso, int split, HGPhContext* ctx) {
+  if (!jaso || !ctx || split < 1) return 0;
+  if (!StartAgreement(jaso, split, ctx)) return 0;
   const std::basic_string<HGByte> left(jaso, jaso + split);
   const std::basic_string<HGByte> right(jaso + split);
   HGMaContext* analyser = &ctx->extractor.analyser;
@@ -375,16 +385,7 @@ int HGPhAgreeParticleJaso(const HGByte* jaso, int split, HGPhContext* ctx) {
 
 int HGPhAgreeParticle(const HGByte* ks, int split, HGPhContext* ctx) {
   if (!ks || !ctx || split < 1) return 0;
-  HGPhClearReplacement(ctx);
-  const int n = HGStrLen(ks);
-  if (n == 0) {
-    ctx->status = PHST_EMPTY_FIND_WORD;
-    return 0;
-  }
-  if (n - split < 1) {
-    ctx->status = PHST_BAD_PARAM;
-    return 0;
-  }
+  if (!StartAgreement(ks, split, ctx)) return 0;
   const std::basic_string<HGByte> before(ks, ks + split);
   HGByte* leftJaso = HGJasoFromKs(before.c_str());
   const int jasoSplit = leftJaso ? HGStrLen(leftJaso) : 0;

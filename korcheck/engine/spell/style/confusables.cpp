@@ -28,6 +28,18 @@ struct CodeRange {
   uint32_t lo, hi;
 };
 
+// Info codes that select a rule of their own, and the neighbours those rules look for.
+constexpr uint32_t kInfoDeonji = 1;            // the ending 던지
+constexpr uint32_t kInfoGeoleum = 4;           // the noun 걸음
+constexpr CodeRange kInfoRoseo{101, 102};      // (으)로서 and its chains
+constexpr CodeRange kInfoRosseo{103, 104};     // (으)로써 and its chains
+constexpr CodeRange kInfoTools{10151, 10155};  // nouns of tools: a 로서 after them wants 로써
+constexpr CodeRange kInfoRoles{10161, 10173};  // nouns of roles: a 로써 after them wants 로서
+
+bool InRange(uint32_t code, CodeRange r) {
+  return code >= r.lo && code <= r.hi;
+}
+
 bool InRanges(uint32_t code, std::initializer_list<CodeRange> ranges) {
   for (const CodeRange& r : ranges)
     if (code >= r.lo && code <= r.hi) return true;
@@ -198,16 +210,16 @@ uint32_t FirstStemCode(const HGMaResult* r) {
   return 0;
 }
 
-// Rules 101 to 104: 로서 and 로써 by the noun before them.
+// 로서 and 로써 by the noun before them.
 int RuleRoseo(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom, int rule) {
-  const bool seo = rule == 101 || rule == 102;
+  const bool seo = InRange(static_cast<uint32_t>(rule), kInfoRoseo);
   for (const HGMaResult* r = list->head; r; r = r->next) {
     const uint32_t suffix = style::LastSuffixCode(r);
     const uint32_t stem = FirstStemCode(r);
-    if (seo && (suffix == 101 || suffix == 102) && InRanges(stem, {{10151, 10155}}))
+    if (seo && InRange(suffix, kInfoRoseo) && InRange(stem, kInfoTools))
       return Report(ctx, "[-(으)로서<자격> => [-(으)로써<도구>]로 바꾸십시오."_ks, style::kHelpKindRoseo, 100057, atom,
                     atom);
-    if (!seo && (suffix == 103 || suffix == 104) && InRanges(stem, {{10161, 10173}}))
+    if (!seo && InRange(suffix, kInfoRosseo) && InRange(stem, kInfoRoles))
       return Report(ctx, "[-(으)로써<도구> => [-(으)로서<자격>]로 바꾸십시오."_ks, style::kHelpKindRoseo, 100057, atom,
                     atom);
   }
@@ -221,7 +233,7 @@ bool IsStemRule(uint32_t s) {
 }
 
 bool IsSuffixRule(uint32_t x) {
-  return x == 1 || (x >= 101 && x <= 104);
+  return x == kInfoDeonji || InRange(x, kInfoRoseo) || InRange(x, kInfoRosseo);
 }
 
 }  // namespace
@@ -258,9 +270,10 @@ int HGStylePrecheck(const HGTocDoc* doc) {
 
 int HGStyleDispatch(HGSpContext* ctx, HGMaResultList* list, HGTocAtm* atom, int32_t rule) {
   if (!ctx || !list || !atom || rule <= 0) return 0;
-  if (rule == 1) return RuleDeonji(ctx, atom);
-  if (rule == 4) return RuleGeoleum(ctx, list, atom);
-  if (rule >= 101 && rule <= 104) return RuleRoseo(ctx, list, atom, rule);
+  const auto code = static_cast<uint32_t>(rule);
+  if (code == kInfoDeonji) return RuleDeonji(ctx, atom);
+  if (code == kInfoGeoleum) return RuleGeoleum(ctx, list, atom);
+  if (InRange(code, kInfoRoseo) || InRange(code, kInfoRosseo)) return RuleRoseo(ctx, list, atom, rule);
   for (const NeighbourRule& r : kNeighbourRules)
     if (r.number == rule) return RunNeighbourRule(ctx, r, atom);
   return 1;
