@@ -549,18 +549,26 @@ TONE_BYTES = {0x0301: 0xEC, 0x0323: 0xF2, 0x0300: 0xCC, 0x0309: 0xD2, 0x0303: 0x
 
 
 def vietnamese_composition():
+    """Every toned letter of the set as the page's byte of its vowel (the letter without its tone) and the
+    tone's byte, also where the page holds the letter precomposed."""
     table, held = SETS[9]
     win = iconv_page("CP1258")
     byte_of = {cp: b for b, cp in enumerate(win) if cp is not None}
+    composed = {tuple([base_letter(cp)] + marks_of(cp)): cp for cp in DECOMPOSITION}
     rows = []
     for c in range(256):
         cp = table[c]
-        if cp is None or cp in byte_of:
+        if cp is None or cp not in DECOMPOSITION:
             continue
-        if cp in DECOMPOSITION and DECOMPOSITION[cp][-1] in TONE_BYTES:
-            base = DECOMPOSITION[cp][0]
-            if base in byte_of:
-                rows.append((c, byte_of[base], TONE_BYTES[DECOMPOSITION[cp][-1]]))
+        marks = marks_of(cp)
+        tones = [m for m in marks if m in TONE_BYTES]
+        if len(tones) != 1:
+            continue
+        rest = [m for m in marks if m not in TONE_BYTES]
+        vowel = composed.get(tuple([base_letter(cp)] + rest)) if rest else base_letter(cp)
+        if vowel in byte_of:
+            rows.append((c, byte_of[vowel], TONE_BYTES[tones[0]]))
+    assert len({(base, mark) for c, base, mark in rows}) == len(rows)
     return rows
 
 

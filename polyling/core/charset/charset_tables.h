@@ -29,7 +29,8 @@ struct PlatformPage {
   const u8* from;
 };
 
-// A Vietnamese letter that the composing code page writes as a base letter and a tone mark.
+// A toned Vietnamese letter as the composing code page's vowel (the letter without its tone) and tone
+// mark, in which the page may write it.
 struct VietnameseLetter {
   u8 code;
   u8 base;  // byte of the code page

@@ -256,6 +256,40 @@ TEST(CodePages, PlatformTables) {
             1);  // a mark with no vowel before it
 }
 
+// The Vietnamese page's tone marks combine with the vowel just written, whether or not the page also
+// holds the letter precomposed; each toned letter comes back from the page either way.
+TEST(CodePages, VietnameseTonesCombineWithEveryVowel) {
+  struct Case {
+    const char* win;   // page bytes
+    const char* word;  // UTF-8
+    int unclean;
+  };
+  const Case cases[] = {
+      {"a\xEC", "á", 0},          {"A\xCC", "À", 0},     {"\xE2\xEC", "ấ", 0},  // â + acute
+      {"\xE3\xF2", "ặ", 0},       {"\xFD\xDE", "ữ", 0},  {"y\xD2", "ỷ", 0},
+      {"Vi\xEA\xF2t", "Việt", 0}, {"a\xEC\xEC", "á", 0},  // a repeated mark is ignored
+      {"a\xEC\xCC", "á\x01", 1},                          // a second, different mark
+      {"b\xEC", "b\x01", 1},                              // no vowel before it
+  };
+  for (const Case& c : cases) {
+    u8 out[16];
+    EXPECT_EQ(fm_win(out, U(c.win), PL_LANG_VIETNAMESE, nullptr), c.unclean) << c.word;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out)), Internal(c.word, PL_LANG_VIETNAMESE)) << c.word;
+  }
+  const std::string letters = Internal(
+      "áàảãạăắằẳẵặâấầẩẫậéèẻẽẹêếềểễệíìỉĩịóòỏõọôốồổỗộơớờởỡợúùủũụưứừửữựýỳỷỹỵ"
+      "ÁÀẢÃẠĂẮẰẲẴẶÂẤẦẨẪẬÉÈẺẼẸÊẾỀỂỄỆÍÌỈĨỊÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢÚÙỦŨỤƯỨỪỬỮỰÝỲỶỸỴ",
+      PL_LANG_VIETNAMESE);
+  ASSERT_EQ(letters.size(), 132u);  // every vowel with a mark, in both cases
+  for (char letter : letters) {
+    const u8 one[2] = {static_cast<u8>(letter), 0};
+    u8 win[4], back[4];
+    EXPECT_EQ(to_win(win, one, PL_LANG_VIETNAMESE), 0) << int(one[0]);
+    EXPECT_EQ(fm_win(back, win, PL_LANG_VIETNAMESE, nullptr), 0) << int(one[0]);
+    EXPECT_EQ(back[0], one[0]);
+  }
+}
+
 TEST(CodePages, MacPagesOfTheOtherScripts) {
   struct Case {
     i32 language;
