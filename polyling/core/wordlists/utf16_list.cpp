@@ -18,6 +18,10 @@ using Key = UnitListTree::Key;
 using Cursor = UnitListTree::Cursor;
 
 inline constexpr u16 kUnitPairSeparator = 8;
+// The older layout kept only the language in the root (unit 0) and 0 in unit 1. A current root holds the
+// version in unit 0 and the language in the low byte of unit 1, whose high byte it sets to this, so that
+// a list without a language cannot read as an old one of language 7.
+inline constexpr u32 kCurrentLayoutMark = 1;
 // Longest word that a deletion takes.
 inline constexpr u32 kUnitMaxWord = 63;
 
@@ -100,7 +104,8 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
     t.mode = static_cast<u8>(t.mode & ~kListReadOnly);
     h->head.language = alphabet ? alphabet->head.language : 0;
     t.multivalue = true;
-    if (!t.Create(kUnitListVersion, h->head.language, Key{bin, bin})) return Fail(h, err, PL_ERR_IO);
+    if (!t.Create(kUnitListVersion, h->head.language, Key{bin, bin}, kCurrentLayoutMark << 8))
+      return Fail(h, err, PL_ERR_IO);
     return h;
   }
   if (!OpenTreeListFile(h, path, file, mode)) return Fail(h, err, PL_ERR_OPEN);
@@ -109,9 +114,7 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
   UnitListTree::Block top;
   if (!t.Read(root, top)) return Fail(h, err, PL_ERR_IO);
   u32 version = top.head & 0xFF, language = top.head >> 8;
-  // The older layout kept only the language in the root. A current list without a language also has
-  // a 0 there, after its version.
-  if (language == 0 && version != kUnitListVersion) {
+  if (language == 0 && top.headhigh >> 8 == 0) {
     if (mode & kListFailed) return Fail(h, err, PL_ERR_VERSION);
     language = version;
     version = 5;
@@ -122,6 +125,7 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
   h->version = static_cast<u8>(version);
   if (version == 5 && t.writable()) {
     top.head = kUnitListVersion | language << 8;
+    top.headhigh = kCurrentLayoutMark << 8;
     if (!t.Write(root, top)) return Fail(h, err, PL_ERR_IO);
     h->version = kUnitListVersion;
   }
