@@ -29,6 +29,11 @@ bool IsMarkerUnit(u16 u) {
   return u >= 4 && u <= 7;
 }
 
+// The hyphenation marks that a word may carry.
+bool IsBreakUnit(u16 u) {
+  return u >= 4 && u <= 6;
+}
+
 bool KeyOf(const u16* word, Key& out) {
   out.clear();
   for (const u16* p = word; *p; ++p) {
@@ -198,6 +203,13 @@ int unicladd(const u16* key, u32 value, uniclamhandle* h) {
 }
 
 int uniclamadd(const u16* word, uniclamhandle* h) {
+  // Measured as a deletion measures it, so that every word added can be removed.
+  u32 letters = 0;
+  for (const u16* p = word; *p && *p != kUnitPairSeparator; ++p) letters += IsBreakUnit(*p) ? 0 : 1;
+  if (letters > kUnitMaxWord) {
+    ResetEnumeration(h);
+    return 0;
+  }
   return unicladd(word, PL_FORM_LOWER, h);
 }
 
@@ -220,7 +232,7 @@ int uniclamdel(const u16* word, uniclamhandle* h) {
   Key plain;
   bool pair = false;
   for (const u16* p = word; *p; ++p) {
-    if (*p >= 4 && *p <= 6) continue;
+    if (IsBreakUnit(*p)) continue;
     if (*p == kUnitPairSeparator) {
       pair = true;
       break;

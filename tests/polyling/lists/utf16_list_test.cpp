@@ -124,6 +124,28 @@ TEST_F(Utf16List, SeveralValuesAcrossSplitsAndReopening) {
   EXPECT_EQ(uniclamclose(h), 1);
 }
 
+// A word is measured without its marks both when it is added and when it is deleted.
+TEST_F(Utf16List, LongWordsAreMeasuredAlikeBothWays) {
+  uniclamhandle* h = Create("long.ul");
+  Text marked, plain;
+  for (int i = 0; i < 30; ++i) {
+    for (u16 u : {u16{'a'}, u16{'b'}, u16{5}}) marked.push_back(u);
+    plain.insert(plain.end(), {'a', 'b'});
+  }
+  marked.push_back(0);
+  plain.push_back(0);
+  ASSERT_EQ(uniclamadd(marked.data(), h), 1);
+  ASSERT_TRUE(Has(h, plain));
+  EXPECT_EQ(uniclamdel(marked.data(), h), 1);
+  EXPECT_FALSE(Has(h, plain));
+  Text longer(70, 'a');
+  longer.push_back(0);
+  EXPECT_EQ(uniclamadd(longer.data(), h), 0);
+  EXPECT_EQ(uniclamdel(longer.data(), h), 0);
+  EXPECT_FALSE(Has(h, longer));
+  EXPECT_EQ(uniclamclose(h), 1);
+}
+
 TEST_F(Utf16List, CorrectionSlotReportsOnce) {
   uniclamhandle* h = Create("corr.ul");
   ASSERT_EQ(uniclamadd(U("known").data(), h), 1);
