@@ -40,13 +40,13 @@ std::vector<std::string> List(char** list) {
 // A thesaurus file written and opened with a cache of `records` pages.
 class Thesaurus {
  public:
-  explicit Thesaurus(const ThesaurusSource& source, std::uint32_t records = 1) {
+  explicit Thesaurus(const ThesaurusSource& source, std::uint32_t records = 1, int language = PL_LANG_ENGLISH,
+                     const std::string& alphabetsource = kAlphabetSource) {
     std::string error;
-    EXPECT_TRUE(polydict::CompileAlphabet(kAlphabetSource, alphabetfile.path(), &error)) << error;
+    EXPECT_TRUE(polydict::CompileAlphabet(alphabetsource, alphabetfile.path(), &error)) << error;
     std::vector<std::uint8_t> bytes;
     polydict::ThesaurusStats stats;
-    EXPECT_TRUE(polydict::BuildThesaurus(source, alphabetfile.path(), PL_LANG_ENGLISH, &bytes, &stats, &error))
-        << error;
+    EXPECT_TRUE(polydict::BuildThesaurus(source, alphabetfile.path(), language, &bytes, &stats, &error)) << error;
     file = std::make_unique<pltest::TempFile>(bytes);
     std::uint32_t err = 0;
     cache = memalloc(1, records);
@@ -257,6 +257,54 @@ TEST(Thesaurus, CapitalisedWordsKeepTheirSenseOrder) {
   thesmean(1, &name, &text, &extra, t.handle);
   EXPECT_STREQ(extra, "the capital of France");
   EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"French capital"}));
+}
+
+// A French word typed without its accents (in the Western set: é 0x82, è 0x8A) finds the meanings of the
+// accented word, as the lexicon's own word check finds it.
+TEST(Thesaurus, FrenchCapitalsWithoutAccentsFindTheAccentedWord) {
+  ThesaurusSource s;
+  ThesaurusMeaning school;
+  school.words = {"école", "collège"};
+  ThesaurusMeaning pupil;
+  pupil.words = {"élève", "écolier"};
+  s.meanings = {school, pupil};
+  Thesaurus t(s, 1, PL_LANG_FRENCH, std::string(PL_DATA_DIR) + "/fr/fr.alphabet");
+  ASSERT_NE(t.handle, nullptr);
+  struct Case {
+    const char* query;
+    int meanings;
+    std::vector<std::string> synonyms;
+  };
+  const Case cases[] = {
+      {"\x82"
+       "cole",
+       1,
+       {"coll\x8A"
+        "ge"}},
+      {"\x90"
+       "cole",
+       1,
+       {"Coll\x8A"
+        "ge"}},
+      {"Ecole",
+       1,
+       {"Coll\x8A"
+        "ge"}},
+      {"ECOLE", 1, {"COLLEGE"}},
+      {"ELEVE", 1, {"ECOLIER"}},
+      {"ecole", 0, {}},  // a lower-case word keeps its accents
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(thesquery(c.query, t.handle), c.meanings) << c.query;
+    if (c.meanings > 0) EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
+  }
+  lexhandle* lex = t.handle->lex;
+  EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 1);
+  EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_LOWER, lex), 0);
+  EXPECT_GE(pl::thesaddr(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 0);
+  EXPECT_EQ(pl::thesaddr(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), pl::thesaddr(pl::Bytes("\x82"
+                                                                                               "cole"),
+                                                                                     1, lex));
 }
 
 TEST(Thesaurus, LongGlossesAreCutAtAWordToFitTheRecord) {
