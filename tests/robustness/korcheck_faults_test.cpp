@@ -16,6 +16,7 @@
 #include "analysis/result.h"
 #include "analysis/word_analysis.h"
 #include "base/support/literals.h"
+#include "base/support/memory.h"
 #include "base/token/token.h"
 #include "fault_injection.h"
 #include "host/component.h"
@@ -71,6 +72,7 @@ class Korean : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(Dir() + "free.dic")) GTEST_SKIP() << "no Korean dictionaries built";
+    HGMemSetPooling(0);  // every allocation of the engine reaches the counter
   }
 };
 
