@@ -212,6 +212,44 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
   }
 }
 
+// The decisions of the word check between words and inside them, each on a text where it changes the answer: when
+// two words written apart are left apart, and which particles are held against the sound of what precedes them.
+TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
+  struct Decision {
+    const char* what;
+    const HGByte* text;
+    const HGByte* first;  // the first proposal; null when the text stands
+  };
+  const Decision cases[] = {
+      {"two words of one syllable stay apart", "제 일"_ks, nullptr},
+      {"two words of one syllable stay apart", "나 는"_ks, nullptr},
+      {"a particle that may stand as a word after a one-atom word", "학교 만"_ks, nullptr},
+      {"a reading as a numeral stops the joining", "일 했다"_ks, nullptr},
+      {"a determiner stops the joining", "여러 가지"_ks, nullptr},
+      {"a determiner stops the joining", "새 사람"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "여기 서"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "학교 가"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "'학교'을"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "\"책\"를"_ks, nullptr},
+      {"a particle after Latin letters", "ABC을"_ks, "ABC를"_jaso},
+      {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
+      {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
+      {"a word repeated", "책 책"_ks, "책"_jaso},
+  };
+  for (const Decision& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_EQ(Accepts(c.text, &proposals), c.first == nullptr) << c.what;
+    if (c.first) {
+      ASSERT_FALSE(proposals.empty()) << c.what;
+      EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+    }
+  }
+  // Without the checks between neighbours a repeated word is two correct words.
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
+  EXPECT_TRUE(Accepts("책 책"_ks));
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 1), 1);
+}
+
 // Cases that rest on the words imported from the system's word list.
 TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
   if (!std::filesystem::exists("/usr/share/hunspell/ko.dic")) GTEST_SKIP() << "the word list is not installed";
