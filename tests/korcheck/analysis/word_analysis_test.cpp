@@ -233,11 +233,24 @@ TEST(WordAnalysis, BarePredicateStems) {
   for (const auto& c : cases) EXPECT_EQ(e.Analyze(c.word).size(), c.stands ? 1u : 0u) << S(c.word);
 }
 
+TEST(Guessing, NoCutInsideASyllable) {
+  Lexicon s = Words();
+  s.bound.push_back({"ㄹ랑"_jaso, 0x4C});  // 일랑 after a vowel, contracted: 날랑
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("컴퓨털랑"_jaso), Cuts{});
+  EXPECT_EQ(e.Guess("컴퓨털랑"_jaso), Cuts{S("?컴퓨털랑"_jaso)});
+}
+
 TEST(Guessing, UnknownNounAndItsParticles) {
   Engine e(Words());
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), (Cuts{S("?컴퓨터를"_jaso), S("?컴퓨터+를"_jaso)}));
   // Cuts fall only at syllable starts.
   EXPECT_EQ(e.Guess("책을"_jaso), (Cuts{S("?책을"_jaso), S("?책+을"_jaso)}));
+  // Words of 2 to 60 jaso bytes are guessed.
+  std::string sixty;
+  for (int i = 0; i < 30; ++i) sixty += S("가"_jaso);
+  EXPECT_EQ(e.Guess(HGAsBytes(sixty.c_str())).size(), 1u);
+  EXPECT_EQ(e.Guess(HGAsBytes((sixty + S("가"_jaso)).c_str())), Cuts{});
   e.Set(MAOPT_GUESS, 0);
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), Cuts{});
 }

@@ -250,6 +250,37 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
   ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 1), 1);
 }
 
+// Strict splitting proposes a run-together word split in two only where the parts fit the rules: a one-syllable
+// right part after a particle, a predicate before what is no predicate, a noun after an ending, and a part that
+// needs an ending straight after a noun (사과다) are no split.
+TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
+  struct Split {
+    const HGByte* word;
+    const HGByte* refused;  // a split that must not be proposed
+    const HGByte* kept;     // one that must, or null
+  };
+  const Split cases[] = {
+      {"학교가다"_ks, "학교가 다"_jaso, "학교 가다"_jaso},
+      {"새학교"_ks, "새 학교"_jaso, nullptr},
+      {"한사람"_ks, "한 사람"_jaso, nullptr},
+      {"할수없다"_ks, "할 수없다"_jaso, nullptr},
+      {"그건사과다"_ks, "그건 사과다"_jaso, nullptr},
+  };
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 1), 1);
+  for (const Split& c : cases) {
+    std::vector<std::string> proposals;
+    Accepts(c.word, &proposals);
+    const auto has = [&](const HGByte* p) {
+      return std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(p)) != proposals.end();
+    };
+    EXPECT_FALSE(has(c.refused)) << reinterpret_cast<const char*>(c.refused);
+    if (c.kept) {
+      EXPECT_TRUE(has(c.kept)) << reinterpret_cast<const char*>(c.kept);
+    }
+  }
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
+}
+
 // Cases that rest on the words imported from the system's word list.
 TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
   if (!std::filesystem::exists("/usr/share/hunspell/ko.dic")) GTEST_SKIP() << "the word list is not installed";
