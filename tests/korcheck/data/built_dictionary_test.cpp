@@ -252,7 +252,7 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
 
 // Strict splitting proposes a run-together word split in two only where the parts fit the rules: a one-syllable
 // right part after a particle, a predicate before what is no predicate, a noun after an ending, and a part that
-// needs an ending straight after a noun (사과다) are no split.
+// needs an ending straight after a noun (사과다) are no split; nor is a numeral before what is no noun.
 TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
   struct Split {
     const HGByte* word;
@@ -265,6 +265,7 @@ TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
       {"한사람"_ks, "한 사람"_jaso, nullptr},
       {"할수없다"_ks, "할 수없다"_jaso, nullptr},
       {"그건사과다"_ks, "그건 사과다"_jaso, nullptr},
+      {"둘다"_ks, "둘 다"_jaso, nullptr},
   };
   ASSERT_EQ(HGSpSetStrictSplit(ctx_, 1), 1);
   for (const Split& c : cases) {
@@ -279,6 +280,25 @@ TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
     }
   }
   ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
+}
+
+// A particle fused into the final of a word (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
+TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
+  const struct {
+    const HGByte* word;
+    const HGByte* expected[2];
+  } cases[] = {
+      {"하난"_ks, {"하나는"_jaso, "하나인"_jaso}},
+      {"하날"_ks, {"하나를"_jaso, "하나일"_jaso}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_FALSE(Accepts(c.word, &proposals));
+    for (const HGByte* e : c.expected) {
+      const std::string want = reinterpret_cast<const char*>(e);
+      EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << want;
+    }
+  }
 }
 
 // Cases that rest on the words imported from the system's word list.
