@@ -61,14 +61,14 @@ bool AllSyllables(const std::string& word) {
          std::all_of(cps.begin(), cps.end(), [](char32_t c) { return c >= kSyllableFirst && c <= kSyllableLast; });
 }
 
-// One-syllable nouns, pronouns and adverbs are left out of the import: the list holds several hundred, most
-// of them rare, and every one of them lets the checker propose a split of any word that begins or ends in
-// that syllable. The common ones are written by hand in the main dictionary's sources.
 // Whether a precomposed syllable has a final consonant.
 bool HasFinal(char32_t syllable) {
   return syllable >= kSyllableFirst && syllable <= kSyllableLast && (syllable - kSyllableFirst) % 28 != 0;
 }
 
+// One-syllable nouns, pronouns and adverbs are left out of the import: the list holds several hundred, most
+// of them rare, and every one of them lets the checker propose a split of any word that begins or ends in
+// that syllable. The common ones are written by hand in the main dictionary's sources.
 bool OneSyllable(const std::string& word) {
   return Decode(word).size() == 1;
 }
@@ -76,10 +76,16 @@ bool OneSyllable(const std::string& word) {
 // Two-syllable nouns that begin with the first syllable of a particle, the copula or a common ending (이다,
 // 의, 하다, 해서, 까지, 여서) are kept from the end of compounds: as the tail of one (경우이타, 주인의기,
 // 기피하구) they turn a noun with a mistyped particle or ending into a word.
+// So are the nouns, mostly loanwords and Hanja words, that spell a predicate-forming affix with an ending
+// (다운, 답지, 당해): as the tail of a compound they would split the derived word (아름 + 다운 for 아름다운,
+// 사람 + 답지 for 사람답지).
 bool BarredAsCompoundTail(const std::string& word) {
   static const std::u32string kFirstSyllables = U"이의하해까여";
+  static const std::set<std::string> kAffixForms = {"다운", "다울", "다워", "답게", "답지", "답고", "당한", "당할",
+                                                    "당해", "당히", "받은", "받을", "받아", "받지", "받고", "시킨",
+                                                    "시킬", "시켜", "로운", "로울", "로워", "롭게", "롭지", "스런"};
   const std::vector<char32_t> cps = Decode(word);
-  return cps.size() == 2 && kFirstSyllables.find(cps[0]) != std::u32string::npos;
+  return cps.size() == 2 && (kFirstSyllables.find(cps[0]) != std::u32string::npos || kAffixForms.count(word) != 0);
 }
 
 // Rare one-syllable verbs whose stem is the copula, a particle or an ending (이다 "carry on the head", 에다,

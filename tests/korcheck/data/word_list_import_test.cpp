@@ -136,7 +136,12 @@ TEST_F(RealList, LeavesOutOneSyllableWordsAndBarsParticleLikeCompoundTails) {
   // A two-syllable noun in 이, 의, 하, 해, 까 or 여 may not end a compound; other nouns may.
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n이론 noun[^\n]* no-compound-tail\n")));
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n해부 noun[^\n]* no-compound-tail\n")));
-  for (const char* form : {"가격", "이데올로기"}) {
+  // Nor a noun that spells a predicate-forming affix with its ending (아름 + 다운 is 아름다운).
+  for (const char* form : {"다운", "답지", "당해"}) {
+    EXPECT_TRUE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " noun[^\n]* no-compound-tail\n")))
+        << form;
+  }
+  for (const char* form : {"가격", "이데올로기", "다리"}) {
     EXPECT_TRUE(HasForm(out.source, form)) << form;
     EXPECT_FALSE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " noun[^\n]* no-compound-tail")))
         << form;
