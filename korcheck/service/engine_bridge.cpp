@@ -12,13 +12,13 @@
 #include "base/support/memory.h"
 #include "base/support/message.h"
 #include "base/token/token.h"
+#include "spell/options.h"
 #include "spell/text_check.h"
 
 namespace kcservice {
 
 namespace {
 
-constexpr std::size_t kDirKept = 253;         // bytes of the directory that are used
 constexpr std::int32_t kMaxErrorBytes = 256;  // an error span longer than this gives no proposals
 constexpr int kMaxProposalBytes = 256;        // a proposal of this many EUC-KR bytes or more gives none
 constexpr int kCorrect = -1;
@@ -75,17 +75,22 @@ int OpenEngine() {
   // The file system takes the path's own bytes, as the profile probe does.
   const std::string dir = host::HostUrlToSystemPath(url).ToUtf8();
   if (dir.empty()) return 0;
-  const std::string d = dir.substr(0, kDirKept);
-  const std::string profile = d + "kspprof.ini";
+  const std::string profile = dir + "kspprof.ini";
   if (!HGFileExists(Bytes(profile))) {
     ShowPathError("프로파일이 없습니다."_ks, profile);
     return 0;
   }
-  gEngineContext = HGSpOpen(Bytes(profile), Bytes(d));
+  gEngineContext = HGSpOpen(Bytes(profile), Bytes(dir));
   if (!gEngineContext) {
     ShowPathError("프로파일 정보를 읽을 수 없습니다."_ks, profile);
     return 0;
   }
+  // The options are set here, at the first open, under the lock: a later user must not write them while
+  // another one's check reads them.
+  HGSpSetAuxFlag(gEngineContext, 0);
+  HGSpSetWantSuggestions(gEngineContext, 0);
+  HGSpSetNoSuggestions(gEngineContext, 0);
+  HGSpSetNoEditCandidates(gEngineContext, 0);
   gLastWord.clear();
   gLastCheckDocument = nullptr;
   return 1;

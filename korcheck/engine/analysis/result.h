@@ -65,6 +65,8 @@ struct HGMaResultList {
   // 1 while a question asks only whether there is an analysis: an acceptance is counted and nothing is
   // copied, and the search ends at the first.
   uint32_t countOnly;
+  // 1 once an accepted result could not be copied: the list is short, and the analysis that fills it fails.
+  uint32_t failed;
 };
 
 // ---- Nodes ----
@@ -226,7 +228,8 @@ int HGMaResultListFreeResults(HGMaResultList* list);  // keeps the word
 int HGMaResultListReset(HGMaResultList* list);
 // Appends the result, taking ownership, and numbers it.
 int HGMaResultListAppend(HGMaResultList* list, HGMaResult* result);
-// Appends a deep copy of the working result. No duplicate check, no limit.
+// Appends a deep copy of the working result. No duplicate check, no limit. When the copy fails it sets the list's
+// failed mark and returns 0.
 int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work);
 HGMaResult* HGMaResultListGet(const HGMaResultList* list, int n);  // by number
 HGMaResult* HGMaResultListAt(const HGMaResultList* list, int i);   // by 0-based position
