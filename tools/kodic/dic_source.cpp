@@ -554,6 +554,17 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       }
       v.Byte(11) = static_cast<unsigned char>((v.Byte(11) & ~0x60) | h);
       finish(v);
+      // The ㅎ of an adjective may also drop before 네 (노랗네 and 노라네), which the grammar cannot compose
+      // from the variant stem: those forms are whole words.
+      if (irregular == kIrregularHieut && pos == kPosAdjective && value == 2) {
+        for (const Bytes& tail : {Bytes("네"_jaso), Bytes("네요"_jaso)}) {
+          Scratch w;
+          w.SetText(v.Text() + tail);
+          HGMrecSetPos(w.rec, kPosWord);
+          HGMrecSetFinalClass(w.rec, HGMorpFinalClass(w.rec->string));
+          finish(w);
+        }
+      }
     }
     return out;
   }

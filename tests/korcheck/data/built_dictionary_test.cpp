@@ -212,6 +212,8 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"pronoun 네 before 게 and a particle", "네게도"_ks, "너게도"_ks},
       {"pronoun 제 before 게서", "제게서"_ks, "너게서"_ks},
       {"pronoun 내 before 게는 contracted", "내겐"_ks, "나겐"_ks},
+      {"ㅎ dropped before 네", "까마네"_ks, "까매네"_ks},
+      {"ㅎ dropped before 네요", "동그라네요"_ks, "동그래네요"_ks},
       {"pronoun with 는 contracted", "저흰"_ks, "저흰는"_ks},
       {"pronoun with 를 contracted", "그댈"_ks, "그댈를"_ks},
       {"ordinal past ten in 두째", "서른두째"_ks, "서른둘째째"_ks},
