@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -214,6 +215,9 @@ inline int SyllableSlot(int b0, int b1, int b2) {
   return ((b0 - hg_jamo::kInitialGiyeok) * kSlotVowels + (b1 - hg_jamo::kVowelA)) * kSlotThirds +
          (b2 - hg_jamo::kInitialGiyeok);
 }
+
+// An in-memory dictionary of at most this many records is searched for prefixes along its list.
+inline constexpr int kSmallList = 32;
 
 template <class T>
 struct Store {
@@ -533,6 +537,23 @@ struct Store {
 
   static int TreeFindPrefixes(const Dic* d, const HGByte* text, int n, HGDicRun* out, int max) {
     if (d == nullptr || text == nullptr || out == nullptr || max < 1 || d->root == nullptr || n < 1) return 0;
+    if (Count(d) <= kSmallList && std::memchr(text, 0, static_cast<size_t>(n)) == nullptr) {
+      // A few records are read in list order, where the keys that begin the text come shortest first, each
+      // run from its first record, as the tree search finds them.
+      int found = 0;
+      for (Rec* r = d->first; r != nullptr && found < max;) {
+        const HGByte* key = T::Key(r);
+        int count = 1;
+        Rec* next = r->next;
+        for (; next != nullptr && HGStrCmp(T::Key(next), key) == 0; next = next->next) ++count;
+        const int length = HGStrLen(key);
+        if (length >= 1 && length <= n && HGMemCompare(key, text, static_cast<size_t>(length)) == 0) {
+          out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(r), count};
+        }
+        r = next;
+      }
+      return found;
+    }
     // A word's prefixes fit on the stack; a longer text takes the heap.
     HGByte local[256];
     std::vector<HGByte> heap;
