@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "core/base/byte_reader.h"
 #include "core/base/os_layer.h"
@@ -208,7 +210,7 @@ class BlockReader : public StreamNumbers<BlockReader> {
 // The code byte, a 3-byte letter, two 4-byte numbers, a 3-byte sibling and a 4-byte child.
 constexpr u32 kMaxNodeBytes = 19;
 
-bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+bool DecodeAt(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   const u32 block = position / kTrieBlock;
   const u32 offset = position % kTrieBlock;
   if (block < h->nblocks && h->blocks[block] && offset + kMaxNodeBytes <= kTrieBlock &&
@@ -218,6 +220,55 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   }
   Cursor c(h, position);
   return DecodeNode(h, c, position, depth, node);
+}
+
+}  // namespace
+
+// Corrections walk many thousands of nodes a query, the same ones again and again: from the first
+// correction on, each node is decoded once and kept by its position. A node whose child is counted from
+// its predecessor's depends on the walk and is decoded every time.
+}  // namespace pl
+
+struct hsphandle::NodeMemo {
+  std::vector<pl::u32> at;  // by stream position: 1 + the node's index in `nodes`, 0 when not kept
+  std::vector<hsphandle::Node> nodes;
+};
+
+namespace pl {
+namespace {
+
+using NodeMemo = hsphandle::NodeMemo;
+
+bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+  NodeMemo* memo = h->memo;
+  if (!memo || position >= memo->at.size()) return DecodeAt(h, position, depth, node);
+  if (const u32 kept = memo->at[position]) {
+    *node = memo->nodes[kept - 1];
+    return true;
+  }
+  if (!DecodeAt(h, position, depth, node)) return false;
+  if ((node->flags & kTrieChildMask) == kTrieChildRelative) return true;
+  try {
+    memo->nodes.push_back(*node);
+  } catch (const std::bad_alloc&) {
+    return true;
+  }
+  memo->at[position] = static_cast<u32>(memo->nodes.size());
+  return true;
+}
+
+// Starts keeping decoded nodes; without memory for it the walk decodes as before.
+void KeepNodes(hsphandle* h) {
+  if (h->memo) return;
+  auto* memo = new (std::nothrow) NodeMemo;
+  if (!memo) return;
+  try {
+    memo->at.assign(h->size, 0);
+  } catch (const std::bad_alloc&) {
+    delete memo;
+    return;
+  }
+  h->memo = memo;
 }
 
 bool Fail(hsphandle* h) {
@@ -239,6 +290,7 @@ void CloseHandle(hsphandle* h) {
   if (h->file) osclose(h->file);
   oshfree(h->listindex);
   oshfree(h->recent);
+  delete h->memo;
   oshfree(h);
 }
 
@@ -617,7 +669,9 @@ i32 hspcpdwo(const char* word, dicthandle* dict, u32* category, u8* marks) {
 void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink, void* ctx) {
   (void)wordflags;
   auto* h = HandleOf<hsphandle>(dict);
-  if (h->fca && h->search) h->search(h->fca, h, sink, word, ctx);
+  if (!h->fca || !h->search) return;
+  KeepNodes(h);
+  h->search(h->fca, h, sink, word, ctx);
 }
 
 u32 hspwordcount(hsphandle* h) {

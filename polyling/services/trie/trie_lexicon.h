@@ -94,6 +94,8 @@ struct hsphandle {
   };
   ListIndex* listindex;  // kTrieListIndexSlots slots
   pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
+  struct NodeMemo;
+  NodeMemo* memo;  // the nodes decoded so far, from the first correction on; null before
   bool numbering;
   bool cameup;
   pl::u32 wordnumber;
