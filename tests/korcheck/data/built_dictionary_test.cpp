@@ -185,6 +185,7 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"imperative 거라 after a verb", "자거라"_ks, "좋거라"_ks},
       {"imperative 거라 after a 가다 compound", "올라가거라"_ks, "올라가너라"_ks},
       {"imperative 너라 after a 오다 compound", "들어오너라"_ks, "들어가너라"_ks},
+      {"imperative 너라 after a 오다 compound of the word list", "건너오너라"_ks, "건너오어라"_ks},
       {"을는지 after a consonant", "잡을는지"_ks, "잡는는지"_ks},
       {"을는지 after a ㄷ stem", "들을는지"_ks, "듣을는지"_ks},
       {"을는지 after a ㅂ stem", "추울는지"_ks, "춥을는지"_ks},
