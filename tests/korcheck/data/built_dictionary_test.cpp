@@ -183,6 +183,7 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 fused in a one-syllable root", "흔치"_ks, "흔지"_ks},
       {"하 fused before 고자", "사임코자"_ks, "사임고자"_ks},
       {"imperative 거라 after a verb", "자거라"_ks, "좋거라"_ks},
+      {"imperative 거라 after 있", "있거라"_ks, "없거라"_ks},
       {"imperative 거라 after a 가다 compound", "올라가거라"_ks, "올라가너라"_ks},
       {"imperative 너라 after a 오다 compound", "들어오너라"_ks, "들어가너라"_ks},
       {"imperative 너라 after a 오다 compound of the word list", "건너오너라"_ks, "건너오어라"_ks},
