@@ -43,20 +43,22 @@ void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int st
   }
 }
 
-int32_t* WordLookups::IndexByLength(int start, int begin, int end) {
-  const auto lengths = static_cast<std::size_t>(length_ - start + 1);
+int32_t* WordLookups::IndexByLength(int begin, int end, int* longest) {
+  *longest = 0;
+  for (int i = begin; i < end; ++i) *longest = std::max(*longest, hits_[static_cast<std::size_t>(i)].length);
+  const auto lengths = static_cast<std::size_t>(*longest) + 1;
   auto* byLength = static_cast<int32_t*>(memory_->allocate(lengths * sizeof(int32_t), alignof(int32_t)));
-  for (std::size_t i = 0; i < lengths; ++i) byLength[i] = -1;
+  std::fill(byLength, byLength + lengths, -1);
   for (int i = begin; i < end; ++i) {
     const int length = hits_[static_cast<std::size_t>(i)].length;
     // The first answer of a length counts, as the search in order finds it.
-    if (length >= 1 && length <= length_ - start && byLength[length] < 0) byLength[length] = i;
+    if (length >= 1 && byLength[length] < 0) byLength[length] = i;
   }
   return byLength;
 }
 
-WordLookups::Hit* WordLookups::Indexed(const int32_t* byLength, int length) {
-  const int i = byLength[length];
+WordLookups::Hit* WordLookups::Indexed(const int32_t* byLength, int longest, int length) {
+  const int i = length <= longest ? byLength[length] : -1;
   return i < 0 ? nullptr : &hits_[static_cast<std::size_t>(i)];
 }
 
@@ -114,10 +116,10 @@ WordLookups::Hit* WordLookups::StemHit(int start, int end) {
     AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
     p.stemsBegin = begin;
     p.stemsEnd = static_cast<int>(hits_.size());
-    p.stemByLength = IndexByLength(start, p.stemsBegin, p.stemsEnd);
+    p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
   }
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
-  return Indexed(p.stemByLength, end - start);
+  return Indexed(p.stemByLength, p.stemLongest, end - start);
 }
 
 HGMorphRec* WordLookups::Bound(int start, int end) {
@@ -129,13 +131,13 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
     AddRuns(begin, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
     p.boundBegin = begin;
     p.boundEnd = static_cast<int>(hits_.size());
-    p.boundByLength = IndexByLength(start, p.boundBegin, p.boundEnd);
+    p.boundByLength = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
   }
   if (end - start > p.boundKnownTo) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  const Hit* h = Indexed(p.boundByLength, end - start);
+  const Hit* h = Indexed(p.boundByLength, p.boundLongest, end - start);
   return h ? h->first : nullptr;
 }
 
