@@ -79,6 +79,7 @@ class Korean : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(Dir() + "free.dic")) GTEST_SKIP() << "no Korean dictionaries built";
+    HGMemSetPooling(0);  // every allocation of the engine reaches the counter
   }
 };
 
