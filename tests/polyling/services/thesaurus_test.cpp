@@ -294,7 +294,7 @@ TEST(Thesaurus, FrenchCapitalsWithoutAccentsFindTheAccentedWord) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(thesquery(c.query, t.handle), c.meanings) << c.query;
-    if (c.meanings > 0) EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
+    EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
   }
   lexhandle* lex = t.handle->lex;
   EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 1);
