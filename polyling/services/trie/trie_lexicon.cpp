@@ -482,7 +482,8 @@ u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
       ++total;
     } else if (node.flags & kTrieCount) {
       total += node.count;
-    } else if (node.child != kTrieNoPosition) {
+    } else if (node.child != kTrieNoPosition && depth < kTrieMaxDepth) {
+      h->lastchild[depth + 1] = kTrieNoPosition;  // a child list starts its own relative positions
       total += CountBelow(h, node.child, depth + 1, true);
     }
     if (!siblings) break;
@@ -675,6 +676,8 @@ void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink,
 }
 
 u32 hspwordcount(hsphandle* h) {
+  if (!hsproot(h)) return 0;
+  h->budget = kWalkBudget;
   return CountBelow(h, h->root, 0, true);
 }
 
@@ -743,57 +746,106 @@ int hspnumword(hsphandle* h, u32 n, u8* out) {
   return 0;
 }
 
-u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart) {
-  constexpr u16 kAction = 0x8000, kCounted = 8, kNumberingOff = 0x1000;
+namespace {
+
+// The visitor's answer: below kEnumAction a depth to go back to (0 goes on); with kEnumAction the low
+// bits are an action, kEnumCounted counts the visit and kEnumNumberingOff stops numbering.
+constexpr u16 kEnumAction = 0x8000;
+constexpr u16 kEnumActionMask = 7;
+constexpr u16 kEnumCounted = 8;
+constexpr u16 kEnumNumberingOff = 0x1000;
+enum EnumAction : u16 { kEnumDescend = 0, kEnumStop = 1, kEnumRestart = 2, kEnumJump = 3 };
+constexpr u32 kNoDepth = kTrieNoPosition;
+
+enum class PassEnd { kEnded, kStopped, kRestarted };
+
+struct Enumeration {
+  hsp_visit_fn visit;
+  void* arg;
+  hsp_restart_fn restart;
   u32 counted = 0;
+  u32 from = 1;   // the first word number visited
+  u32 limit = 0;  // the pass ends on reaching this word number; 0 runs to the trie's end
   bool jumped = false;
-  u32 jumpTo = 0;
+};
+
+// Moves the walk past the current node's subtree; false at the end of the trie. A subtree that
+// `skipping` names is left once the walk reaches its next sibling or anything above it.
+bool LeaveSubtree(hsphandle* h, u32* skipping) {
+  while (!hspnext(h)) {
+    if (h->failed || h->depth == 0 || !hspup(h)) return false;
+  }
+  if (*skipping != kNoDepth && h->depth <= *skipping) *skipping = kNoDepth;
+  return !h->failed;
+}
+
+// One walk from the root, visiting the word ends numbered from e.from on (below e.limit).
+PassEnd EnumeratePass(hsphandle* h, Enumeration& e) {
+  if (!hsproot(h)) return PassEnd::kEnded;
+  h->budget = kWalkBudget;
+  bool numbering = true;
+  u32 number = 0;
+  u32 skipping = kNoDepth;  // with numbering on, the words of this depth's subtree are counted, not visited
   while (true) {
-    if (!hsproot(h)) return counted;
-    h->numbering = true;
-    u32 number = 0;
-    bool restartWalk = false;
-    bool ended = false;
-    while (!ended && !restartWalk) {
-      if (hspisend(h)) {
-        ++number;
-        if (number > jumpTo) {
-          u16 path[kTrieMaxDepth + 2];
-          for (u32 i = 0; i <= h->depth; ++i) path[i] = h->path[i];
-          path[h->depth + 1] = 0;
-          const u16 answer = visit(path, number, arg);
-          if (answer & kAction) {
-            if (answer & kCounted) ++counted;
-            if (answer & kNumberingOff) h->numbering = false;
-            switch (answer & 7) {
-              case 1:
-                return counted;
-              case 2:
-                restartWalk = true;
-                continue;
-              case 3:
-                jumpTo = restart ? restart(arg) + 1 : 0;
-                jumped = true;
-                restartWalk = true;
-                continue;
-              default:
-                break;
-            }
-          } else if (answer != 0 && answer < h->depth) {
+    bool descend = true;
+    if (hspisend(h)) {
+      if (numbering) ++number;
+      if (e.limit != 0 && number >= e.limit) return PassEnd::kEnded;
+      if (skipping == kNoDepth && (number >= e.from || !numbering)) {
+        u16 path[kTrieMaxDepth + 2];
+        for (u32 i = 0; i <= h->depth; ++i) path[i] = h->path[i];
+        path[h->depth + 1] = 0;
+        const u16 answer = e.visit(path, number, e.arg);
+        if (answer & kEnumAction) {
+          if (answer & kEnumCounted) ++e.counted;
+          if (answer & kEnumNumberingOff) numbering = false;
+          switch (answer & kEnumActionMask) {
+            case kEnumStop:
+              return PassEnd::kStopped;
+            case kEnumRestart:
+              e.from = 1;
+              e.limit = 0;
+              e.jumped = false;
+              return PassEnd::kRestarted;
+            case kEnumJump:
+              if (!e.restart) break;
+              e.from = e.restart(e.arg) + 1;
+              e.limit = 0;
+              e.jumped = true;
+              return PassEnd::kRestarted;
+            default:
+              break;
+          }
+        } else if (answer != 0 && answer <= h->depth) {
+          // Back to that depth, past its node's subtree: walked over while numbering counts the words in
+          // it, else left at once.
+          if (numbering) {
+            skipping = answer;
+          } else {
             while (h->depth > answer) hspup(h);
+            descend = false;
           }
         }
       }
-      if (hspdown(h)) continue;
-      while (!hspnext(h)) {
-        if (h->depth == 0 || !hspup(h)) {
-          ended = true;
-          break;
-        }
-      }
     }
-    if (ended && !jumped) return counted;
-    if (ended) jumped = false;
+    if (descend && hspdown(h)) continue;
+    if (!LeaveSubtree(h, &skipping)) return PassEnd::kEnded;
+  }
+}
+
+}  // namespace
+
+u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart) {
+  Enumeration e{visit, arg, restart};
+  while (true) {
+    const PassEnd end = EnumeratePass(h, e);
+    if (end == PassEnd::kStopped) return e.counted;
+    if (end == PassEnd::kRestarted) continue;
+    if (!e.jumped) return e.counted;
+    // After a jump the walk goes round: once more from the root, up to the word it jumped to.
+    e.limit = e.from;
+    e.from = 1;
+    e.jumped = false;
   }
 }
 

@@ -136,10 +136,17 @@ i32 hspfetch(const char* word, dicthandle* h, u32* category, u32* accent);
 i32 hspcpdwo(const char* word, dicthandle* h, u32* category, u8* marks);
 void hspcorr(const char* word, u32 wordflags, dicthandle* h, pl_sink_fn sink, void* ctx);
 
-// Word numbers (1-based in trie order).
+// Word numbers (1-based in trie order). These walk the whole trie, so they may read every node of it.
 u32 hspwordnum(hsphandle* h, const u8* word);
 int hspnumword(hsphandle* h, u32 n, u8* out);
 u32 hspwordcount(hsphandle* h);
+// Visits every word in trie order. The visitor's answer steers the walk: a depth d from 1 up to the
+// word's depth leaves the subtree of the word's node at depth d (its words still counted); 0, or a
+// larger depth, goes on. 0x8000 plus an action: 0 goes on, 1 stops, 2 starts again from the root,
+// 3 goes on at the word numbered restart(arg) + 1 and, at the end of the trie, once more from the root
+// up to that word (ignored without `restart`). With 0x8000, bit 8 counts the visit and 0x1000 stops
+// the numbering for the rest of the walk: the number stays, and subtrees left are not read. Returns the
+// counted visits.
 u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart);
 
 }  // namespace pl
