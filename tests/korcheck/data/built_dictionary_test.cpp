@@ -299,6 +299,7 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
       {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
       {"a word repeated", "책 책"_ks, "책"_jaso},
+      {"a noun of two syllables after a word of two is joined only into a stem", "학교 생활을"_ks, nullptr},
   };
   for (const Decision& c : cases) {
     std::vector<std::string> proposals;
@@ -308,6 +309,11 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
     }
   }
+  // A word that ends in 이 is never offered joined to what follows, even where the joined form would stand.
+  std::vector<std::string> proposals;
+  const HGByte* joined = "학생이었다"_jaso;
+  EXPECT_FALSE(Accepts("학생이 었다"_ks, &proposals));
+  EXPECT_EQ(std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(joined)), proposals.end());
   // Without the checks between neighbours a repeated word is two correct words.
   ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
   EXPECT_TRUE(Accepts("책 책"_ks));
