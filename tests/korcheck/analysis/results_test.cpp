@@ -246,6 +246,16 @@ TEST(Check, FindNonStandardLooksAtTheFirstTwoResults) {
   EXPECT_EQ(HGCheckFindNonStandard(list, &flag), list->head);
   EXPECT_EQ(flag, 0u);
   HGMaResultListFree(&list);
+
+  // A non-standard ending in a later result only: the word has a standard reading first, and none is returned.
+  list = HGMaResultListCreate();
+  HGMaResultReset(&work);
+  HGMaNodeListAppend(&work.stems, noun);
+  HGMaResultListAccept(list, &work);
+  HGMaNodeListAppend(&work.suffixes, oddEnding);
+  HGMaResultListAccept(list, &work);
+  EXPECT_EQ(HGCheckFindNonStandard(list, &flag), nullptr);
+  HGMaResultListFree(&list);
   HGMaResultReset(&work);
   HGMrecFree(&noun);
   HGMrecFree(&odd);
