@@ -233,6 +233,23 @@ TEST(WordAnalysis, BarePredicateStems) {
   for (const auto& c : cases) EXPECT_EQ(e.Analyze(c.word).size(), c.stands ? 1u : 0u) << S(c.word);
 }
 
+// After an interjection a predicate-forming affix stands only when the interjection's flags allow it: 끙 takes
+// 대다 and 거리다, not 하다.
+TEST(WordAnalysis, InterjectionTakesOnlyTheAffixesItAllows) {
+  Lexicon s;
+  s.free = {{"끙"_jaso, 0x29, 0x10}};  // interjection that takes 대다 (and so 거리다)
+  s.bound = {
+      {"거리"_jaso, 0x51, 0x80},            // 거리다
+      {"대"_jaso, 0x51, 0x70},              // 대다
+      {"하"_jaso, 0x51, 0x10},              // 하다
+      {"다"_jaso, 0x6D, 0x80, 0xFF, 0x80},  // ending
+  };
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("끙거리다"_jaso), Cuts{S("끙+거리+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙대다"_jaso), Cuts{S("끙+대+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙하다"_jaso), Cuts{});
+}
+
 TEST(Guessing, NoCutInsideASyllable) {
   Lexicon s = Words();
   s.bound.push_back({"ㄹ랑"_jaso, 0x4C});  // 일랑 after a vowel, contracted: 날랑
