@@ -262,6 +262,22 @@ TEST(Check, FindNonStandardLooksAtTheFirstTwoResults) {
   HGMrecFree(&oddEnding);
 }
 
+// A refined term is reported only for the kinds asked for.
+TEST(Check, FindRefinedTermOfTheKindsAskedFor) {
+  HGMorphRec* admin = Record("내역"_jaso, kPosNoun);
+  HGMrecSetFeatureByte(admin, 13, 1);  // an administrative term
+  HGMaResultList* list = HGMaResultListCreate();
+  HGMaResult work;
+  HGMaResultInit(&work);
+  HGMaNodeListAppend(&work.stems, admin);
+  HGMaResultListAccept(list, &work);
+  EXPECT_EQ(HGCheckFindRefinedTerm(list, 1, 0, 0), list->head);
+  EXPECT_EQ(HGCheckFindRefinedTerm(list, 0, 1, 1), nullptr);
+  HGMaResultListFree(&list);
+  HGMaResultReset(&work);
+  HGMrecFree(&admin);
+}
+
 TEST(NodeList, ExpandCompoundsRefusesASinglePart) {
   HGMaContext* ctx = HGMaCreate();
   HGMorphRec* noun = Record("학교"_jaso, kPosNoun);
