@@ -371,6 +371,30 @@ TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
   }
 }
 
+// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made.
+TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
+  struct Edit {
+    const char* rule;
+    const HGByte* word;
+    const HGByte* expected;
+  };
+  const Edit cases[] = {
+      {"a final typed as the next initial", "노라"_ks, "놀라"_jaso},
+      {"을 at the end for 는", "우리을"_ks, "우리는"_jaso},
+      {"엇 for 였", "다첫다"_ks, "다쳤다"_jaso},
+      {"엇 for 였", "지컷다"_ks, "지켰다"_jaso},
+      {"엿 for 었", "있엿다"_ks, "있었다"_jaso},
+      {"the second consonant of a double final typed as the next initial", "갑시"_ks, "값이"_jaso},
+      {"the second consonant of a double final typed as the next initial", "널버"_ks, "넓어"_jaso},
+  };
+  for (const Edit& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.rule;
+    const std::string want = reinterpret_cast<const char*>(c.expected);
+    EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << c.rule;
+  }
+}
+
 // Cases that rest on the words imported from the system's word list.
 TEST_F(BuiltDictionary, ImportedWordsWithTheirHandWrittenCorrections) {
   if (!std::filesystem::exists("/usr/share/hunspell/ko.dic")) GTEST_SKIP() << "the word list is not installed";
