@@ -55,6 +55,14 @@ class BuiltDictionary : public ::testing::Test {
     return ok;
   }
 
+  // Whether the checker refuses the word and proposes `jaso` among its proposals.
+  static bool Proposes(const HGByte* ks, const HGByte* jaso) {
+    std::vector<std::string> proposals;
+    const bool refused = !Accepts(ks, &proposals);
+    return refused &&
+           std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(jaso)) != proposals.end();
+  }
+
   static std::string dir_;
   static HGSpContext* ctx_;
 };
@@ -352,26 +360,8 @@ TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
   ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
 }
 
-// A particle fused into the final of a word (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
-TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
-  const struct {
-    const HGByte* word;
-    const HGByte* expected[2];
-  } cases[] = {
-      {"하난"_ks, {"하나는"_jaso, "하나인"_jaso}},
-      {"하날"_ks, {"하나를"_jaso, "하나일"_jaso}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> proposals;
-    EXPECT_FALSE(Accepts(c.word, &proposals));
-    for (const HGByte* e : c.expected) {
-      const std::string want = reinterpret_cast<const char*>(e);
-      EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << want;
-    }
-  }
-}
-
-// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made.
+// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made. A particle
+// fused into a final (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
 TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
   struct Edit {
     const char* rule;
@@ -386,13 +376,12 @@ TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
       {"엿 for 었", "있엿다"_ks, "있었다"_jaso},
       {"the second consonant of a double final typed as the next initial", "갑시"_ks, "값이"_jaso},
       {"the second consonant of a double final typed as the next initial", "널버"_ks, "넓어"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나는"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나인"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나를"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나일"_jaso},
   };
-  for (const Edit& c : cases) {
-    std::vector<std::string> proposals;
-    EXPECT_FALSE(Accepts(c.word, &proposals)) << c.rule;
-    const std::string want = reinterpret_cast<const char*>(c.expected);
-    EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << c.rule;
-  }
+  for (const Edit& c : cases) EXPECT_TRUE(Proposes(c.word, c.expected)) << c.rule;
 }
 
 // Cases that rest on the words imported from the system's word list.
