@@ -557,7 +557,8 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       // The ㅎ of an adjective may also drop before 네 (노랗네 and 노라네), which the grammar cannot compose
       // from the variant stem: those forms are whole words.
       if (irregular == kIrregularHieut && pos == kPosAdjective && value == 2) {
-        for (const Bytes& tail : {Bytes("네"_jaso), Bytes("네요"_jaso)}) {
+        static const Bytes kTails[] = {Bytes("네"_jaso), Bytes("네요"_jaso)};
+        for (const Bytes& tail : kTails) {
           Scratch w;
           w.SetText(v.Text() + tail);
           HGMrecSetPos(w.rec, kPosWord);

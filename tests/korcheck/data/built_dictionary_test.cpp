@@ -206,6 +206,7 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"Sino-Korean numeral of four places with a particle", "천구백팔십칠에"_ks, "천구백팔십칠를"_ks},
       {"Sino-Korean numeral with its unit of ten thousands", "사백오십만"_ks, "사백오십만십"_ks},
       {"native numeral with a particle", "서른일곱을"_ks, "서른일곱를"_ks},
+      {"an unknown number of hundreds of ten thousands", "몇백만"_ks, "몇백만만만"_ks},
       {"ㅡ verb compound, past", "본떴다"_ks, "본땄다"_ks},
       {"ㅡ verb compound with a bright vowel before it", "손써서"_ks, "손싸서"_ks},
       {"ㅡ verb compound in 트다", "싹텄다"_ks, "싹탔다"_ks},
