@@ -530,19 +530,19 @@ def page_tables(s, cps):
     return to, frm
 
 
-# glibc's iconv has no Mac Greek, Turkish, Arabic, Hebrew or Thai page; the JDK has them.
+# glibc's iconv has no Mac Greek, Turkish, Arabic, Hebrew, Thai or Romanian page; the JDK has them.
 JDK_MAC = {4: "x-MacGreek", 5: "x-MacTurkish", 6: "x-MacArabic", 7: "x-MacHebrew", 8: "x-MacThai"}
+JDK_ROMANIAN = "x-MacRomania"
 
 PAGES = {}
 for s, kinds in PLATFORM.items():
     for kind, name in kinds.items():
         if name:
             PAGES[(s, kind)] = page_tables(s, iconv_page(name))
-JDK_PAGES = jdk_pages(list(JDK_MAC.values()))
+JDK_PAGES = jdk_pages(list(JDK_MAC.values()) + [JDK_ROMANIAN])
 for s, name in JDK_MAC.items():
     PAGES[(s, "mac")] = page_tables(s, JDK_PAGES[name])
-# glibc has no Mac Romanian page: Romanian uses the Central European one.
-ROMANIAN_MAC = PAGES[(3, "mac")]
+ROMANIAN_MAC = page_tables(3, JDK_PAGES[JDK_ROMANIAN])
 
 # Vietnamese code page 1258: precomposed letters as base and tone mark.
 TONE_BYTES = {0x0301: 0xEC, 0x0323: 0xF2, 0x0300: 0xCC, 0x0309: 0xD2, 0x0303: 0xDE}

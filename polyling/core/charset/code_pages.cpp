@@ -64,7 +64,8 @@ int Convert(const u8* src, u8* dst, i32 language, u32 kind, u32 direction, u8* m
   const u32 set = lang_cset(language);
   if (!set) return 0;
   const tables::PlatformPage* page = &tables::kPlatformPages[set][kind];
-  if (kind == tables::kMac && language == PL_LANG_ROMANIAN && direction == kGraphFrom) page = &tables::kRomanianMac;
+  // Romanian has a Mac page of its own, both ways.
+  if (kind == tables::kMac && language == PL_LANG_ROMANIAN) page = &tables::kRomanianMac;
   if (!page->to) return 0;
   PageDesc d = MakeDesc(*page, set);
   d.desc.to = &d.to;

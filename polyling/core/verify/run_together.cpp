@@ -68,11 +68,11 @@ constexpr u8 kTurkishExtraLetter = 0x93;
 }  // namespace
 
 i32 uncatletter(const u8* letter, iswctx* ctx, const u8* lower) {
-  (void)letter;
   const i32 language = ctx->language;
   const u8 c = lower[0];
   const bool english = language == PL_LANG_ENGLISH || language == PL_LANG_ENGLISH2 || language == PL_LANG_ENGLISH3;
-  if (english && c == 'i' && !(ctx->flags & PL_ISW_OTHER_CASE)) return 0;
+  // The pronoun is I: written in lower case it is taken only when other case is.
+  if (english && letter[0] == 'i' && !(ctx->flags & PL_ISW_OTHER_CASE)) return 0;
   if (language == PL_LANG_TURKISH && c == kTurkishExtraLetter) return 1;
   const u32 set = lang_cset(language);
   if (set == kSetNone) return 0;

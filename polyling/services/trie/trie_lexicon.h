@@ -34,6 +34,8 @@ inline constexpr u32 kTrieFirstExplicitCode = 224;
 inline constexpr u32 kTrieListIndexBits = 10;
 inline constexpr u32 kTrieListIndexSlots = 1u << kTrieListIndexBits;
 inline constexpr u32 kTrieListIndexWidth = 32;
+// Recent answers of the word check: sets of recent_answers.h, kTrieRecentSets of them (256 KB).
+inline constexpr u32 kTrieRecentSets = 2048;
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.
 using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
@@ -82,13 +84,18 @@ struct hsphandle {
   pl::u16 path[pl::kTrieMaxDepth + 1];
   pl::u32 rootindex[256];  // the first top-level node of each letter
   bool rootjump;           // rootindex may be used (no node of the top list counts relative positions)
+  bool rootunique;         // no letter appears twice in the top list
   struct ListIndex {
     pl::u32 start;  // the list's first node, kTrieNoPosition for an empty slot
     pl::u8 count;   // letters held, or kListUnindexed
+    bool repeats;   // a letter appears at more than one node of the list
     pl::u8 letters[pl::kTrieListIndexWidth];
     pl::u32 positions[pl::kTrieListIndexWidth];
   };
   ListIndex* listindex;  // kTrieListIndexSlots slots
+  pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
+  struct NodeMemo;
+  NodeMemo* memo;  // the nodes decoded so far, from the first correction on; null before
   bool numbering;
   bool cameup;
   pl::u32 wordnumber;

@@ -290,16 +290,20 @@ TEST(CodePages, VietnameseTonesCombineWithEveryVowel) {
   }
 }
 
-TEST(CodePages, MacPagesOfTheOtherScripts) {
+TEST(CodePages, MacPagesOfEachScriptAndRomanian) {
   struct Case {
     i32 language;
     const char* word;
     const char* mac;  // the page's bytes
   };
   const Case cases[] = {
-      {PL_LANG_GREEK, "άλφα", "\xC0\xEC\xE6\xE1"},  {PL_LANG_TURKISH, "ğışİ", "\xDB\xDD\xDF\xDC"},
-      {PL_LANG_ARABIC, "كتاب", "\xE3\xCA\xC7\xC8"}, {PL_LANG_HEBREW, "שלום", "\xF9\xEC\xE5\xED"},
+      {PL_LANG_GREEK, "άλφα", "\xC0\xEC\xE6\xE1"},
+      {PL_LANG_TURKISH, "ğışİ", "\xDB\xDD\xDF\xDC"},
+      {PL_LANG_ARABIC, "كتاب", "\xE3\xCA\xC7\xC8"},
+      {PL_LANG_HEBREW, "שלום", "\xF9\xEC\xE5\xED"},
       {PL_LANG_THAI, "ไทย", "\xE4\xB7\xC2"},
+      {PL_LANG_ROMANIAN, "ăşţÎ", "\xBE\xBF\xDF\xEB"},
+      {PL_LANG_CZECH, "čř", "\x8B\xDE"},  // the Central European page
   };
   for (const Case& c : cases) {
     const std::string text = Internal(c.word, c.language);

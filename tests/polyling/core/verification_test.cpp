@@ -275,6 +275,21 @@ TEST(Verification, CapitalisationSecondChance) {
   EXPECT_FALSE(plain.Accepts("paris"));
 }
 
+// In English the pronoun is taken as I, and as i only under other case.
+TEST(RunTogether, EnglishPronoun) {
+  Built plain(Words({"am", "here"}), 0);
+  Built other(Words({"am", "here"}), PL_ISW_OTHER_CASE);
+  const struct {
+    Built* b;
+    const char* word;
+    int parts;
+  } cases[] = {{&plain, "Iam", 2}, {&plain, "iam", 0}, {&other, "iam", 2}, {&plain, "hereI", 2}, {&plain, "herea", 2}};
+  for (const auto& c : cases) {
+    std::uint8_t out[64] = {};
+    EXPECT_EQ(pl::uncatwor(pl::Bytes(c.word), c.b->mutable_ctx(), out), c.parts) << c.word;
+  }
+}
+
 // Each language's words of one letter, in its own set: a dictionary word followed by such a letter
 // splits into the two, followed by another letter it does not.
 TEST(RunTogether, SingleLetterWordsOfEachLanguage) {
