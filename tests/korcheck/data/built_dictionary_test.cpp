@@ -157,6 +157,7 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"question quoted whole", "무엇인가라는"_ks},
       {"재미있다 contracted", "재밌는"_ks},
       {"말아 contracted", "마"_ks},
+      {"하 fused before 기로", "추진키로"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
@@ -177,6 +178,7 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 dropped after a voiceless final, noun", "생각기"_ks, "생각키"_ks},
       {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
       {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
+      {"하 dropped before 기로", "생각기로"_ks, "생각키로"_ks},
       {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
       {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
       {"하 fused before 다", "정결타"_ks, "정결다"_ks},
