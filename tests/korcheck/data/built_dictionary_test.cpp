@@ -179,6 +179,8 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
       {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
       {"하 dropped before 기로", "생각기로"_ks, "생각키로"_ks},
+      {"하 dropped before 지 with a particle", "섭섭지도"_ks, "섭섭치도"_ks},
+      {"하 fused before 지 with a particle", "만만치는"_ks, "만만지는"_ks},
       {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
       {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
       {"하 fused before 다", "정결타"_ks, "정결다"_ks},
