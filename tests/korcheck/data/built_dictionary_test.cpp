@@ -280,6 +280,8 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso, SPMSG_NONSTD_WORD},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso, SPMSG_NONSTD_WORD},
       {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
+      {"ending spelt as it sounds", "잡을런지"_ks, "잡을는지"_jaso, SPMSG_NONSTD_WORD},
+      {"ending spelt as it sounds, after a vowel", "줄런지"_ks, "줄는지"_jaso, SPMSG_NONSTD_WORD},
       {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
