@@ -165,6 +165,7 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"question quoted whole", "무엇인가라는"_ks},
       {"재미있다 contracted", "재밌는"_ks},
       {"말아 contracted", "마"_ks},
+      {"하 fused before 기로", "추진키로"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
@@ -185,6 +186,9 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 dropped after a voiceless final, noun", "생각기"_ks, "생각키"_ks},
       {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
       {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
+      {"하 dropped before 기로", "생각기로"_ks, "생각키로"_ks},
+      {"하 dropped before 지 with a particle", "섭섭지도"_ks, "섭섭치도"_ks},
+      {"하 fused before 지 with a particle", "만만치는"_ks, "만만지는"_ks},
       {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
       {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
       {"하 fused before 다", "정결타"_ks, "정결다"_ks},
@@ -209,11 +213,21 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"proposal quoted with 네", "놀자네"_ks, "놀자넨"_ks},
       {"question quoted with 니", "있냐니"_ks, "있냐닌"_ks},
       {"ㄹ세 after the copula", "자네일세"_ks, "자네을세"_ks},
+      {"exclamation of the copula in 로", "선생이로구나"_ks, "잡로구나"_ks},
+      {"exclamation in 구먼 after a verb", "잡는구먼"_ks, "높는구먼"_ks},
+      {"exclamation in 도다", "높도다"_ks, "잡도다"_ks},
+      {"statement quoted in 오", "잡는다오"_ks, "잡다오"_ks},
+      {"statement among equals in 소", "잡았소"_ks, "잡았오"_ks},
+      {"statement among equals in 오, copula", "선생이오"_ks, "선생이소"_ks},
+      {"statement among equals in 으오", "잡으오"_ks, "잡오"_ks},
+      {"proposal among equals, ㄹ stem", "만드세"_ks, "만들세"_ks},
+      {"을세라 after an adjective", "높을세라"_ks, "높는세라"_ks},
       {"ㄹ세 after 아니다", "아닐세"_ks, "아니을세"_ks},
       {"Sino-Korean numeral of three places", "칠백오십삼"_ks, "칠백오십삼삼"_ks},
       {"Sino-Korean numeral of four places with a particle", "천구백팔십칠에"_ks, "천구백팔십칠를"_ks},
       {"Sino-Korean numeral with its unit of ten thousands", "사백오십만"_ks, "사백오십만십"_ks},
       {"native numeral with a particle", "서른일곱을"_ks, "서른일곱를"_ks},
+      {"an unknown number of hundreds of ten thousands", "몇백만"_ks, "몇백만만만"_ks},
       {"ㅡ verb compound, past", "본떴다"_ks, "본땄다"_ks},
       {"ㅡ verb compound with a bright vowel before it", "손써서"_ks, "손싸서"_ks},
       {"ㅡ verb compound in 트다", "싹텄다"_ks, "싹탔다"_ks},
@@ -274,6 +288,8 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso, SPMSG_NONSTD_WORD},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso, SPMSG_NONSTD_WORD},
       {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
+      {"ending spelt as it sounds", "잡을런지"_ks, "잡을는지"_jaso, SPMSG_NONSTD_WORD},
+      {"ending spelt as it sounds, after a vowel", "줄런지"_ks, "줄는지"_jaso, SPMSG_NONSTD_WORD},
       {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
