@@ -29,6 +29,15 @@ HGMorphRec* WithJaso(const HGByte* ks, Find find) {
 }  // namespace
 
 HGMorphRec* HGMaFindPosInRun(HGMorphRec* rec, int pos) {
+  HGDicRun run{};
+  if (HGDicLoadedRun(rec, &run)) {
+    // The dictionary knows where the run ends: no strings to compare.
+    int left = run.count - (rec->core.id - run.first->core.id);
+    for (HGMorphRec* r = rec; r && left > 0; r = HGMrecNext(r), --left) {
+      if (HGMrecGetPos(r) == pos) return r;
+    }
+    return nullptr;
+  }
   for (HGMorphRec* r = rec; r; r = HGMrecNext(r)) {
     if (HGMrecGetPos(r) == pos) return r;
     HGMorphRec* next = HGMrecNext(r);

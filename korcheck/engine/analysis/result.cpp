@@ -5,6 +5,7 @@
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
+#include "dic/dictionary.h"
 #include "dic/features.h"
 
 namespace {
@@ -314,6 +315,8 @@ HGMaNode* HGMaNodeListFindString(const HGMaNodeList* list, const HGByte* text) {
 
 HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
   if (!rec) return {nullptr, 0};
+  HGDicRun run{};
+  if (HGDicLoadedRun(rec, &run)) return {run.first, run.count};
   HGMorphRec* first = rec;
   while (first->prev && HGMrecCompareString(first->prev, first) == 0) first = first->prev;
   int count = 1;

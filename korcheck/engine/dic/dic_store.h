@@ -51,6 +51,7 @@ struct HGDicImage {
   struct Slot {
     void* record;        // record i once loaded
     uint32_t sameRun;    // how many keys from i on equal key i (once keyed)
+    uint32_t runFirst;   // the first record of the run of keys equal to key i (once keyed)
     uint32_t runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
   };
   std::vector<Slot> byNumber;
@@ -370,6 +371,21 @@ struct Store {
     }
     if (im->byNumberValid) im->byNumber[lo].runLoaded = 1;
     return Fetch(d, lo);
+  }
+
+  // When `r` is the record number `id` of the cache and its whole run of equal keys is loaded: the first
+  // record of the run and the run's length.
+  static bool LoadedRun(const Dic* d, const Rec* r, int id, Rec** first, int* count) {
+    const HGDicImage* im = d->image;
+    if (im == nullptr || !im->keyed || !im->byNumberValid || id < 0 || id >= static_cast<int>(im->byNumber.size()) ||
+        im->byNumber[id].record != r) {
+      return false;
+    }
+    const HGDicImage::Slot& run = im->byNumber[im->byNumber[id].runFirst];
+    if (!run.runLoaded) return false;
+    *first = static_cast<Rec*>(run.record);
+    *count = static_cast<int>(run.sameRun);
+    return true;
   }
 
   static Rec* Find(Dic* d, const HGByte* key) {
@@ -749,7 +765,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->byNumberValid = false;
     return;
   }
-  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0});
+  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0, 0});
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();
@@ -808,8 +824,13 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     }
   }
   for (int i = count - 2; i >= 0; --i) {
-    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0)
+    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
       image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    const bool continues = i > 0 && image->byNumber[i - 1].sameRun > 1;
+    image->byNumber[i].runFirst = continues ? image->byNumber[i - 1].runFirst : static_cast<uint32_t>(i);
   }
   image->keyed = true;
 }

@@ -603,6 +603,15 @@ HGMorphRec* HGDicFindEdge(HGDic* dic, const HGByte* key, HGMorphRec* rec, int nu
   return Store::FindEdge(dic, key, rec, number, direction);
 }
 
+int HGDicLoadedRun(const HGMorphRec* rec, HGDicRun* run) {
+  if (rec == nullptr || rec->owner == nullptr || run == nullptr) return 0;
+  HGMorphRec* first = nullptr;
+  int count = 0;
+  if (!Store::LoadedRun(rec->owner, rec, rec->core.id, &first, &count)) return 0;
+  *run = HGDicRun{HGStrLen(rec->string), first, count};
+  return 1;
+}
+
 int HGDicFindPrefixes(HGDic* dic, const HGByte* text, int n, HGDicRun* out, int max) {
   return Store::FindPrefixes(dic, text, n, out, max);
 }
