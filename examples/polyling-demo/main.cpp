@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,6 +101,7 @@ class Dictionaries {
       return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
     iswinit(path_, PL_ISW_ACCENTS | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, language_, &check_);
+    FindAsIs();
     return true;
   }
 
@@ -138,10 +140,34 @@ class Dictionaries {
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
+    if (HeldAsIs(word)) {
+      // Most words are plain ASCII, which the language's set holds as it stands.
+      text->resize(std::max<size_t>(text->size(), word.size() + 1));
+      std::memcpy(text->data(), word.data(), word.size());
+      (*text)[word.size()] = 0;
+      return std::strlen(text->data()) < 64;
+    }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
     return std::strlen(text->data()) < 64;
+  }
+
+  // Whether the language's set holds each character of the word as its own byte.
+  bool HeldAsIs(std::string_view word) const {
+    for (const char c : word)
+      if (static_cast<unsigned char>(c) >= 0x80 || !asIs_[static_cast<unsigned char>(c)]) return false;
+    return true;
+  }
+
+  // Notes the ASCII characters that the language's set holds as their own bytes.
+  void FindAsIs() {
+    for (uint16_t c = 1; c < 0x80; ++c) {
+      const uint16_t utf16[2] = {c, 0};
+      char text[8] = {};
+      fm_unicode(text, utf16, language_, nullptr);
+      asIs_[c] = static_cast<unsigned char>(text[0]) == c && text[1] == 0;
+    }
   }
 
   bool Check(std::string_view word) {
@@ -243,6 +269,7 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
+  bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
   std::vector<uint16_t> utf16_;  // kept from word to word, as is text_: a check allocates nothing
   std::vector<char> text_;

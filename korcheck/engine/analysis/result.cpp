@@ -695,8 +695,11 @@ int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work) {
     return 1;
   }
   HGMaResult* copy = HGMaResultClone(work);
-  if (!copy) return 0;
-  if (!HGMaResultListAppend(list, copy)) return HGMaResultFree(&copy), 0;
+  if (!copy || !HGMaResultListAppend(list, copy)) {
+    HGMaResultFree(&copy);
+    list->failed = 1;
+    return 0;
+  }
   return 1;
 }
 

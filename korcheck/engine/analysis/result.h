@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "base/support/api.h"
 #include "base/support/types.h"
 #include "dic/morph_record.h"
 
@@ -68,6 +69,8 @@ struct HGMaResultList {
   // 1 while a question asks only whether there is an analysis: an acceptance is counted and nothing is
   // copied, and the search ends at the first.
   uint32_t countOnly;
+  // 1 once an accepted result could not be copied: the list is short, and the analysis that fills it fails.
+  uint32_t failed;
 };
 
 // ---- Nodes ----
@@ -226,15 +229,16 @@ int HGMaResultListInit(HGMaResultList* list);
 HGMaResultList* HGMaResultListCreateFor(const HGByte* word);
 // Stores a copy of `word` and then frees the old one (so `word` may be the list's own); null clears it.
 int HGMaResultListSetWord(HGMaResultList* list, const HGByte* word);
-int HGMaResultListFree(HGMaResultList** list);
+HG_API int HGMaResultListFree(HGMaResultList** list);
 int HGMaResultListFreeResults(HGMaResultList* list);  // keeps the word
 int HGMaResultListReset(HGMaResultList* list);
 // Appends the result, taking ownership, and numbers it.
 int HGMaResultListAppend(HGMaResultList* list, HGMaResult* result);
-// Appends a deep copy of the working result. No duplicate check, no limit.
+// Appends a deep copy of the working result. No duplicate check, no limit. When the copy fails it sets the list's
+// failed mark and returns 0.
 int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work);
-HGMaResult* HGMaResultListGet(const HGMaResultList* list, int n);  // by number
-HGMaResult* HGMaResultListAt(const HGMaResultList* list, int i);   // by 0-based position
+HGMaResult* HGMaResultListGet(const HGMaResultList* list, int n);        // by number
+HG_API HGMaResult* HGMaResultListAt(const HGMaResultList* list, int i);  // by 0-based position
 int HGMaResultListIndexOf(const HGMaResultList* list, const HGMaResult* result);
 int HGMaResultListRenumber(HGMaResultList* list);
 int HGMaResultListUnlink(HGMaResultList* list, HGMaResult* result);

@@ -188,7 +188,8 @@ sahyhandle* OpenHeader(const char* path, u32 block, u32* err) {
 
   const u32 available = static_cast<u32>(length);
   if (!ReadExactly(h->tablea, 256, file) || !ReadExactly(h->tableb, 256, file)) return fail(PL_ERR_IO);
-  if (h->patterns.textsize > available || h->exceptions.textsize > available) return fail(PL_ERR_MALFORMED);
+  // A text larger than the whole file is a file shorter than it announces.
+  if (h->patterns.textsize > available || h->exceptions.textsize > available) return fail(PL_ERR_IO);
   if (u32 e = ReadSetIndex(&h->patterns, width, available, file)) return fail(e);
   if (h->exceptions.blockcount != 0) {
     if (u32 e = ReadSetIndex(&h->exceptions, width, available, file)) return fail(e);
