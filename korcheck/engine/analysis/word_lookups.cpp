@@ -100,24 +100,32 @@ HGMaReadings WordLookups::StemRun(int start, int end) {
   return {h->first, h->count};
 }
 
+void WordLookups::ReadStems(Position& p, int start) {
+  p.stemsRead = true;
+  const HGMaOptions* o = &ctx_->options;
+  HGDic* const* dic = ctx_->dics.dic;
+  const int begin = static_cast<int>(hits_.size());
+  if (HGMaOptGetUserDic(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicUser], true, start);
+  if (HGMaOptGetAdsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicAdsf], false, start);
+  if (HGMaOptGetKlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicKlsf], false, start);
+  if (HGMaOptGetJlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicJlsf], false, start);
+  AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
+  p.stemsBegin = begin;
+  p.stemsEnd = static_cast<int>(hits_.size());
+  p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
+}
+
+void WordLookups::WalkStems(int start) {
+  if (!ctx_ || start < 0 || start >= length_) return;
+  Position& p = positions_[static_cast<std::size_t>(start)];
+  if (!p.stemsRead) ReadStems(p, start);
+}
+
 WordLookups::Hit* WordLookups::StemHit(int start, int end) {
   if (!ctx_ || start < 0 || end > length_ || start >= end) return nullptr;
   Position& p = positions_[static_cast<std::size_t>(start)];
   if (!p.stemsRead && start > 0 && p.exactAsks < kExactAsks) return ExactStem(p, start, end);
-  if (!p.stemsRead) {
-    p.stemsRead = true;
-    const HGMaOptions* o = &ctx_->options;
-    HGDic* const* dic = ctx_->dics.dic;
-    const int begin = static_cast<int>(hits_.size());
-    if (HGMaOptGetUserDic(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicUser], true, start);
-    if (HGMaOptGetAdsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicAdsf], false, start);
-    if (HGMaOptGetKlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicKlsf], false, start);
-    if (HGMaOptGetJlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicJlsf], false, start);
-    AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
-    p.stemsBegin = begin;
-    p.stemsEnd = static_cast<int>(hits_.size());
-    p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
-  }
+  if (!p.stemsRead) ReadStems(p, start);
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
   return Indexed(p.stemByLength, p.stemLongest, end - start);
 }

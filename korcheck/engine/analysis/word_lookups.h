@@ -33,6 +33,9 @@ class WordLookups {
   HGMaReadings StemRun(int start, int end);
   // The first record of word[start..end) in the bound dictionary.
   HGMorphRec* Bound(int start, int end);
+  // Answers the stem lookups at `start` from here on from one walk: for a caller that is about to ask for
+  // many pieces there.
+  void WalkStems(int start);
 
   HGMaContext* ctx() const { return ctx_; }
   const HGByte* word() const { return word_; }
@@ -78,6 +81,7 @@ class WordLookups {
   HGByte* Piece(int start, int end);
 
   Hit* ExactStem(Position& p, int start, int end);
+  void ReadStems(Position& p, int start);
 
   HGMaContext* ctx_;
   const HGByte* word_;
