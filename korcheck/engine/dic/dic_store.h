@@ -49,10 +49,10 @@ struct HGDicImage {
 
   // Loaded records by number; valid while the cache is only grown by lookups.
   struct Slot {
-    void* record;        // record i once loaded
-    uint32_t sameRun;    // how many keys from i on equal key i (once keyed)
-    uint32_t runFirst;   // the first record of the run of keys equal to key i (once keyed)
-    uint32_t runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
+    void* record;            // record i once loaded
+    uint32_t runFirst;       // the first record of the run of keys equal to key i (once keyed)
+    uint32_t sameRun : 31;   // how many keys from i on equal key i (once keyed)
+    uint32_t runLoaded : 1;  // 1 at the first record of a run that is loaded with its neighbours
   };
   std::vector<Slot> byNumber;
   bool byNumberValid = false;
@@ -268,7 +268,10 @@ struct Store {
   static void ForgetLoaded(Dic* d) {
     HGDicImage* im = d->image;
     if (im == nullptr) return;
-    for (HGDicImage::Slot& slot : im->byNumber) slot.record = nullptr, slot.runLoaded = 0;
+    for (HGDicImage::Slot& slot : im->byNumber) {
+      slot.record = nullptr;
+      slot.runLoaded = 0;
+    }
   }
 
   static Rec* Loaded(const Dic* d, int i) {
@@ -765,7 +768,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->byNumberValid = false;
     return;
   }
-  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0, 0});
+  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 0, 1, 0});
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();
