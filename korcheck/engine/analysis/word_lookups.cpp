@@ -19,8 +19,9 @@ WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::
       length_(length),
       memory_(memory ? memory : std::pmr::new_delete_resource()),
       positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory_),
-      hits_(memory ? memory : std::pmr::new_delete_resource()),
-      piece_(memory ? memory : std::pmr::new_delete_resource()) {}
+      hits_(memory_),
+      byLength_(memory_),
+      piece_(memory_) {}
 
 WordLookups::Hit* WordLookups::Lookup(int begin, int end, int length) {
   for (int i = begin; i < end; ++i) {
@@ -43,22 +44,22 @@ void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int st
   }
 }
 
-int32_t* WordLookups::IndexByLength(int begin, int end, int* longest) {
+int WordLookups::IndexByLength(int begin, int end, int* longest) {
   *longest = 0;
   for (int i = begin; i < end; ++i) *longest = std::max(*longest, hits_[static_cast<std::size_t>(i)].length);
-  const auto lengths = static_cast<std::size_t>(*longest) + 1;
-  auto* byLength = static_cast<int32_t*>(memory_->allocate(lengths * sizeof(int32_t), alignof(int32_t)));
-  std::fill(byLength, byLength + lengths, -1);
+  const int index = static_cast<int>(byLength_.size());
+  byLength_.resize(byLength_.size() + static_cast<std::size_t>(*longest) + 1, -1);
   for (int i = begin; i < end; ++i) {
     const int length = hits_[static_cast<std::size_t>(i)].length;
     // The first answer of a length counts, as the search in order finds it.
-    if (length >= 1 && byLength[length] < 0) byLength[length] = i;
+    int32_t& at = byLength_[static_cast<std::size_t>(index + length)];
+    if (length >= 1 && at < 0) at = i;
   }
-  return byLength;
+  return index;
 }
 
-WordLookups::Hit* WordLookups::Indexed(const int32_t* byLength, int longest, int length) {
-  const int i = length <= longest ? byLength[length] : -1;
+WordLookups::Hit* WordLookups::Indexed(int index, int longest, int length) {
+  const int i = length <= longest ? byLength_[static_cast<std::size_t>(index + length)] : -1;
   return i < 0 ? nullptr : &hits_[static_cast<std::size_t>(i)];
 }
 
@@ -112,7 +113,7 @@ void WordLookups::ReadStems(Position& p, int start) {
   AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
   p.stemsBegin = begin;
   p.stemsEnd = static_cast<int>(hits_.size());
-  p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
+  p.stemIndex = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
 }
 
 void WordLookups::WalkStems(int start) {
@@ -127,7 +128,7 @@ WordLookups::Hit* WordLookups::StemHit(int start, int end) {
   if (!p.stemsRead && start > 0 && p.exactAsks < kExactAsks) return ExactStem(p, start, end);
   if (!p.stemsRead) ReadStems(p, start);
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
-  return Indexed(p.stemByLength, p.stemLongest, end - start);
+  return Indexed(p.stemIndex, p.stemLongest, end - start);
 }
 
 HGMorphRec* WordLookups::Bound(int start, int end) {
@@ -139,13 +140,13 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
     AddRuns(begin, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
     p.boundBegin = begin;
     p.boundEnd = static_cast<int>(hits_.size());
-    p.boundByLength = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
+    p.boundIndex = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
   }
   if (end - start > p.boundKnownTo) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  const Hit* h = Indexed(p.boundByLength, p.boundLongest, end - start);
+  const Hit* h = Indexed(p.boundIndex, p.boundLongest, end - start);
   return h ? h->first : nullptr;
 }
 
