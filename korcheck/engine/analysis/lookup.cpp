@@ -29,10 +29,9 @@ HGMorphRec* WithJaso(const HGByte* ks, Find find) {
 }  // namespace
 
 HGMorphRec* HGMaFindPosInRun(HGMorphRec* rec, int pos) {
-  HGDicRun run{};
-  if (HGDicLoadedRun(rec, &run)) {
+  if (rec && rec->runFirst) {
     // The dictionary knows where the run ends: no strings to compare.
-    int left = run.count - (rec->core.id - run.first->core.id);
+    int left = rec->runCount - (rec->core.id - rec->runFirst->core.id);
     for (HGMorphRec* r = rec; r && left > 0; r = HGMrecNext(r), --left) {
       if (HGMrecGetPos(r) == pos) return r;
     }

@@ -315,8 +315,7 @@ HGMaNode* HGMaNodeListFindString(const HGMaNodeList* list, const HGByte* text) {
 
 HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
   if (!rec) return {nullptr, 0};
-  HGDicRun run{};
-  if (HGDicLoadedRun(rec, &run)) return {run.first, run.count};
+  if (rec->runFirst) return {rec->runFirst, rec->runCount};
   HGMorphRec* first = rec;
   while (first->prev && HGMrecCompareString(first->prev, first) == 0) first = first->prev;
   int count = 1;

@@ -50,7 +50,6 @@ struct HGDicImage {
   // Loaded records by number; valid while the cache is only grown by lookups.
   struct Slot {
     void* record;            // record i once loaded
-    uint32_t runFirst;       // the first record of the run of keys equal to key i (once keyed)
     uint32_t sameRun : 31;   // how many keys from i on equal key i (once keyed)
     uint32_t runLoaded : 1;  // 1 at the first record of a run that is loaded with its neighbours
   };
@@ -239,6 +238,10 @@ struct Store {
   // The cache no longer mirrors the file (records inserted or removed by hand): stop trusting shortcuts.
   static void Distrust(Dic* d) {
     if (d->image == nullptr) return;
+    // A record inserted or removed by hand may lengthen or shorten a run that its records know.
+    if (d->image->keyed) {
+      for (Rec* r = d->first; r != nullptr; r = r->next) T::KnowRun(r, nullptr, 0);
+    }
     d->image->byNumberValid = false;
     d->image->keyed = false;
   }
@@ -372,23 +375,14 @@ struct Store {
     for (int k = from; k <= to; ++k) {
       if (Fetch(d, k) == nullptr) return nullptr;
     }
-    if (im->byNumberValid) im->byNumber[lo].runLoaded = 1;
-    return Fetch(d, lo);
-  }
-
-  // When `r` is the record number `id` of the cache and its whole run of equal keys is loaded: the first
-  // record of the run and the run's length.
-  static bool LoadedRun(const Dic* d, const Rec* r, int id, Rec** first, int* count) {
-    const HGDicImage* im = d->image;
-    if (im == nullptr || !im->keyed || !im->byNumberValid || id < 0 || id >= static_cast<int>(im->byNumber.size()) ||
-        im->byNumber[id].record != r) {
-      return false;
+    Rec* first = Fetch(d, lo);
+    if (im->byNumberValid && first != nullptr) {
+      im->byNumber[lo].runLoaded = 1;
+      // The run and its neighbours are linked now, so its records know it whole.
+      Rec* r = first;
+      for (int k = lo; k < hi && r != nullptr; ++k, r = r->next) T::KnowRun(r, first, hi - lo);
     }
-    const HGDicImage::Slot& run = im->byNumber[im->byNumber[id].runFirst];
-    if (!run.runLoaded) return false;
-    *first = static_cast<Rec*>(run.record);
-    *count = static_cast<int>(run.sameRun);
-    return true;
+    return first;
   }
 
   static Rec* Find(Dic* d, const HGByte* key) {
@@ -768,7 +762,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->byNumberValid = false;
     return;
   }
-  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 0, 1, 0});
+  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0});
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();
@@ -830,10 +824,6 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
       image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
     }
-  }
-  for (int i = 0; i < count; ++i) {
-    const bool continues = i > 0 && image->byNumber[i - 1].sameRun > 1;
-    image->byNumber[i].runFirst = continues ? image->byNumber[i - 1].runFirst : static_cast<uint32_t>(i);
   }
   image->keyed = true;
 }

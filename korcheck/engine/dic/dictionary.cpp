@@ -34,6 +34,10 @@ struct MorphTraits {
   static void Free(Rec** r) { HGMrecFree(r); }
   static void Adopt(Dic* d, Rec* r) { r->owner = d; }
   static Rec* ReadAt(Dic* d, int i) { return HGDicReadRecordAt(d, i); }
+  static void KnowRun(Rec* r, Rec* first, int count) {
+    r->runFirst = first;
+    r->runCount = first != nullptr ? count : 0;
+  }
 };
 
 using Store = dicstore::Store<MorphTraits>;
@@ -601,15 +605,6 @@ HGMorphRec* HGDicFind(HGDic* dic, const HGByte* key) {
 }
 HGMorphRec* HGDicFindEdge(HGDic* dic, const HGByte* key, HGMorphRec* rec, int number, int direction) {
   return Store::FindEdge(dic, key, rec, number, direction);
-}
-
-int HGDicLoadedRun(const HGMorphRec* rec, HGDicRun* run) {
-  if (rec == nullptr || rec->owner == nullptr || run == nullptr) return 0;
-  HGMorphRec* first = nullptr;
-  int count = 0;
-  if (!Store::LoadedRun(rec->owner, rec, rec->core.id, &first, &count)) return 0;
-  *run = HGDicRun{HGStrLen(rec->string), first, count};
-  return 1;
 }
 
 int HGDicFindPrefixes(HGDic* dic, const HGByte* text, int n, HGDicRun* out, int max) {

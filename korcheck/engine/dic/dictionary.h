@@ -151,9 +151,6 @@ struct HGDicRun {
 int HGDicFindPrefixes(HGDic* dic, const HGByte* text, int n, HGDicRun* out, int max);
 // The same for an in-memory dictionary, as HGDicTreeFind would find each key.
 int HGDicTreeFindPrefixes(const HGDic* dic, const HGByte* text, int n, HGDicRun* out, int max);
-// When `rec` is a record that a file-backed dictionary holds in its cache, and the whole run of records with
-// its string is loaded: that run into *run (the same run as a walk along the list finds) and 1. Else 0.
-int HGDicLoadedRun(const HGMorphRec* rec, HGDicRun* run);
 
 // ---- Offset index ----
 HGDicIndex* HGDicIndexCreate();
