@@ -21,7 +21,11 @@ WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::
       positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory_),
       hits_(memory_),
       byLength_(memory_),
-      piece_(memory_) {}
+      piece_(memory_) {
+  // The answers and tables of a few walks fit without growing.
+  byLength_.reserve(static_cast<std::size_t>(length > 0 ? length : 0) * 4 + 8);
+  hits_.reserve(static_cast<std::size_t>(length > 0 ? length : 0) + 8);
+}
 
 WordLookups::Hit* WordLookups::Lookup(int begin, int end, int length) {
   for (int i = begin; i < end; ++i) {
