@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,7 +257,8 @@ class RuleTrie {
   std::vector<Node> nodes_;
 };
 
-const RuleTrie& TrieOf(const tspenctable* enc) {
+// The trie of a built-in table, or `own` built from a table of the caller's for this one use.
+const RuleTrie& TrieOf(const tspenctable* enc, std::optional<RuleTrie>& own) {
   static const std::vector<RuleTrie> tries = [] {
     std::vector<RuleTrie> built;
     for (const auto& e : kEncoders) built.emplace_back(e);
@@ -265,10 +266,7 @@ const RuleTrie& TrieOf(const tspenctable* enc) {
   }();
   const std::ptrdiff_t i = enc - kEncoders;
   if (i >= 0 && i < static_cast<std::ptrdiff_t>(std::size(kEncoders))) return tries[static_cast<std::size_t>(i)];
-  // A table of the caller's own is built for each use.
-  thread_local std::unique_ptr<RuleTrie> own;
-  own = std::make_unique<RuleTrie>(*enc);
-  return *own;
+  return own.emplace(*enc);
 }
 
 constexpr const char* kEnglishFirst[] = {
@@ -412,7 +410,8 @@ u32 tspphenc(const u8* in, u8* out, u8* info, const tspenctable* enc) {
   text[n++] = 'Y';
   for (const u8* p = in; *p && n <= kTspMaxDepth; ++p) text[n++] = *p;
   text[n++] = 'Z';
-  const RuleTrie& trie = TrieOf(enc);
+  std::optional<RuleTrie> own;
+  const RuleTrie& trie = TrieOf(enc, own);
   u32 o = 0;
   for (u32 i = 0; i < n;) {
     u8 value = 0;
