@@ -166,7 +166,7 @@ class Dictionaries {
       text->resize(std::max<size_t>(text->size(), word.size() + 1));
       std::memcpy(text->data(), word.data(), word.size());
       (*text)[word.size()] = 0;
-      return std::strlen(text->data()) < 64;
+      return word.size() < 64;  // no NUL inside: the set does not hold it as itself
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
