@@ -57,21 +57,27 @@ struct hypattern {
   u8 levels[kHyMaxLevels + 1] = {};
 };
 
-// Memory mode holds the patterns of a set also as a trie: one walk along a suffix finds every pattern that
-// is a prefix of it.
-struct hynode {
-  u32 edges = 0;  // first edge in hytrie::chars / children
-  u16 nedges = 0;
+// Memory mode holds the pattern set as a trie: one walk along a suffix finds every pattern that is a
+// prefix of it. Each edge carries what a walk needs when it crosses it: the levels of the pattern that ends
+// there and where the edges of the node below lie. Nodes with many edges also have a row of edges indexed
+// by the dense code of a character.
+struct hyedge {
+  u32 first = 0;   // the node below: its first edge
+  u32 levels = 0;  // the levels of the pattern that ends here: first byte in hytrie::levels
+  u32 row = 0;     // the node below: 1 + its row in hytrie::rows, 0 when it has none
+  u16 count = 0;   // the node below: its number of edges
+  u8 c = 0;
   u8 nlevels = 0;
-  u32 levels = 0;  // first level byte in hytrie::levels
-  u32 direct = 0;  // nodes with many children: 1 + their row in hytrie::direct, else 0
 };
 struct hytrie {
-  std::vector<hynode> nodes;  // node 0 is the root
-  std::vector<u8> chars;
-  std::vector<u32> children;
-  std::vector<u8> levels;
-  std::vector<u32> direct;  // 256 children (0 none) for each node that has a row
+  bool built = false;
+  std::vector<hyedge> edges;  // the root's edges first, then each node's edges together in character order
+  u32 rootcount = 0;
+  u32 rootrow = 0;
+  std::vector<u8> levels;  // level bytes as the file writes them
+  u8 code[256] = {};       // 1 + the dense code of each character the patterns use, else 0
+  u32 width = 0;           // characters the patterns use: the length of a row
+  std::vector<u32> rows;   // 1 + an edge index, or 0 where no edge reads the character
 };
 
 // A pattern or exception set: the index and the block strings.
@@ -85,14 +91,17 @@ struct hyset {
   // Derived at open: for each group character, its first block and its number of blocks.
   u32 groupfirst[256] = {};
   u16 groupblocks[256] = {};
-  // Memory mode: every block decoded once; patterns of block b are decoded[first[b] .. first[b + 1]).
+  // Memory mode, exception set: every block decoded once; the patterns of block b are
+  // decoded[first[b] .. first[b + 1]).
   std::vector<hypattern> decoded;
   std::vector<u32> first;
+  // Memory mode, pattern set.
   hytrie trie;
 };
 
-// Builds the trie of a decoded set, with the patterns that a lookup can reach through the index.
-void hybuildtrie(hyset* set);
+// Builds the trie of a set whose block strings are loaded, with the patterns that a lookup can reach
+// through the index.
+void hybuildtrie(const sahyhandle& h, hyset* set);
 
 }  // namespace pl
 
