@@ -191,7 +191,7 @@ class Dictionaries {
       *out += word;
       return;
     }
-    const size_t n = std::strlen(text_.data());
+    const size_t n = ascii ? word.size() : std::strlen(text_.data());
     uint8_t vector[64] = {};
     if (sahycalc(text_.data(), vector, patterns_) == 0) {
       *out += word;
@@ -202,13 +202,15 @@ class Dictionaries {
     // Without spelling changes the breaks go straight into the word as given, when the word is what
     // its internal form reads back as.
     if (!changes && (ascii || ReadsBack(n))) {
+      size_t from = 0;
       for (size_t i = 0; i < n; ++i) {
-        if (ascii)
-          *out += word[i];
-        else
-          AppendUtf8(utf16_[i], out);
-        if (i + 1 < n && (vector[i] & 0x0F) != 0) *out += '-';
+        if (!ascii) AppendUtf8(utf16_[i], out);
+        if (i + 1 == n || (vector[i] & 0x0F) == 0) continue;
+        if (ascii) out->append(word.substr(from, i + 1 - from));
+        *out += '-';
+        from = i + 1;
       }
+      if (ascii) out->append(word.substr(from));
       return;
     }
     // Break the rest of the word at each point in turn: a spelling change alters the halves.

@@ -58,26 +58,29 @@ struct hypattern {
 };
 
 // Memory mode holds the pattern set as a trie: one walk along a suffix finds every pattern that is a
-// prefix of it. Each edge carries what a walk needs when it crosses it: the levels of the pattern that ends
-// there and where the edges of the node below lie. Nodes with many edges also have a row of edges indexed
-// by the dense code of a character.
+// prefix of it. An edge is one small record with what a walk needs when it crosses it: the levels of the
+// pattern that ends there (one of the few distinct level lists of the set) and where the node below keeps
+// its edges. A node with many edges has a row instead: its first edge, then for each character of the set
+// (by dense code) 1 + the position of the edge that reads it, 0 where none does.
 struct hyedge {
-  u32 first = 0;   // the node below: its first edge
-  u32 levels = 0;  // the levels of the pattern that ends here: first byte in hytrie::levels
-  u32 row = 0;     // the node below: 1 + its row in hytrie::rows, 0 when it has none
-  u16 count = 0;   // the node below: its number of edges
+  u32 next = 0;    // the node below: its first edge, or its row when it has more than kHyLinearEdges
+  u16 levels = 0;  // the level list of the pattern that ends here: index into hytrie::lists, 0 none
   u8 c = 0;
-  u8 nlevels = 0;
+  u8 count = 0;  // the node below: its number of edges
 };
+inline constexpr u32 kHyLinearEdges = 4;
+// An edge whose level list has no 16-bit index: hytrie::overflow holds it by the edge's position.
+inline constexpr u16 kHyLevelsOverflow = 0xFFFF;
 struct hytrie {
   bool built = false;
-  std::vector<hyedge> edges;  // the root's edges first, then each node's edges together in character order
-  u32 rootcount = 0;
-  u32 rootrow = 0;
+  hyedge root;  // leads to the root's edges
+  std::vector<hyedge> edges;
+  std::vector<u32> lists;  // level list i: the bytes levels[lists[i - 1] .. lists[i]) (list 0 is empty)
   std::vector<u8> levels;  // level bytes as the file writes them
-  u8 code[256] = {};       // 1 + the dense code of each character the patterns use, else 0
-  u32 width = 0;           // characters the patterns use: the length of a row
-  std::vector<u32> rows;   // 1 + an edge index, or 0 where no edge reads the character
+  std::vector<std::pair<u32, u32>> overflow;  // (edge, level list), sorted, for sets with very many lists
+  u8 code[256] = {};                          // 1 + the dense code of each character the patterns use, else 0
+  u32 width = 0;                              // characters the patterns use
+  std::vector<u8> rows;                       // rows of 4 + width bytes: the first edge (little-endian), then the slots
 };
 
 // A pattern or exception set: the index and the block strings.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base/byte_reader.h"
 #include "core/base/os_layer.h"
 #include "core/charset/languages.h"
 #include "core/verify/search_path.h"
@@ -194,41 +195,48 @@ u32 SuffixPositions(const Prepared& w, u8* positions, u8* boundaries, u32* nboun
   return count;
 }
 
+// The level list of an edge, by its index.
+u32 LevelList(const hytrie& t, const hyedge* e) {
+  if (e->levels != kHyLevelsOverflow) return e->levels;
+  const u32 at = static_cast<u32>(e - t.edges.data());
+  const auto it = std::lower_bound(t.overflow.begin(), t.overflow.end(), std::pair<u32, u32>{at, 0});
+  return it != t.overflow.end() && it->first == at ? it->second : 0;
+}
+
 // Memory mode: one walk of the trie along each suffix.
 void TriePass(const hytrie& t, const Prepared& w, const u8* positions, u32 count, u8* levels) {
   const u32 last = w.n + 1;
   const hyedge* edges = t.edges.data();
+  const u32 stride = 4 + t.width;
   for (u32 k = 0; k < count; ++k) {
     const u32 s = positions[k];
-    u32 first = 0;
-    u32 n = t.rootcount;
-    u32 row = t.rootrow;
-    for (const u8* c = w.text + s; *c; ++c) {
+    const hyedge* up = &t.root;
+    for (const u8* c = w.text + s; *c && up->count != 0; ++c) {
       const hyedge* e = nullptr;
-      if (row) {
+      if (up->count > kHyLinearEdges) {
         const u8 code = t.code[*c];
         if (code == 0) break;
-        const u32 at = t.rows[(row - 1) * t.width + code - 1];
-        if (at == 0) break;
-        e = edges + at - 1;
+        const u8* row = t.rows.data() + static_cast<std::size_t>(up->next) * stride;
+        const u8 slot = row[4 + code - 1];
+        if (slot == 0) break;
+        e = edges + Le32(row) + slot - 1;
       } else {
-        e = edges + first;
-        const hyedge* end = e + n;
+        e = edges + up->next;
+        const hyedge* end = e + up->count;
         while (e != end && e->c < *c) ++e;
         if (e == end || e->c != *c) break;
       }
-      for (u32 i = 0; i < e->nlevels; ++i) {
-        const u8 b = t.levels[e->levels + i];
-        const u32 position = b >> 3;
-        const u8 level = b & 7;
-        if (position == 0 || s + position - 1 > last) continue;
-        u8& at = levels[s + position - 1];
-        if (level > at) at = level;
+      if (const u32 list = e->levels != 0 ? LevelList(t, e) : 0) {
+        for (u32 i = t.lists[list - 1]; i < t.lists[list]; ++i) {
+          const u8 b = t.levels[i];
+          const u32 position = b >> 3;
+          const u8 level = b & 7;
+          if (position == 0 || s + position - 1 > last) continue;
+          u8& at = levels[s + position - 1];
+          if (level > at) at = level;
+        }
       }
-      if (e->count == 0) break;
-      first = e->first;
-      n = e->count;
-      row = e->row;
+      up = e;
     }
   }
 }

@@ -217,7 +217,7 @@ class Tex {
     for (const std::u32string& t : level) AddPattern(t);
   }
 
-  std::deque<std::u32string> keys_;  // the patterns' letters, which patterns_ looks at
+  std::deque<std::u32string> keys_;                        // the patterns' letters, which patterns_ looks at
   std::unordered_map<std::u32string_view, int> patterns_;  // index into levels_, -1 for a beginning only
   std::vector<std::vector<int>> levels_;
   std::map<std::u32string, std::vector<int>> exceptions_;
@@ -331,7 +331,9 @@ void WithoutListedEnds(int language, const std::u32string& w, std::set<int>* bre
 // Dutch words whose breaks the language's rules add (knieën, autootje).
 bool DutchRuleWord(int language, const std::u32string& w) {
   if (language != PL_LANG_DUTCH) return false;
-  auto ends = [&](const std::u32string& e) { return w.size() >= e.size() && w.compare(w.size() - e.size(), e.size(), e) == 0; };
+  auto ends = [&](const std::u32string& e) {
+    return w.size() >= e.size() && w.compare(w.size() - e.size(), e.size(), e) == 0;
+  };
   return ends(U"ën") || ends(U"tje") || ends(U"tjes");
 }
 
