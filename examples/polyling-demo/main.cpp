@@ -102,6 +102,7 @@ class Dictionaries {
       return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
     iswinit(path_, PL_ISW_ACCENTS | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, language_, &check_);
+    FindAsIs();
     return true;
   }
 
@@ -140,6 +141,13 @@ class Dictionaries {
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
+    if (HeldAsIs(word)) {
+      // Most words are plain ASCII, which the language's set holds as it stands.
+      text->resize(std::max<size_t>(text->size(), word.size() + 1));
+      std::memcpy(text->data(), word.data(), word.size());
+      (*text)[word.size()] = 0;
+      return std::strlen(text->data()) < 64;
+    }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
@@ -155,6 +163,23 @@ class Dictionaries {
     return std::equal(back_.begin(), back_.end(), utf16_.begin());
   }
 
+  // Whether the language's set holds each character of the word as its own byte.
+  bool HeldAsIs(std::string_view word) const {
+    for (const char c : word)
+      if (static_cast<unsigned char>(c) >= 0x80 || !asIs_[static_cast<unsigned char>(c)]) return false;
+    return true;
+  }
+
+  // Notes the ASCII characters that the language's set holds as their own bytes.
+  void FindAsIs() {
+    for (uint16_t c = 1; c < 0x80; ++c) {
+      const uint16_t utf16[2] = {c, 0};
+      char text[8] = {};
+      fm_unicode(text, utf16, language_, nullptr);
+      asIs_[c] = static_cast<unsigned char>(text[0]) == c && text[1] == 0;
+    }
+  }
+
   bool Check(std::string_view word) {
     uint32_t info = 0;
     return Internal(word, &text_) && isword(text_.data(), &check_, &info) == 1;
@@ -167,12 +192,7 @@ class Dictionaries {
     uint32_t err = 0;
     patterns_ = sahyalloc((base_ + ".hy").c_str(), 0, &err);
     if (!patterns_) return Fail(base_ + ".hy", err);
-    // Printable ASCII is the same bytes in the language's set (it is in every set): such words need no
-    // conversion either way.
-    std::string ascii;
-    for (char c = ' '; c < 0x7F; ++c) ascii += c;
-    asciiSame_ = Internal(ascii.substr(0, 63), &text_) && ascii.compare(0, 63, text_.data()) == 0 &&
-                 Internal(ascii.substr(63), &text_) && ascii.compare(63, std::string::npos, text_.data()) == 0;
+    FindAsIs();
     return true;
   }
 
@@ -182,8 +202,7 @@ class Dictionaries {
       *out += word;
       return;
     }
-    const bool ascii = asciiSame_ && word.size() < 64 &&
-                       std::all_of(word.begin(), word.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+    const bool ascii = word.size() < 64 && HeldAsIs(word);
     if (ascii) {
       text_.assign(word.begin(), word.end());
       text_.push_back('\0');
@@ -291,11 +310,11 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
+  bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
   std::vector<uint16_t> utf16_;  // kept from word to word, as are text_ and back_: a check allocates nothing
   std::vector<char> text_;
   std::vector<uint16_t> back_;
-  bool asciiSame_ = false;
   sahyhandle* patterns_ = nullptr;
   theshandle* thesaurus_ = nullptr;
   bool thesaurusFailed_ = false;

@@ -438,11 +438,10 @@ HGMsrec* HGMsrecFromExtText(const HGByte* text, int mode) {
 
 namespace {
 
-// Copy first, then free: the new text may be the record's own string.
+// Copy first, then free: the new text may be the record's own string. Null frees the old one.
 int Replace(HGByte** slot, const HGByte* text) {
-  if (text == nullptr) return 1;
-  HGByte* copy = HGStrDup(text);
-  if (copy == nullptr) return 0;
+  HGByte* copy = nullptr;
+  if (text != nullptr && (copy = HGStrDup(text)) == nullptr) return 0;
   HGMemFree(*slot);
   *slot = copy;
   return 1;

@@ -196,6 +196,10 @@ u8* memread(pagecache* cache, u32 page, Stream file, u32 flags) {
   return rec->buffer;
 }
 
+u8* memside(pagecache* cache, Stream file, u32 page, u32 klass) {
+  return memread(cache, kSidePageFirst | page, file, klass & kPageClassMask);
+}
+
 int memflush(pagecache* cache, Stream file) {
   if (!cache) return 1;
   int result = 1;

@@ -1,5 +1,6 @@
 // The ASCII digraph notation: a letter outside ASCII is written as its base letter and a mark
-// character; the escape character makes the next character stand for itself.
+// character, or in the other scripts as one ASCII character alone; the escape character makes the next
+// character stand for itself.
 #include <cstring>
 
 #include "core/charset/charset_tables.h"
@@ -35,19 +36,24 @@ constexpr Digraph kWestern[] = {
 
 constexpr u8 kEscape = '`';
 
-// The other Latin sets have generated digraphs of the same marks; the other scripts write every
-// character outside ASCII as it is.
+// The other Latin sets have generated digraphs of the same marks, the other scripts a transliteration
+// of their own.
 DigraphSet SetOf(i32 language) {
   const u32 set = lang_cset(language);
   if (set == kSetWestern) return {kEscape, kWestern, sizeof kWestern / sizeof kWestern[0]};
   return {kEscape, tables::kDigraphTables[set].forms, tables::kDigraphTables[set].count};
 }
 
+// The code of the form base + mark, or with mark 0 of the form of the base alone; 0 when none.
 u8 Compose(const DigraphSet& set, u8 base, u8 mark) {
   for (u32 i = 0; i < set.nforms; ++i) {
     if (u8(set.forms[i].form[0]) == base && u8(set.forms[i].form[1]) == mark) return set.forms[i].code;
   }
   return 0;
+}
+
+u8 Plain(const DigraphSet& set, u8 c) {
+  return c ? Compose(set, c, 0) : 0;
 }
 
 const Digraph* FormOf(const DigraphSet& set, u8 code) {
@@ -77,6 +83,12 @@ int fm_ascii(u8* dst, const u8* src, i32 language, u8* marks) {
       src += 2;
       continue;
     }
+    if (const u8 plain = Plain(set, c)) {
+      *dst++ = plain;
+      if (marks) *marks++ = 1;
+      ++src;
+      continue;
+    }
     *dst++ = c;
     if (marks) *marks++ = 1;
     if (c >= 128) ++unclean;
@@ -95,15 +107,18 @@ int to_ascii(u8* dst, const u8* src, i32 language) {
     const u8 c = *src;
     if (const Digraph* form = FormOf(set, c)) {
       *dst++ = u8(form->form[0]);
-      *dst++ = u8(form->form[1]);
-      previous = 0;
+      // A base alone may still take a mark that follows.
+      previous = form->form[1] ? 0 : u8(form->form[0]);
+      if (form->form[1]) *dst++ = u8(form->form[1]);
       continue;
     }
-    // A character that would read as the escape or as the mark of a digraph is escaped.
-    if (c == set.escape || (previous && Compose(set, previous, c))) *dst++ = set.escape;
+    // A character that would read as the escape, as a letter of its own or as the mark of a digraph is
+    // escaped; it then takes no mark either.
+    const bool escaped = c == set.escape || Plain(set, c) || (previous && Compose(set, previous, c));
+    if (escaped) *dst++ = set.escape;
     *dst++ = c;
     if (c >= 128) ++unclean;
-    previous = c;
+    previous = escaped ? 0 : c;
   }
   *dst = 0;
   return unclean;

@@ -65,6 +65,19 @@ constexpr std::string_view kCatalanClitics[] = {
 };
 
 constexpr u32 kCliticRow = 10;
+
+// After a vowel other than u a pronoun that has an elided form takes it (porta'l, porta'm); those
+// without one keep the hyphen there too (porta-la, dona-li, menja-ho, renta-us).
+constexpr u32 kAfterVowel = 0x100;
+
+bool FollowsVowel(std::string_view clitic) {
+  for (std::string_view first : {"-la", "-les", "-li", "-ho", "-hi", "-us"}) {
+    if (clitic.substr(0, first.size()) != first) continue;
+    const char next = clitic.size() > first.size() ? clitic[first.size()] : 0;
+    if (next == 0 || next == '-' || next == '\'') return true;
+  }
+  return false;
+}
 constexpr u32 kCliticCount = std::size(kCatalanClitics);
 
 // The clitics reversed, 10 bytes a row, sorted, as the suffix search wants them.
@@ -206,6 +219,7 @@ i32 e_ctlsuf(const char* word, i32* pos, u32* kind) {
     const size_t len = std::strlen(Chars(row));
     *pos = static_cast<i32>(n - len);
     *kind = row[len - 1];
+    if (FollowsVowel(Chars(lower) + (n - len))) *kind |= kAfterVowel;
     return 1;
   }
   const size_t from = (n >= 2 && word[1] == '\'') ? 2 : 0;
@@ -228,7 +242,10 @@ int e_ctlclitic(const char* word) {
 i32 e_ctlsufok(const char* text, u32 kind) {
   const u8 c = t_lower(PL_LANG_CATALAN)[Bytes(text)[0]];
   const bool vowel = IsVowel(c, PL_LANG_CATALAN);
-  if (kind == '-') return (!vowel && (t_ctype(PL_LANG_CATALAN)[c] & kClassLetter)) || c == 'u';
+  if ((kind & 0xFF) == '-') {
+    if (vowel && c != 'u') return (kind & kAfterVowel) != 0;
+    return (t_ctype(PL_LANG_CATALAN)[c] & kClassLetter) != 0;
+  }
   return vowel && c != 'u';
 }
 

@@ -161,6 +161,70 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
 
+// The classes that the spelling rules name beside the paradigms, each with the wrong form that stays refused.
+TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
+  struct Pair {
+    const char* what;
+    const HGByte* right;
+    const HGByte* wrong;
+  };
+  const Pair cases[] = {
+      {"auxiliary after 스럽다", "평화스러울듯하다"_ks, "평화스럴듯하다"_ks},
+      {"auxiliary after the copula", "선생인척했다"_ks, "선생을척했다"_ks},
+      {"auxiliary after 답다", "어른다울뻔했다"_ks, "어른답을뻔했다"_ks},
+      {"auxiliary after 이다, consonant demand", "의사인듯하다"_ks, "의사을듯하다"_ks},
+      {"하 dropped after a voiceless final, root", "섭섭지"_ks, "섭섭치"_ks},
+      {"하 dropped after a voiceless final, noun", "생각기"_ks, "생각키"_ks},
+      {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
+      {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
+      {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
+      {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
+      {"하 fused before 다", "정결타"_ks, "정결다"_ks},
+      {"하 fused in a one-syllable root", "흔치"_ks, "흔지"_ks},
+      {"하 fused before 고자", "사임코자"_ks, "사임고자"_ks},
+      {"imperative 거라 after a verb", "자거라"_ks, "좋거라"_ks},
+      {"imperative 거라 after a 가다 compound", "올라가거라"_ks, "올라가너라"_ks},
+      {"imperative 너라 after a 오다 compound", "들어오너라"_ks, "들어가너라"_ks},
+      {"을는지 after a consonant", "잡을는지"_ks, "잡는는지"_ks},
+      {"을는지 after a ㄷ stem", "들을는지"_ks, "듣을는지"_ks},
+      {"을는지 after a ㅂ stem", "추울는지"_ks, "춥을는지"_ks},
+      {"을는지 after a ㅅ stem", "나을는지"_ks, "낫을는지"_ks},
+      {"을는지 after a ㄹ stem", "만들는지"_ks, "만들을는지"_ks},
+      {"을는지 after a 르 stem", "흐를는지"_ks, "흘를는지"_ks},
+      {"을는지 after a 여 stem", "공부할는지"_ks, "공부해는지"_ks},
+      {"을는지 after the copula", "친구일는지"_ks, "친구을는지"_ks},
+      {"command quoted with 니", "읽으라니"_ks, "읽라니"_ks},
+      {"command quoted with 네, ㄹ stem", "놀라네"_ks, "놀으라네"_ks},
+      {"command quoted after a ㄷ stem", "들으라니"_ks, "듣으라니"_ks},
+      {"proposal quoted with 네", "놀자네"_ks, "놀자넨"_ks},
+      {"question quoted with 니", "있냐니"_ks, "있냐닌"_ks},
+      {"ㄹ세 after the copula", "자네일세"_ks, "자네을세"_ks},
+      {"ㄹ세 after 아니다", "아닐세"_ks, "아니을세"_ks},
+      {"Sino-Korean numeral of three places", "칠백오십삼"_ks, "칠백오십삼삼"_ks},
+      {"Sino-Korean numeral of four places with a particle", "천구백팔십칠에"_ks, "천구백팔십칠를"_ks},
+      {"Sino-Korean numeral with its unit of ten thousands", "사백오십만"_ks, "사백오십만십"_ks},
+      {"native numeral with a particle", "서른일곱을"_ks, "서른일곱를"_ks},
+      {"ㅡ verb compound, past", "본떴다"_ks, "본땄다"_ks},
+      {"ㅡ verb compound with a bright vowel before it", "손써서"_ks, "손싸서"_ks},
+      {"ㅡ verb compound in 트다", "싹텄다"_ks, "싹탔다"_ks},
+      {"ㅡ dropping 르 stem", "잇따랐다"_ks, "잇딸랐다"_ks},
+      {"ㅡ dropping 르 stem, dark", "우러러서"_ks, "우럴러서"_ks},
+      {"pronoun 네 before 게 and a particle", "네게도"_ks, "너게도"_ks},
+      {"pronoun 제 before 게서", "제게서"_ks, "너게서"_ks},
+      {"pronoun 내 before 게는 contracted", "내겐"_ks, "나겐"_ks},
+      {"ㅎ dropped before 네", "까마네"_ks, "까매네"_ks},
+      {"ㅎ dropped before 네요", "동그라네요"_ks, "동그래네요"_ks},
+      {"pronoun with 는 contracted", "저흰"_ks, "저흰는"_ks},
+      {"pronoun with 를 contracted", "그댈"_ks, "그댈를"_ks},
+      {"ordinal past ten in 두째", "서른두째"_ks, "서른둘째째"_ks},
+      {"ordinal past ten in 한째", "마흔한째"_ks, "마흔첫째"_ks},
+  };
+  for (const Pair& c : cases) {
+    EXPECT_TRUE(Accepts(c.right)) << c.what;
+    EXPECT_FALSE(Accepts(c.wrong)) << c.what << ": wrong form accepted";
+  }
+}
+
 TEST_F(BuiltDictionary, RefusesTheWrongFormOfEachClass) {
   const Case wrong[] = {
       {"misspelt ending", "먹었따"_ks},
