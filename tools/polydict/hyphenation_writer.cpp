@@ -381,8 +381,8 @@ bool IsCharsetLine(const std::string& line) {
 
 // A pattern list: its character set on the first line, then one pattern a line, with optional settings
 // (margins, characters that never break) and comments. Patterns before a NEXTLEVEL line are those of the
-// word-joint level; the language's own patterns are the last level. A pattern with a spelling change
-// ("ssz/sz=sz,1,3") is beyond what TeX's patterns say and is left out.
+// word-joint level; the language's own patterns are the last level. Of a pattern with a spelling change
+// ("as5szon2y/sz=,2,1") the levels count; the change itself is the language rules' (Hungarian sz-sz).
 bool ReadPatternList(const std::string& path, const std::string& content, const HyphenationOptions& options,
                      std::vector<TexPattern>* patterns, HyphenationReport* report, std::string* error) {
   std::string charset = content.substr(0, content.find_first_of("\r\n"));
@@ -408,8 +408,8 @@ bool ReadPatternList(const std::string& path, const std::string& content, const 
     }
     if (std::all_of(token.begin(), token.end(), [](char c) { return std::isupper(c & 0xFF) || c == '_'; })) continue;
     if (token.find('/') != std::string::npos) {
+      token.erase(token.find('/'));
       ++changes;
-      continue;
     }
     TexPattern p;
     std::string why;
@@ -420,7 +420,9 @@ bool ReadPatternList(const std::string& path, const std::string& content, const 
       report->notes.push_back(path + ":" + std::to_string(number) + ": pattern " + token + " " + why + "; left out");
   }
   if (changes)
-    report->notes.push_back(path + ": " + std::to_string(changes) + " patterns with a spelling change left out");
+    report->notes.push_back(
+        path + ": " + std::to_string(changes) +
+        " patterns with a spelling change: their levels kept, the change left to the language's rules");
   patterns->insert(patterns->end(), level.begin(), level.end());
   return true;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -98,7 +100,7 @@ std::vector<std::u32string> Tokens(const std::u32string& line) {
 // TeX's algorithm, written from its description: every pattern that occurs in .word. raises the levels
 // it names, an odd level breaks, and the margins keep letters on either side; an exception replaces it
 // all. It reads TeX's \patterns and \hyphenation groups, or a pattern list (its character set on the first
-// line, the last level after NEXTLEVEL lines; patterns with a spelling change are beyond TeX).
+// line, the last level after NEXTLEVEL lines; of a pattern with a spelling change, its levels).
 class Tex {
  public:
   Tex(const std::vector<std::string>& paths, const std::string& texcharset) {
@@ -209,9 +211,8 @@ class Tex {
       const std::u32string& t = tokens[0];
       if (t == U"NEXTLEVEL") {
         level.clear();
-      } else if (!std::all_of(t.begin(), t.end(), [](char32_t c) { return (c >= U'A' && c <= U'Z') || c == U'_'; }) &&
-                 t.find(U'/') == std::u32string::npos) {
-        level.push_back(t);
+      } else if (!std::all_of(t.begin(), t.end(), [](char32_t c) { return (c >= U'A' && c <= U'Z') || c == U'_'; })) {
+        level.push_back(t.substr(0, t.find(U'/')));
       }
     }
     for (const std::u32string& t : level) AddPattern(t);
@@ -421,3 +422,86 @@ INSTANTIATE_TEST_SUITE_P(All, LanguagePatterns, testing::ValuesIn(kLanguages),
                          });
 
 }  // namespace
+
+// The language rules at a break, on real words, with the files that the build makes: the letters that
+// traditional German spelling writes again (Schiffahrt), Dutch plurals in -ën and genitives, Italian
+// elision, Polish hyphens, Hungarian long double consonants and the Catalan middle dot.
+std::string Hyphenated(sahyhandle* h, int language, const std::u16string& word) {
+  std::vector<std::uint16_t> units(word.begin(), word.end());
+  units.push_back(0);
+  char text[3 * 64 + 1] = {};
+  if (fm_unicode(text, units.data(), language, nullptr) != 0) return "(not held)";
+  std::uint8_t vector[64] = {};
+  const std::size_t n = std::strlen(text);
+  sahycalc(text, vector, h);
+  std::string out;
+  std::string rest = text;
+  std::size_t consumed = 0;
+  char left[80], right[80];
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if ((vector[i] & 0x0F) == 0) continue;
+    sahycut(rest.c_str(), vector + consumed, vector + i, left, right);
+    out += std::string(left) + "-";
+    rest = right;
+    consumed = i + 1;
+  }
+  out += rest;
+  std::vector<std::uint16_t> back(out.size() + 1, 0);
+  to_unicode(back.data(), out.c_str(), language);
+  return Utf8(std::u32string(
+      back.begin(), back.begin() + static_cast<std::ptrdiff_t>(std::char_traits<std::uint16_t>::length(back.data()))));
+}
+
+TEST(LanguageRules, AtTheBreakOnRealWords) {
+  const char* build = std::getenv("LINGU_BUILD_DIR");
+  const std::string share = std::string(build ? build : "../../../build") + "/share/polyling/";
+  struct Case {
+    const char* code;
+    int language;
+    std::u16string word;
+    const char* hyphenated;
+  };
+  const Case cases[] = {
+      {"de", PL_LANG_GERMAN, u"Schiffahrt", "Schiff-fahrt"},  // the word list from the two spellings,
+      {"de", PL_LANG_GERMAN, u"Brennessel", "Brenn-nes-sel"},
+      {"de", PL_LANG_GERMAN, u"Ballettänzer", "Bal-lett-tän-zer"},
+      {"de", PL_LANG_GERMAN, u"Schifffahrt", "Schiff-fahrt"},
+      {"de-ch", PL_LANG_GERMAN2, u"Schiffahrt", "Schiff-fahrt"},
+      {"nl", PL_LANG_DUTCH, u"knieën", "knie-en"},  // the diaeresis goes at the break,
+      {"nl", PL_LANG_DUTCH, u"koloniën", "ko-lo-nie-en"},
+      {"nl", PL_LANG_DUTCH, u"zeeën", "zee-en"},
+      {"nl", PL_LANG_DUTCH, u"auto's", "au-to's"},  // the genitive s stays,
+      {"nl", PL_LANG_DUTCH, u"baby's", "ba-by's"},
+      {"nl", PL_LANG_DUTCH, u"autootje", "au-to-tje"},               // a diminutive drops its doubled vowel,
+      {"it", PL_LANG_ITALIAN, u"dell'ambiente", "dell'am-bien-te"},  // no break at the elision,
+      {"it", PL_LANG_ITALIAN, u"quest'anno", "que-st'an-no"},
+      {"it", PL_LANG_ITALIAN, u"l'amicizia", "l'ami-ci-zia"},
+      {"pl", PL_LANG_POLISH, u"biało-czerwony", "bia-ło--czer-wo-ny"},  // a break before the hyphen,
+      {"pl", PL_LANG_POLISH, u"PKP-owski", "PKP-owski"},                // ... but not after capitals,
+      {"pl", PL_LANG_POLISH, u"SMS-owa", "SMS-owa"},
+      {"pl", PL_LANG_POLISH, u"Bielsko-Biała", "Biel-sko--Bia-ła"},
+      {"hu", PL_LANG_HUNGARIAN, u"hosszú", "hosz-szú"},  // a long double consonant,
+      {"hu", PL_LANG_HUNGARIAN, u"asszony", "asz-szony"},
+      {"hu", PL_LANG_HUNGARIAN, u"könnyű", "köny-nyű"},
+      {"ca", PL_LANG_CATALAN, u"col·legi", "col-legi"},  // the middle dot,
+      {"ca", PL_LANG_CATALAN, u"intel·ligent", "intel-ligent"},
+      {"fr", PL_LANG_FRENCH, u"chimérique", "chimé-rique"},  // no break after a listed beginning,
+      {"fr", PL_LANG_FRENCH, u"concept", "concept"},
+      {"pt", PL_LANG_PORTUGUESE, u"cuidado", "cui-da-do"},
+  };
+  std::size_t built = 0;
+  for (const Case& c : cases) {
+    const std::string path = share + c.code + "/" + c.code + ".hy";
+    if (!std::ifstream(path).good()) continue;
+    ++built;
+    std::uint32_t err = 0;
+    sahyhandle* h = sahyalloc(path.c_str(), 0, &err);
+    if (!h) {
+      ADD_FAILURE() << path << " cannot be opened (" << err << ")";
+      continue;
+    }
+    EXPECT_EQ(Hyphenated(h, c.language, c.word), c.hyphenated) << c.code;
+    sahyfree(h);
+  }
+  if (built == 0) GTEST_SKIP() << "no hyphenation patterns are built in " << share;
+}
