@@ -164,6 +164,17 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
     for (u32 i = 0; i < k.length; ++i) t.code[bytes[k.at + i]] = 1;
   for (u8& c : t.code)
     if (c != 0) c = static_cast<u8>(++t.width);
+  // One edge for each distinct beginning of a pattern: what each pattern adds to the one before it.
+  std::size_t edges = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::size_t shared = 0;
+    if (i > 0) {
+      const std::string_view x = chars(keys[i - 1]), y = chars(keys[i]);
+      while (shared < x.size() && shared < y.size() && x[shared] == y[shared]) ++shared;
+    }
+    edges += keys[i].length - shared;
+  }
+  t.edges.reserve(edges);
   Builder builder(&t, bytes, keys);
   builder.Build(keys.size());
   builder.FillRows();
