@@ -47,7 +47,7 @@ function(polyling_hyphenation CODE)
 endfunction()
 
 # The rule words of a language (a word and the letter whose break writes it again, a line), derived at
-# build time from word lists by data/hyphenation_rule_words.py: ${LINGU_SHARE_DIR}/polyling/<code>/<code>.hyw.
+# build time from word lists by data/hyphenation_rule_words.py into the build folder, not the shared data.
 function(polyling_hyphenation_words CODE KIND)
   if(NOT LINGU_DICTIONARIES)
     return()
@@ -59,7 +59,7 @@ function(polyling_hyphenation_words CODE KIND)
     endif()
   endforeach()
   set(script ${PROJECT_SOURCE_DIR}/data/hyphenation_rule_words.py)
-  set(out ${LINGU_SHARE_DIR}/polyling/${CODE})
+  set(out ${PROJECT_BINARY_DIR}/data/hyphenation)
   add_custom_command(OUTPUT ${out}/${CODE}.hyw
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                      COMMAND python3 ${script} ${KIND} ${ARGN} -o ${out}/${CODE}.hyw
