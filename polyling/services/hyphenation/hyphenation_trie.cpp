@@ -1,6 +1,7 @@
 // The trie of a pattern set in memory, built straight from the set's sorted patterns.
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,9 +28,10 @@ class Builder {
   // together.
   void Build(std::size_t count) {
     if (count == 0) return;
-    queue_.push_back({0, count, 0, kRoot});
-    for (std::size_t q = 0; q < queue_.size(); ++q) {
-      const Pending p = queue_[q];
+    queue_.push_back({0, static_cast<u32>(count), 0, kRoot});
+    while (!queue_.empty()) {
+      const Pending p = queue_.front();
+      queue_.pop_front();
       Node(p.lo, p.hi, p.depth, p.up);
     }
   }
@@ -58,15 +60,14 @@ class Builder {
         SetLevels(e, List(keys_[i]));
         while (below < end && keys_[below].length == depth + 1) ++below;
       }
-      if (below < end) queue_.push_back({below, end, depth + 1, e});
+      if (below < end) queue_.push_back({static_cast<u32>(below), static_cast<u32>(end), depth + 1, e});
       i = end;
     }
   }
 
   static constexpr u32 kRoot = ~0u;
   struct Pending {
-    std::size_t lo, hi;
-    u32 depth, up;
+    u32 lo, hi, depth, up;
   };
 
   hyedge& Up(u32 up) { return up == kRoot ? t_.root : t_.edges[up]; }
@@ -123,7 +124,7 @@ class Builder {
   const std::vector<Key>& keys_;
   std::unordered_map<std::string_view, u32> index_;  // views into bytes_
   std::vector<RowOf> rows_;
-  std::vector<Pending> queue_;
+  std::deque<Pending> queue_;  // the nodes still to lay out, one level of the trie at a time
 };
 
 }  // namespace
@@ -140,10 +141,17 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
   bytes.reserve(2 * std::size_t{set->textsize});
   keys.reserve(set->textsize / 2);
   for (u32 b = 0; b < set->blockcount; ++b) {
+    i32 second = -1;  // the second character last looked up, and whether its patterns lie in this block
+    bool here = false;
     hydecodeblock(h, *set, b, text + set->offsets[b], set->textsize - set->offsets[b], [&](const hypattern& p) {
       // A pattern outside the block that the index selects for its first two characters is never
       // compared by a lookup; leave it out here too.
-      if (p.length < 2 || hyselect(*set, p.chars[0], p.chars[1]) != static_cast<i32>(b)) return true;
+      if (p.length < 2) return true;
+      if (p.chars[1] != second) {
+        second = p.chars[1];
+        here = hyselect(*set, p.chars[0], p.chars[1]) == static_cast<i32>(b);
+      }
+      if (!here) return true;
       keys.push_back({static_cast<u32>(bytes.size()), p.length, p.levelcount});
       bytes.insert(bytes.end(), p.chars, p.chars + p.length);
       bytes.insert(bytes.end(), p.levels, p.levels + p.levelcount);
