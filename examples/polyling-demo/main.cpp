@@ -23,7 +23,28 @@ struct Language {
   const char* name;
   int32_t number;
 };
-constexpr Language kLanguages[] = {{"en", PL_LANG_ENGLISH}, {"de", PL_LANG_GERMAN}, {"fr", PL_LANG_FRENCH}};
+// Codes as in ISO 639-1; a spelling variant adds its country.
+constexpr Language kLanguages[] = {
+    {"en", PL_LANG_ENGLISH},        {"en-gb", PL_LANG_ENGLISH2}, {"en-ca", PL_LANG_ENGLISH3},
+    {"de", PL_LANG_GERMAN},         {"de-ch", PL_LANG_GERMAN2},  {"fr", PL_LANG_FRENCH},
+    {"fr-ca", PL_LANG_FRENCH2},     {"es", PL_LANG_SPANISH},     {"it", PL_LANG_ITALIAN},
+    {"sv", PL_LANG_SWEDISH},        {"da", PL_LANG_DANISH},      {"nb", PL_LANG_NORWEGIAN},
+    {"nn", PL_LANG_NORWEGIAN2},     {"nl", PL_LANG_DUTCH},       {"pt", PL_LANG_PORTUGUESE},
+    {"pt-br", PL_LANG_PORTUGUESE2}, {"fi", PL_LANG_FINNISH},     {"ca", PL_LANG_CATALAN},
+    {"ru", PL_LANG_RUSSIAN},        {"uk", PL_LANG_UKRAINIAN},   {"bg", PL_LANG_BULGARIAN},
+    {"sr", PL_LANG_SERBIAN},        {"cs", PL_LANG_CZECH},       {"pl", PL_LANG_POLISH},
+    {"ro", PL_LANG_ROMANIAN},       {"el", PL_LANG_GREEK},       {"tr", PL_LANG_TURKISH},
+    {"is", PL_LANG_ICELANDIC},      {"hu", PL_LANG_HUNGARIAN},   {"ar", PL_LANG_ARABIC},
+    {"hr", PL_LANG_CROATIAN},       {"et", PL_LANG_ESTONIAN},    {"he", PL_LANG_HEBREW},
+    {"lv", PL_LANG_LATVIAN},        {"lt", PL_LANG_LITHUANIAN},  {"sl", PL_LANG_SLOVENIAN},
+    {"th", PL_LANG_THAI},           {"vi", PL_LANG_VIETNAMESE}};
+
+// The codes, for messages: "en, en-gb, ...".
+std::string LanguageCodes() {
+  std::string codes;
+  for (const Language& l : kLanguages) codes += (codes.empty() ? "" : ", ") + std::string(l.name);
+  return codes;
+}
 
 // ---- UTF-8 <-> the library's UTF-16.
 // Writes `s` as UTF-16 with a closing 0 into `out`, whose capacity is kept from call to call.
@@ -479,7 +500,7 @@ int main(int argc, char** argv) {
   const CommandRow* chosen = nullptr;
   for (const CommandRow& row : kCommands) {
     CLI::App* sub = app.add_subcommand(row.name, row.help);
-    sub->add_option("--lang", lang, "language: en, de or fr")->capture_default_str();
+    sub->add_option("--lang", lang, "language: " + LanguageCodes())->capture_default_str();
     sub->add_option("--dir", dir, "folder of the dictionaries")->capture_default_str();
     sub->add_option("words", words, "words to look at (default: one per line from standard input)");
     sub->callback([&chosen, &row] { chosen = &row; });
@@ -489,7 +510,7 @@ int main(int argc, char** argv) {
   for (const Language& l : kLanguages)
     if (lang == l.name) language = &l;
   if (!language) {
-    std::fprintf(stderr, "polyling-demo: unknown language %s (en, de or fr)\n", lang.c_str());
+    std::fprintf(stderr, "polyling-demo: unknown language %s (%s)\n", lang.c_str(), LanguageCodes().c_str());
     return 2;
   }
   Dictionaries dictionaries;

@@ -17,7 +17,8 @@ WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::
     : ctx_(ctx),
       word_(word),
       length_(length),
-      positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory ? memory : std::pmr::new_delete_resource()),
+      memory_(memory ? memory : std::pmr::new_delete_resource()),
+      positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory_),
       hits_(memory ? memory : std::pmr::new_delete_resource()),
       piece_(memory ? memory : std::pmr::new_delete_resource()) {}
 
@@ -40,6 +41,25 @@ void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int st
       hits_.push_back({runs[i].length, runs[i].count, false, runs[i].first, nullptr});
     }
   }
+}
+
+int32_t* WordLookups::IndexByLength(int begin, int end, int* longest) {
+  *longest = 0;
+  for (int i = begin; i < end; ++i) *longest = std::max(*longest, hits_[static_cast<std::size_t>(i)].length);
+  const auto lengths = static_cast<std::size_t>(*longest) + 1;
+  auto* byLength = static_cast<int32_t*>(memory_->allocate(lengths * sizeof(int32_t), alignof(int32_t)));
+  std::fill(byLength, byLength + lengths, -1);
+  for (int i = begin; i < end; ++i) {
+    const int length = hits_[static_cast<std::size_t>(i)].length;
+    // The first answer of a length counts, as the search in order finds it.
+    if (length >= 1 && byLength[length] < 0) byLength[length] = i;
+  }
+  return byLength;
+}
+
+WordLookups::Hit* WordLookups::Indexed(const int32_t* byLength, int longest, int length) {
+  const int i = length <= longest ? byLength[length] : -1;
+  return i < 0 ? nullptr : &hits_[static_cast<std::size_t>(i)];
 }
 
 HGByte* WordLookups::Piece(int start, int end) {
@@ -96,9 +116,10 @@ WordLookups::Hit* WordLookups::StemHit(int start, int end) {
     AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
     p.stemsBegin = begin;
     p.stemsEnd = static_cast<int>(hits_.size());
+    p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
   }
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
-  return Lookup(p.stemsBegin, p.stemsEnd, end - start);
+  return Indexed(p.stemByLength, p.stemLongest, end - start);
 }
 
 HGMorphRec* WordLookups::Bound(int start, int end) {
@@ -110,12 +131,13 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
     AddRuns(begin, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
     p.boundBegin = begin;
     p.boundEnd = static_cast<int>(hits_.size());
+    p.boundByLength = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
   }
   if (end - start > p.boundKnownTo) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  const Hit* h = Lookup(p.boundBegin, p.boundEnd, end - start);
+  const Hit* h = Indexed(p.boundByLength, p.boundLongest, end - start);
   return h ? h->first : nullptr;
 }
 

@@ -8,6 +8,7 @@
 // dictionaries.
 #pragma once
 
+#include <cstdint>
 #include <memory_resource>
 #include <vector>
 
@@ -58,11 +59,19 @@ class WordLookups {
     Hit exact[kExactKept];     // their answers (null when absent), the first exactKept of them
     int stemsBegin, stemsEnd;  // by length, each from the first dictionary that holds it; once stemsRead
     int boundBegin, boundEnd;  // once boundRead
+    // hits_ index of the walk's answer by the length of the piece (-1: none), for lengths up to the longest
+    // answer; set with stemsRead and boundRead.
+    int32_t* stemByLength;
+    int32_t* boundByLength;
+    int stemLongest, boundLongest;
     // A walk that filled its buffer knows the keys up to this length only; longer pieces are looked up alone.
     int stemsKnownTo = 1 << 30;
     int boundKnownTo = 1 << 30;
   };
   Hit* Lookup(int begin, int end, int length);
+  // The table of a walk's answers at `start` from hits_[begin..end), by length.
+  int32_t* IndexByLength(int begin, int end, int* longest);
+  Hit* Indexed(const int32_t* byLength, int longest, int length);
   // The answer of Stem as a hit: null when the piece is absent; loose_ when it is not kept.
   Hit* StemHit(int start, int end);
   void AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int start);
@@ -73,6 +82,7 @@ class WordLookups {
   HGMaContext* ctx_;
   const HGByte* word_;
   int length_;
+  std::pmr::memory_resource* memory_;
   std::pmr::vector<Position> positions_;
   std::pmr::vector<Hit> hits_;
   std::pmr::vector<HGByte> piece_;            // zero-terminated copy of a piece for a lookup by string

@@ -470,23 +470,34 @@ bool WalkExact(hsphandle* h, const u8* form, Found found) {
   }
 }
 
-// Counts the words of the subtree below the node at `position` (its sibling list included when
-// `siblings`).
-u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
+u32 CountBelow(hsphandle* h, u32 position, u32 depth);
+
+// Readies a walk over the whole trie that reads the nodes itself, from the root: no position recorded.
+bool StartCounting(hsphandle* h) {
+  if (!hsproot(h)) return false;
+  h->budget = kWalkBudget;
+  for (auto& p : h->lastchild) p = kTrieNoPosition;
+  return true;
+}
+
+// The words of the subtree of a node already read at `depth` (the word it ends included). A node is read
+// once: a child counted from its predecessor's moves the record of its depth on each read.
+u32 WordsOf(hsphandle* h, const hsphandle::Node& node, u32 depth) {
+  if (node.letter == 0 && (node.flags & kTrieEnd)) return 1;
+  if (node.flags & kTrieCount) return node.count;
+  if (node.child == kTrieNoPosition || depth >= kTrieMaxDepth) return 0;
+  h->lastchild[depth + 1] = kTrieNoPosition;  // a child list starts its own relative positions
+  return CountBelow(h, node.child, depth + 1);
+}
+
+// Counts the words of the sibling list at `position` and below it.
+u32 CountBelow(hsphandle* h, u32 position, u32 depth) {
   u32 total = 0;
   u32 steps = 0;
   while (position != kTrieNoPosition && depth <= h->maxdepth && ++steps <= kMaxSiblings) {
     hsphandle::Node node;
     if (h->budget == 0 || --h->budget == 0 || !ReadNode(h, position, depth, &node)) return total;
-    if (node.letter == 0 && (node.flags & kTrieEnd)) {
-      ++total;
-    } else if (node.flags & kTrieCount) {
-      total += node.count;
-    } else if (node.child != kTrieNoPosition && depth < kTrieMaxDepth) {
-      h->lastchild[depth + 1] = kTrieNoPosition;  // a child list starts its own relative positions
-      total += CountBelow(h, node.child, depth + 1, true);
-    }
-    if (!siblings) break;
+    total += WordsOf(h, node, depth);
     position = node.sibling;
   }
   return total;
@@ -676,15 +687,12 @@ void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink,
 }
 
 u32 hspwordcount(hsphandle* h) {
-  if (!hsproot(h)) return 0;
-  h->budget = kWalkBudget;
-  return CountBelow(h, h->root, 0, true);
+  return StartCounting(h) ? CountBelow(h, h->root, 0) : 0;
 }
 
 u32 hspwordnum(hsphandle* h, const u8* word) {
   const auto length = static_cast<u32>(std::strlen(Chars(word)));
-  if (length == 0 || !hsproot(h)) return 0;
-  h->budget = kWalkBudget;
+  if (length == 0 || length > h->maxdepth || !StartCounting(h)) return 0;
   u32 before = 0;
   u32 position = h->root;
   for (u32 d = 0; d < length; ++d) {
@@ -697,9 +705,10 @@ u32 hspwordnum(hsphandle* h, const u8* word) {
       } else if (node.letter == word[d]) {
         matched = true;
         position = node.child;
+        h->lastchild[d + 1] = kTrieNoPosition;
         break;
       } else {
-        before += CountBelow(h, position, d, false);
+        before += WordsOf(h, node, d);
       }
       position = node.sibling;
     }
@@ -713,8 +722,7 @@ u32 hspwordnum(hsphandle* h, const u8* word) {
 }
 
 int hspnumword(hsphandle* h, u32 n, u8* out) {
-  if (n == 0) return 0;
-  h->budget = kWalkBudget;
+  if (n == 0 || !StartCounting(h)) return 0;
   u32 left = n;
   u32 position = h->root;
   u32 d = 0;
@@ -729,10 +737,11 @@ int hspnumword(hsphandle* h, u32 n, u8* out) {
           return 1;
         }
       } else {
-        const u32 below = CountBelow(h, position, d, false);
+        const u32 below = WordsOf(h, node, d);
         if (below >= left) {
           out[d] = static_cast<u8>(node.letter);
           position = node.child;
+          if (d < kTrieMaxDepth) h->lastchild[d + 1] = kTrieNoPosition;
           descended = true;
           break;
         }

@@ -59,6 +59,8 @@ TEST(WordAnalysis, CutsFromTheLongestStemAndCoversWholeFirst) {
 TEST(WordAnalysis, CompoundSplitAndItsAlternative) {
   Engine e(Words());
   EXPECT_EQ(e.Analyze("대학교생활을"_jaso), (Cuts{S("대학교+생활+을"_jaso), S("대학+교+생활+을"_jaso)}));
+  // A whole word found as a stem has its compound reading too.
+  EXPECT_EQ(e.Analyze("대학교"_jaso), (Cuts{S("대학교"_jaso), S("대학+교"_jaso)}));
   // A prefix and a noun when no split of nouns is found.
   EXPECT_EQ(e.Analyze("대도시"_jaso), Cuts{S("대+도시"_jaso)});
   e.Set(MAOPT_COMPOUND, 0);
@@ -122,6 +124,7 @@ TEST(WordAnalysis, Fallbacks) {
   Engine e(Words());
   // A determiner and a noun that no cut explains.
   EXPECT_EQ(e.Analyze("새책"_jaso), Cuts{S("새+책"_jaso)});
+  EXPECT_EQ(e.Analyze("새학교"_jaso), Cuts{}) << "only a word of two syllables";
   e.Set(MAOPT_DET_NOUN, 0);
   EXPECT_EQ(e.Analyze("새책"_jaso), Cuts{});
   // A repeated adverb must spell the adverb twice.
@@ -188,6 +191,17 @@ TEST(WordAnalysis, WholeWordPreference) {
   HGMaResultListFree(&list);
 }
 
+// Under the whole-word preference a stem found as a whole word gets no compound reading beside it, nor its other
+// readings: the whole word takes no particle, and 대학+교+를 is not tried.
+TEST(WordAnalysis, WholeWordPreferenceSplitsNoWord) {
+  Lexicon s = Words();
+  s.free.push_back({"대학교"_jaso, 0x5E});
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("대학교를"_jaso), (Cuts{S("대학교+를"_jaso), S("대학+교+를"_jaso)}));
+  e.Set(MAOPT_PREFER_WORD, 1);
+  EXPECT_EQ(e.Analyze("대학교를"_jaso), Cuts{});
+}
+
 TEST(WordAnalysis, UserWordsComeFirst) {
   Lexicon s = Words();
   s.userLists = {S("컴퓨터"_ks) + "\n"};
@@ -219,11 +233,24 @@ TEST(WordAnalysis, BarePredicateStems) {
   for (const auto& c : cases) EXPECT_EQ(e.Analyze(c.word).size(), c.stands ? 1u : 0u) << S(c.word);
 }
 
+TEST(Guessing, NoCutInsideASyllable) {
+  Lexicon s = Words();
+  s.bound.push_back({"ㄹ랑"_jaso, 0x4C});  // 일랑 after a vowel, contracted: 날랑
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("컴퓨털랑"_jaso), Cuts{});
+  EXPECT_EQ(e.Guess("컴퓨털랑"_jaso), Cuts{S("?컴퓨털랑"_jaso)});
+}
+
 TEST(Guessing, UnknownNounAndItsParticles) {
   Engine e(Words());
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), (Cuts{S("?컴퓨터를"_jaso), S("?컴퓨터+를"_jaso)}));
   // Cuts fall only at syllable starts.
   EXPECT_EQ(e.Guess("책을"_jaso), (Cuts{S("?책을"_jaso), S("?책+을"_jaso)}));
+  // Words of 2 to 60 jaso bytes are guessed.
+  std::string sixty;
+  for (int i = 0; i < 30; ++i) sixty += S("가"_jaso);
+  EXPECT_EQ(e.Guess(HGAsBytes(sixty.c_str())).size(), 1u);
+  EXPECT_EQ(e.Guess(HGAsBytes((sixty + S("가"_jaso)).c_str())), Cuts{});
   e.Set(MAOPT_GUESS, 0);
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), Cuts{});
 }

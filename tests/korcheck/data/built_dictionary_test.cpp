@@ -183,8 +183,10 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 fused in a one-syllable root", "흔치"_ks, "흔지"_ks},
       {"하 fused before 고자", "사임코자"_ks, "사임고자"_ks},
       {"imperative 거라 after a verb", "자거라"_ks, "좋거라"_ks},
+      {"imperative 거라 after 있", "있거라"_ks, "없거라"_ks},
       {"imperative 거라 after a 가다 compound", "올라가거라"_ks, "올라가너라"_ks},
       {"imperative 너라 after a 오다 compound", "들어오너라"_ks, "들어가너라"_ks},
+      {"imperative 너라 after a 오다 compound of the word list", "건너오너라"_ks, "건너오어라"_ks},
       {"을는지 after a consonant", "잡을는지"_ks, "잡는는지"_ks},
       {"을는지 after a ㄷ stem", "들을는지"_ks, "듣을는지"_ks},
       {"을는지 after a ㅂ stem", "추울는지"_ks, "춥을는지"_ks},
@@ -273,6 +275,95 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
     ASSERT_FALSE(proposals.empty()) << c.what;
     EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
     EXPECT_EQ(codes[0], c.code) << c.what;
+  }
+}
+
+// The decisions of the word check between words and inside them, each on a text where it changes the answer: when
+// two words written apart are left apart, and which particles are held against the sound of what precedes them.
+TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
+  struct Decision {
+    const char* what;
+    const HGByte* text;
+    const HGByte* first;  // the first proposal; null when the text stands
+  };
+  const Decision cases[] = {
+      {"two words of one syllable stay apart", "제 일"_ks, nullptr},
+      {"two words of one syllable stay apart", "나 는"_ks, nullptr},
+      {"a particle that may stand as a word after a one-atom word", "학교 만"_ks, nullptr},
+      {"a reading as a numeral stops the joining", "일 했다"_ks, nullptr},
+      {"a determiner stops the joining", "여러 가지"_ks, nullptr},
+      {"a determiner stops the joining", "새 사람"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "여기 서"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "학교 가"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "'학교'을"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "\"책\"를"_ks, nullptr},
+      {"a particle after Latin letters", "ABC을"_ks, "ABC를"_jaso},
+      {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
+      {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
+      {"a word repeated", "책 책"_ks, "책"_jaso},
+  };
+  for (const Decision& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_EQ(Accepts(c.text, &proposals), c.first == nullptr) << c.what;
+    if (c.first) {
+      ASSERT_FALSE(proposals.empty()) << c.what;
+      EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+    }
+  }
+  // Without the checks between neighbours a repeated word is two correct words.
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
+  EXPECT_TRUE(Accepts("책 책"_ks));
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 1), 1);
+}
+
+// Strict splitting proposes a run-together word split in two only where the parts fit the rules: a one-syllable
+// right part after a particle, a predicate before what is no predicate, a noun after an ending, and a part that
+// needs an ending straight after a noun (사과다) are no split; nor is a numeral before what is no noun.
+TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
+  struct Split {
+    const HGByte* word;
+    const HGByte* refused;  // a split that must not be proposed
+    const HGByte* kept;     // one that must, or null
+  };
+  const Split cases[] = {
+      {"학교가다"_ks, "학교가 다"_jaso, "학교 가다"_jaso},
+      {"새학교"_ks, "새 학교"_jaso, nullptr},
+      {"한사람"_ks, "한 사람"_jaso, nullptr},
+      {"할수없다"_ks, "할 수없다"_jaso, nullptr},
+      {"그건사과다"_ks, "그건 사과다"_jaso, nullptr},
+      {"둘다"_ks, "둘 다"_jaso, nullptr},
+  };
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 1), 1);
+  for (const Split& c : cases) {
+    std::vector<std::string> proposals;
+    Accepts(c.word, &proposals);
+    const auto has = [&](const HGByte* p) {
+      return std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(p)) != proposals.end();
+    };
+    EXPECT_FALSE(has(c.refused)) << reinterpret_cast<const char*>(c.refused);
+    if (c.kept) {
+      EXPECT_TRUE(has(c.kept)) << reinterpret_cast<const char*>(c.kept);
+    }
+  }
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
+}
+
+// A particle fused into the final of a word (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
+TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
+  const struct {
+    const HGByte* word;
+    const HGByte* expected[2];
+  } cases[] = {
+      {"하난"_ks, {"하나는"_jaso, "하나인"_jaso}},
+      {"하날"_ks, {"하나를"_jaso, "하나일"_jaso}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_FALSE(Accepts(c.word, &proposals));
+    for (const HGByte* e : c.expected) {
+      const std::string want = reinterpret_cast<const char*>(e);
+      EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << want;
+    }
   }
 }
 
