@@ -366,8 +366,8 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
     if (cls.suffix == (level == kPrefix)) continue;
     for (const AffixEntry& e : cls.entries) {
       if (!Matches(e, stem, cls.suffix)) continue;
-      const std::u32string form = cls.suffix ? stem.substr(0, stem.size() - e.strip.size()) + e.add
-                                             : e.add + stem.substr(e.strip.size());
+      const std::u32string form =
+          cls.suffix ? stem.substr(0, stem.size() - e.strip.size()) + e.add : e.add + stem.substr(e.strip.size());
       const bool circumfix = circumfix_ != 0 && Has(e.cont, circumfix_);
       const bool alone = !Has(e.cont, needaffix_) && !Has(e.cont, onlyincompound_) && !circumfix;
       if (alone && (level == kSuffix || level == kPrefix)) emit(form);

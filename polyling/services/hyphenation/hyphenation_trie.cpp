@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/base/byte_reader.h"
+#include "core/base/os_layer.h"
 #include "services/hyphenation/hyphenation.h"
 
 namespace pl {
@@ -158,6 +159,9 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
       return true;
     });
   }
+  // Nothing reads the block strings again: let them go before the trie takes their place.
+  oshfree(set->text);
+  set->text = nullptr;
   auto chars = [&](const Key& k) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data() + k.at), k.length);
   };
