@@ -122,7 +122,10 @@ class Dictionaries {
     lexicon_ = lexicons_.front();
     path_ = spathalloc(static_cast<uint32_t>(lexicons_.size()) + 3);
     if (!path_) return Fail("memory", PL_ERR_MEMORY);
-    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
+    // Compounds come from the trie where there is one: its categories mark German nouns, which the
+    // compound rules must see (a main lexicon's parts carry only their capitalisation).
+    const uint32_t compounds = Exists(base + ".fep") ? 0 : PL_USE_COMPOUNDS;
+    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | compounds | PL_USE_TYPING | PL_USE_PHONETIC;
     for (lexhandle* lexicon : lexicons_)
       if (!spathadd(reinterpret_cast<dicthandle*>(lexicon), 0, usage, path_)) return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
