@@ -127,7 +127,7 @@ const std::vector<GroupRule>& Rules() {
       {"verbs", {"공부하다", "가르치다"}, 5000, Kind::kVerb, ""},
       {"verbs that also help", {"먹다", "버리다"}, 10, Kind::kVerb, ""},
       {"verbs in 가다", {"건너가다"}, 20, Kind::kVerb, ""},
-      {"verbs in 오다", {"나오다"}, 20, Kind::kVerb, ""},
+      {"verbs in 오다", {"나오다"}, 20, Kind::kVerb, "irregular=너라"},
       {"verbs in 가다 with 거라", {"나가다"}, 1, Kind::kVerb, "irregular=거라"},
       {"defective verbs", {"딛다", "머물다"}, 3, Kind::kVerb, ""},
       {"honorific verbs", {"모시다"}, 1, Kind::kVerb, ""},

@@ -14,6 +14,8 @@
 #include "core/phonetic/phonetic_scoring.h"
 #include "polyling.h"
 
+struct pagerec;
+
 namespace pl {
 struct sufcorrec;
 
@@ -48,8 +50,13 @@ struct lextagrec {
 // What the lexicon keeps beside its blocks lives in side pages of the page cache (numbered within the
 // lexicon's stream), so that the cache's budget bounds it and mempurge releases it.
 inline constexpr u32 kLexRestartPages = 0;         // side page b: the restart points of data block b
+inline constexpr u32 kLexOrdinalPages = 0x8000;    // side page 0x8000 + b: how the numbers of block b lie
 inline constexpr u32 kLexVerdictPages = 0x100000;  // side pages of recent word-check answers
 inline constexpr u32 kLexVerdictShare = 2;         // they take at most half of the cache's records
+// A cache of fewer records would give a block's page and its side page one record to fight over.
+inline constexpr u32 kLexSideMinRecords = 16;
+// Byte 0 of a side page that holds an index over a block (a new page is zeroed).
+enum lexsidestate : u8 { kLexSideUnread = 0, kLexSideReady = 1, kLexSideUnusable = 2 };
 
 // The letters of a key's first eight bytes as one number that sorts as the key does: lexcmp of two keys
 // whose numbers differ has the sign of their difference. A key ends at its first escape pair.
@@ -62,19 +69,6 @@ inline uint64_t lexprefix(const uint8_t* key) {
   }
   return prefix;
 }
-
-// How a data block's word numbers lead to its entries, decoded once when a number of the block is first asked
-// for: the count of numbers before each entry, the entry that starts each section, and every few entries' decoded
-// key, so that an entry is reached from the nearest kept key instead of its section's start.
-struct lexordinals {
-  enum State : uint8_t { kUnread, kReady, kUnusable };
-  State state = kUnread;
-  uint16_t sections[kLexSectionBytes + 1] = {};  // entry that starts each section
-  std::vector<uint16_t> before;     // by entry, then one past the last: the numbers of the entries before it
-  std::vector<uint16_t> positions;  // every few entries: where the entry's letters end in the block
-  std::vector<uint32_t> keys;       // where each kept entry's decoded key starts in text
-  std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
-};
 
 }  // namespace pl
 
@@ -109,8 +103,12 @@ struct lexhandle {
 
   pagecache* cache = nullptr;
   phonhandle* alphabet = nullptr;
+  bool sidepages = false;     // whether indexes over blocks are kept in side pages
   uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
   uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
+  // The cache records that last held each block, its restart points, its number index and each page of
+  // answers: asked for again, a page is found without the cache's look-up.
+  std::vector<pagerec*> blockhints, restarthints, ordinalhints, verdicthints;
 
   // What the last fetch found.
   uint8_t categories[pl::kLexMaxCategories + 1] = {};
@@ -118,8 +116,6 @@ struct lexhandle {
   uint32_t extra = 0;     // extra value, 0 or 128 and above
   uint8_t accent = 0;     // matched only with accents ignored
   uint8_t split = 0;      // the fetch hook had to split the word
-
-  std::vector<pl::lexordinals> ordinals;  // by data block; sized at the first number asked for
 
   pl::phonquery query;  // the phonetic query of the last correction
   std::unique_ptr<pl::lextagrec> tags;

@@ -253,11 +253,10 @@ bool EnterSection(lexhandle* lex, u32 start) {
 }
 
 // Restart points: every few entries of a block, with its decoded key, kept in the block's side page:
-//   byte 0: kUnread (a new page is zeroed), kReady or kUnusable; bytes 2-3: the number of points;
+//   byte 0: its lexsidestate; bytes 2-3: the number of points;
 //   from byte 4: per point its key's lexprefix (8 bytes), where its letters end in the block (2) and where
 //   its key lies in the page (2); then the keys, each with its NUL.
 // The points are as dense as the page allows: every 4th entry, else every 8th, and so on.
-enum RestartState : u8 { kUnread = 0, kReady = 1, kUnusable = 2 };
 constexpr u32 kRestartHead = 4;
 constexpr u32 kRestartPoint = 12;
 constexpr u32 kRestartStrides[] = {4, 8, 16, 32, 64, 128, 256, 512};
@@ -327,7 +326,7 @@ bool WalkBlock(lexhandle* lex, Visit&& visit) {
 // Fills the side page with the loaded block's restart points: one walk measures each density, a second
 // writes the densest that fits.
 void BuildRestarts(lexhandle* lex, u8* page) {
-  page[0] = kUnusable;
+  page[0] = kLexSideUnusable;
   constexpr u32 kStrides = sizeof kRestartStrides / sizeof kRestartStrides[0];
   u32 points[kStrides] = {};
   u32 size[kStrides];
@@ -357,16 +356,18 @@ void BuildRestarts(lexhandle* lex, u8* page) {
     text += c.keylen + 1;
   });
   Put16(page + 2, points[j]);
-  page[0] = kReady;
+  page[0] = kLexSideReady;
 }
 
 // The restart points of the loaded block, built when its side page is new; null when the block has none.
 // The page stays valid until the next call on the cache.
 const u8* Restarts(lexhandle* lex) {
-  u8* page = memside(lex->cache, lex->file, kLexRestartPages + static_cast<u32>(lex->curblock), lex->readclass);
+  if (!lex->sidepages) return nullptr;
+  u8* page = memsidehint(lex->cache, lex->file, kLexRestartPages + static_cast<u32>(lex->curblock), lex->readclass,
+                         &lex->restarthints[lex->curblock]);
   if (!page) return nullptr;
-  if (page[0] == kUnread) BuildRestarts(lex, page);
-  return page[0] == kReady ? page : nullptr;
+  if (page[0] == kLexSideUnread) BuildRestarts(lex, page);
+  return page[0] == kLexSideReady ? page : nullptr;
 }
 
 // Puts the cursor on the last restart point whose letters are not above the query (the block's first
@@ -404,7 +405,8 @@ int lexread(lexhandle* lex) {
   c.ok = true;
   if (lex->curblock < 0 || lex->curblock >= lex->header.nblocks) return 0;
   if (c.blockindex != lex->curblock) {
-    const u8* page = memread(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead);
+    const u8* page = memreadhint(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead,
+                                 &lex->blockhints[lex->curblock]);
     if (!page) {
       c.blockindex = -1;
       ++lex->readfailures;

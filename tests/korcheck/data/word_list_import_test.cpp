@@ -92,6 +92,7 @@ TEST_F(RealList, ImportsEachClassWithItsFeatures) {
   EXPECT_TRUE(HasLine(out.source, "치르 verb irregular=으"));
   EXPECT_TRUE(HasLine(out.source, "뒤따르 verb irregular=으"));
   EXPECT_TRUE(HasLine(out.source, "기어오르 verb"));
+  EXPECT_TRUE(HasLine(out.source, "건너오 verb irregular=너라"));
   // Inflected forms and the forbidden misspellings are left out.
   EXPECT_FALSE(HasForm(out.source, "깨끗히"));
   EXPECT_FALSE(HasForm(out.source, "몇일"));

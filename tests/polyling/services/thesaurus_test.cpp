@@ -169,7 +169,7 @@ TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
 // Every address of every block, numbers past a block's words included, gives the same word and category
 // through the kept keys of a block as through the walk from its section's start.
 TEST(Thesaurus, KeptKeysReachWhatTheSectionWalkReaches) {
-  Thesaurus t(ManyWords());
+  Thesaurus t(ManyWords(), 4096);
   ASSERT_NE(t.handle, nullptr);
   lexhandle* lex = t.handle->lex;
   const auto every = [&] {
@@ -184,14 +184,16 @@ TEST(Thesaurus, KeptKeysReachWhatTheSectionWalkReaches) {
     return found;
   };
   const std::vector<std::string> kept = every();
-  ASSERT_EQ(lex->ordinals.size(), static_cast<std::size_t>(lex->header.nblocks));
-  std::size_t ready = 0;
-  for (pl::lexordinals& o : lex->ordinals) {
-    ready += o.state == pl::lexordinals::kReady;
-    o.state = pl::lexordinals::kUnusable;
+  // Every block's index is kept in its side page; marked unusable, the blocks are walked from their sections.
+  int ready = 0;
+  for (int block = 0; block < lex->header.nblocks; ++block) {
+    std::uint8_t* page = pl::memside(lex->cache, lex->file, pl::kLexOrdinalPages + block, lex->readclass);
+    ASSERT_NE(page, nullptr);
+    ready += page[0] == pl::kLexSideReady;
+    page[0] = pl::kLexSideUnusable;
   }
-  EXPECT_EQ(ready, lex->ordinals.size());
-  EXPECT_GT(lex->ordinals.size(), 10u);
+  EXPECT_EQ(ready, lex->header.nblocks);
+  EXPECT_GT(lex->header.nblocks, 10);
   const std::vector<std::string> walked = every();
   EXPECT_EQ(kept, walked);
   EXPECT_GT(static_cast<std::size_t>(std::count(kept.begin(), kept.end(), std::string())), 0u);
@@ -294,8 +296,14 @@ TEST(Thesaurus, FrenchCapitalsWithoutAccentsFindTheAccentedWord) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(thesquery(c.query, t.handle), c.meanings) << c.query;
-    if (c.meanings > 0) EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
+    EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
   }
+  // Corrections leave an elided article off: the meanings are those of the word.
+  const std::vector<std::string> corrected = List(pl::thescorr("l'ecole", t.handle));
+  ASSERT_FALSE(corrected.empty());
+  EXPECT_EQ(corrected[0],
+            "\x82"
+            "cole");
   lexhandle* lex = t.handle->lex;
   EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 1);
   EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_LOWER, lex), 0);
