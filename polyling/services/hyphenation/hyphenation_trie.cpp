@@ -1,7 +1,6 @@
 // The trie of a pattern set in memory, built straight from the set's sorted patterns.
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -25,22 +24,15 @@ class Builder {
     t_.lists.push_back(0);
   }
 
-  // Lays out the nodes breadth first, so that the nodes near the root, which every walk crosses, lie
-  // together.
+  // Lays out the nodes depth first: the edges of each node together, the nodes below it after them.
   void Build(std::size_t count) {
-    if (count == 0) return;
-    queue_.push_back({0, static_cast<u32>(count), 0, kRoot});
-    while (!queue_.empty()) {
-      const Pending p = queue_.front();
-      queue_.pop_front();
-      Node(p.lo, p.hi, p.depth, p.up);
-    }
+    if (count != 0) Node(0, static_cast<u32>(count), 0, kRoot);
   }
 
  private:
   // Lays out the edges of the node that keys [lo, hi) lie below, all sharing their first `depth`
-  // characters and all longer than that, and points `up` (the edge into the node) at them; the nodes
-  // below wait in the queue.
+  // characters and all longer than that, points `up` (the edge into the node) at them, and lays out the
+  // nodes below.
   void Node(std::size_t lo, std::size_t hi, u32 depth, u32 up) {
     u32 count = 0;
     for (std::size_t i = lo; i < hi; ++i)
@@ -61,15 +53,12 @@ class Builder {
         SetLevels(e, List(keys_[i]));
         while (below < end && keys_[below].length == depth + 1) ++below;
       }
-      if (below < end) queue_.push_back({static_cast<u32>(below), static_cast<u32>(end), depth + 1, e});
+      if (below < end) Node(below, end, depth + 1, e);
       i = end;
     }
   }
 
   static constexpr u32 kRoot = ~0u;
-  struct Pending {
-    u32 lo, hi, depth, up;
-  };
 
   hyedge& Up(u32 up) { return up == kRoot ? t_.root : t_.edges[up]; }
   u8 Char(std::size_t i, u32 depth) const { return bytes_[keys_[i].at + depth]; }
@@ -85,16 +74,30 @@ class Builder {
     return row;
   }
 
-  // The index of a pattern's level list, the same for equal lists.
+  // The index of a pattern's level list, the same for equal lists. Most lists are short enough to be
+  // looked up as one number.
   u32 List(const Key& k) {
     const std::string_view levels(reinterpret_cast<const char*>(bytes_.data() + k.at + k.length), k.nlevels);
     if (levels.empty()) return 0;
-    const auto [it, added] = index_.emplace(levels, static_cast<u32>(t_.lists.size()));
+    const u32 next = static_cast<u32>(t_.lists.size());
+    bool added = false;
+    u32 list = 0;
+    if (levels.size() <= 3) {
+      u32 packed = static_cast<u32>(levels.size()) << 24;
+      for (std::size_t i = 0; i < levels.size(); ++i) packed |= static_cast<u32>(static_cast<u8>(levels[i])) << (8 * i);
+      const auto [it, fresh] = short_.emplace(packed, next);
+      added = fresh;
+      list = it->second;
+    } else {
+      const auto [it, fresh] = index_.emplace(levels, next);
+      added = fresh;
+      list = it->second;
+    }
     if (added) {
       t_.levels.insert(t_.levels.end(), levels.begin(), levels.end());
       t_.lists.push_back(static_cast<u32>(t_.levels.size()));
     }
-    return it->second;
+    return list;
   }
 
   void SetLevels(u32 e, u32 list) {
@@ -123,9 +126,9 @@ class Builder {
   hytrie& t_;
   const std::vector<u8>& bytes_;
   const std::vector<Key>& keys_;
-  std::unordered_map<std::string_view, u32> index_;  // views into bytes_
+  std::unordered_map<u32, u32> short_;               // lists of up to three bytes, with their length
+  std::unordered_map<std::string_view, u32> index_;  // longer lists: views into bytes_
   std::vector<RowOf> rows_;
-  std::deque<Pending> queue_;  // the nodes still to lay out, one level of the trie at a time
 };
 
 }  // namespace
