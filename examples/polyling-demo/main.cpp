@@ -99,12 +99,13 @@ class Dictionaries {
     hspfree(trie_);
     fcafree(automaton_);
     clxfree(common_);
-    lexfree(lexicon_);
+    for (auto part = lexicons_.rbegin(); part != lexicons_.rend(); ++part) lexfree(*part);
     phonfree(alphabet_);
     memfree(cache_);
   }
 
-  // Opens <dir>/<lang>/<lang>.ph and .lex; on failure names the file on standard error.
+  // Opens <dir>/<lang>/<lang>.ph and .lex (with the further parts <lang>-2.lex ... of a large lexicon);
+  // on failure names the file on standard error.
   bool Open(const std::string& dir, const Language& language) {
     language_ = language.number;
     const std::string base = dir + "/" + language.name + "/" + language.name;
@@ -114,12 +115,20 @@ class Dictionaries {
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
     alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
     if (!alphabet_) return Fail(base + ".ph", err);
-    lexicon_ = lexopen((base + ".lex").c_str(), 0, cache_, alphabet_, &err);
-    if (!lexicon_) return Fail(base + ".lex", err);
-    path_ = spathalloc(4);
-    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
-    if (!path_ || !spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, usage, path_))
-      return Fail("memory", PL_ERR_MEMORY);
+    for (int part = 1; part == 1 || Exists(LexiconPart(base, part)); ++part) {
+      lexhandle* lexicon = lexopen(LexiconPart(base, part).c_str(), 0, cache_, alphabet_, &err);
+      if (!lexicon) return Fail(LexiconPart(base, part), err);
+      lexicons_.push_back(lexicon);
+    }
+    lexicon_ = lexicons_.front();
+    path_ = spathalloc(static_cast<uint32_t>(lexicons_.size()) + 3);
+    if (!path_) return Fail("memory", PL_ERR_MEMORY);
+    // Compounds come from the trie where there is one: its categories mark German nouns, which the
+    // compound rules must see (a main lexicon's parts carry only their capitalisation).
+    const uint32_t compounds = Exists(base + ".fep") ? 0 : PL_USE_COMPOUNDS;
+    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | compounds | PL_USE_TYPING | PL_USE_PHONETIC;
+    for (lexhandle* lexicon : lexicons_)
+      if (!spathadd(reinterpret_cast<dicthandle*>(lexicon), 0, usage, path_)) return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
     iswinit(path_, PL_ISW_ACCENTS | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, language_, &check_);
     FindAsIs();
@@ -158,6 +167,9 @@ class Dictionaries {
   }
 
   static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+  static std::string LexiconPart(const std::string& base, int part) {
+    return part == 1 ? base + ".lex" : base + "-" + std::to_string(part) + ".lex";
+  }
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
@@ -300,7 +312,8 @@ class Dictionaries {
   bool patternsFailed_ = false;
   pagecache* cache_ = nullptr;
   phonhandle* alphabet_ = nullptr;
-  lexhandle* lexicon_ = nullptr;
+  std::vector<lexhandle*> lexicons_;
+  lexhandle* lexicon_ = nullptr;  // the first part: the one that answers by sound
   spath* path_ = nullptr;
   fcahandle* automaton_ = nullptr;
   hsphandle* trie_ = nullptr;

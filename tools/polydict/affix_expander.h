@@ -18,15 +18,17 @@ struct ExpandOptions {
   std::size_t maxwords = 0;
   // The encoding of a plain word list (an affix file names its own).
   std::string encoding = "UTF-8";
+  // A plain UTF-8 word list whose words join the stems, without affixes; empty for none.
+  std::string extra;
 };
 
 struct ExpandStats {
-  std::size_t stems = 0;     // stems read
-  std::size_t words = 0;     // distinct words written
-  std::size_t tooLong = 0;   // forms left out for their length
-  std::size_t capped = 0;    // forms left out by the cap, repeats counted (kinds after a full list uncounted)
-  std::size_t twofold = 0;   // words kept that carry two suffixes
-  std::size_t spaced = 0;    // lines of a plain list that hold more than one word
+  std::size_t stems = 0;    // stems read
+  std::size_t words = 0;    // distinct words written
+  std::size_t tooLong = 0;  // forms left out for their length
+  std::size_t capped = 0;   // forms left out by the cap, repeats counted (kinds after a full list uncounted)
+  std::size_t twofold = 0;  // words kept that carry two suffixes
+  std::size_t spaced = 0;   // lines of a plain list that hold more than one word
 };
 
 // Reads `dic` and `aff` (in the encoding that the affix file names) and writes every word they describe to

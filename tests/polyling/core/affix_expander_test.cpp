@@ -14,7 +14,9 @@ namespace {
 
 using pltest::TempFile;
 
-std::vector<std::uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Text(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 // The words written for `dic` and `aff`, in order.
 std::vector<std::string> Expand(const std::string& dic, const std::string& aff, polydict::ExpandOptions options = {},
