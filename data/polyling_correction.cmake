@@ -6,7 +6,7 @@
 #                       [TRIE_EXCLUDE regex] [TRIE_MAX n])
 #
 # COMMON lists are taken as they stand; FREQUENT names files or folders of running text in the language
-# (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 12,000) most frequent words of
+# (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
 # the word list are counted at build time and join the compact list.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
@@ -62,7 +62,7 @@ function(polyling_correction LANG WORDLIST)
   endforeach()
   if(frequent)
     if(NOT ARG_FREQUENT_MAX)
-      set(ARG_FREQUENT_MAX 12000)
+      set(ARG_FREQUENT_MAX 16000)
     endif()
     set(counted ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-frequent.txt)
     set(counter ${PROJECT_SOURCE_DIR}/tools/polydict/frequent_words.py)

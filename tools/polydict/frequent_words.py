@@ -105,7 +105,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lexicon", required=True, help="the language's word list, one word a line")
     parser.add_argument("--max", type=int, required=True, help="how many words to keep")
-    parser.add_argument("--min-count", type=int, default=2, help="fewest occurrences of a kept word")
+    parser.add_argument("--min-count", type=int, default=1, help="fewest occurrences of a kept word")
     parser.add_argument("--output", required=True)
     parser.add_argument("sources", nargs="*")
     args = parser.parse_args()
