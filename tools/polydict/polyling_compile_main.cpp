@@ -97,13 +97,19 @@ Runner DefineCompact(CLI::App* app) {
   app->add_option("lists", *lists, "UTF-8 word lists, one word a line (words under 16 bytes)")->required();
   app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
   app->add_option("-o,--output", *output, "compact list file to write")->required();
+  auto counted = std::make_shared<bool>(false);
+  app->add_flag("--counted", *counted,
+                "the lists were counted from text: leave out, and count, the words that the list cannot hold");
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
       *error = "unknown language " + *language;
       return false;
     }
-    return polydict::CompileCompactList(*lists, number, *output, error);
+    std::vector<std::string> leftout;
+    if (!polydict::CompileCompactList(*lists, number, *output, error, *counted ? &leftout : nullptr)) return false;
+    if (*counted) std::printf("%s: %zu words left out that the list cannot hold\n", output->c_str(), leftout.size());
+    return true;
   };
 }
 
