@@ -6,9 +6,14 @@
 #
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
-# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list.
+# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
+# out the longest words until it fits.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX" "COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX" "COMMON" ${ARGN})
+  set(fit)
+  if(ARG_FIT)
+    set(fit --fit)
+  endif()
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
@@ -31,7 +36,7 @@ function(polyling_correction LANG WORDLIST)
   endif()
   add_custom_command(OUTPUT ${out}/${LANG}.fep
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} -o ${out}/${LANG}.fep
+                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} ${fit} -o ${out}/${LANG}.fep
                      DEPENDS polyling-compile ${trie_words}
                      COMMENT "polyling ${LANG} trie lexicon")
   if(ARG_AUTOMATON)

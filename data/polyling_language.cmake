@@ -4,6 +4,8 @@
 #   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
 #                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n])
 #
+# The trie takes at most TRIE_MAX words (default 1,500,000), the shorter first, and as many as fit.
+#
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
@@ -35,7 +37,7 @@ function(polyling_language LANG)
     list(APPEND correction AUTOMATON ${automaton})
   endif()
   if(NOT ARG_TRIE_MAX)
-    set(ARG_TRIE_MAX 400000)
+    set(ARG_TRIE_MAX 1500000)
   endif()
-  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX})
+  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} FIT)
 endfunction()
