@@ -6,6 +6,7 @@ usage: table.py BUILD_DIR [MIN_TIME]
 import json
 import os
 import pathlib
+import random
 import shutil
 import subprocess
 import sys
@@ -50,6 +51,20 @@ def run_process(command, words):
     return done.returncode, seconds, peak_kb / 1024
 
 
+def wordnet_glosses():
+    """Every word of the WordNet glosses (the text after "|" in each line of the data files), as running text."""
+    words = []
+    for part in ('noun', 'verb', 'adj', 'adv'):
+        path = pathlib.Path('/usr/share/wordnet/data.' + part)
+        if not path.exists():
+            continue
+        for line in path.read_text(encoding='utf-8', errors='replace').split('\n'):
+            if line.startswith('  ') or '|' not in line:
+                continue
+            words.extend(line.split('|', 1)[1].split())
+    return words
+
+
 def process_rows(build):
     rows = []
     english = pathlib.Path('/usr/share/dict/american-english')
@@ -60,6 +75,21 @@ def process_rows(build):
         rc, seconds, mb = run_process([str(demo), 'check', '--lang', 'en'], words)
         rows.append(('polyling-demo check --lang en, 2,000,000 words', 'failed' if rc else
                      f'{len(words) / seconds:,.0f} words/s', f'{mb:.1f} MB peak'))
+        listed = english.read_text(encoding='utf-8').split('\n')
+        shuffled = [w for w in listed if w] * 10
+        random.Random(7).shuffle(shuffled)
+        rc, seconds, mb = run_process([str(demo), 'check', '--lang', 'en'], shuffled)
+        rows.append(('polyling-demo check --lang en, the American list x10 shuffled', 'failed' if rc else
+                     f'{seconds:.2f} s, {len(shuffled) / seconds:,.0f} words/s', f'{mb:.1f} MB peak'))
+        glosses = wordnet_glosses()
+        if glosses:
+            rc, seconds, mb = run_process([str(demo), 'check', '--lang', 'en'], glosses)
+            rows.append((f'polyling-demo check --lang en, WordNet glosses ({len(glosses):,} words)',
+                         'failed' if rc else f'{seconds:.2f} s, {len(glosses) / seconds:,.0f} words/s',
+                         f'{mb:.1f} MB peak'))
+        rc, seconds, mb = run_process([str(demo), 'check', '--lang', 'en'], ['colour'])
+        rows.append(('polyling-demo check --lang en, start-up and one word', 'failed' if rc else
+                     f'{seconds * 1000:.1f} ms', f'{mb:.1f} MB peak'))
     demo = build / 'bin' / 'korcheck-demo'
     if demo.exists():
         rc, seconds, mb = run_process([str(demo), 'check'], ['학교'])

@@ -4,53 +4,40 @@
 #include <iostream>
 #include <string>
 
-#include "analysis/result.h"
-#include "analysis/word_analysis.h"
-#include "apps/extract/extract.h"
-#include "apps/honorific/honorific.h"
-#include "apps/search/find_replace.h"
-#include "base/jaso/jaso.h"
-#include "base/support/memory.h"
-#include "base/token/token_walk.h"
-#include "dic/features.h"
-#include "dic/morph_record.h"
-#include "spell/options.h"
-#include "spell/result.h"
-#include "spell/style/style.h"
-#include "spell/text_check.h"
+#include "korcheck.h"
 #include "text_codec.h"
 
 namespace {
 
+const HGByte* Bytes(const std::string& s) {
+  return reinterpret_cast<const HGByte*>(s.c_str());
+}
+
 std::string ToUtf8(const HGByte* ks) {
-  return ks ? FromEucKr(HGAsChars(ks)) : std::string();
+  return ks ? FromEucKr(reinterpret_cast<const char*>(ks)) : std::string();
 }
 
 // A morpheme as "text/class": the jaso text in EUC-KR (a lone vowel or final as a compatibility jamo).
 std::string Morpheme(const HGMorphRec* rec) {
-  HGByte* ks = HGJasoToKsMixedNew(HGMrecString(rec));
+  HGByte* ks = HGJasoToKsMixedNew(HGMaMorphemeText(rec));
   std::string text = ks ? ToUtf8(ks) : "?";
   HGMemFree(ks);
-  return text + "/" + ToUtf8(HGDicPosName(HGMrecGetPos(rec)));
-}
-
-void AppendList(std::string& out, const HGMaNodeList& list) {
-  for (const HGMaNode* node = list.head; node; node = node->next) {
-    if (!out.empty()) out += "+";
-    out += Morpheme(node->record);
-  }
+  return text + "/" + ToUtf8(HGMaMorphemeClass(rec));
 }
 
 // Every analysis of the word, one field each ("?" before a guessed one); "-" when there is none.
 std::vector<std::string> Analyze(Engine& engine, const std::string& line) {
   HGMaResultList* results = nullptr;
-  const int count = HGMaAnalyzeWord(engine.analyser, HGAsBytes(line.c_str()), &results);
+  const int count = HGMaAnalyzeWord(engine.analyser, Bytes(line), &results);
   std::vector<std::string> fields;
-  for (const HGMaResult* r = count > 0 ? results->head : nullptr; r; r = r->next) {
+  for (int i = 0; i < count; ++i) {
+    const HGMaResult* r = HGMaResultListAt(results, i);
     std::string field;
-    AppendList(field, r->stems);
-    AppendList(field, r->suffixes);
-    fields.push_back(r->guessed ? "?" + field : field);
+    for (int k = 0; k < HGMaResultMorphemeCount(r); ++k) {
+      if (k > 0) field += "+";
+      field += Morpheme(HGMaResultMorphemeAt(r, k));
+    }
+    fields.push_back(HGMaResultIsGuessed(r) ? "?" + field : field);
   }
   HGMaResultListFree(&results);
   if (fields.empty()) fields.push_back("-");
@@ -72,16 +59,19 @@ std::vector<std::string> Text(Engine& engine, const std::string& line) {
   HGSpSetWantSuggestions(ctx, 1);
   HGSpSetNoSuggestions(ctx, 0);
   HGSpSetNoEditCandidates(ctx, 0);
-  HGTocDoc* doc = HGSpCheckText(ctx, HGAsBytes(line.c_str()), 0, 1);
+  HGTocDoc* doc = HGSpCheckText(ctx, Bytes(line), 0, 1);
   if (!doc) return {"-"};
   std::vector<std::string> fields;
   const HGSpResult* r = HGSpGetResult(ctx);
-  while (HGSpResultHasError(r)) {
-    const auto start = static_cast<std::size_t>(HGSpResultOffset(r));
+  int32_t last = -1;
+  // Each walk resumes after the error before it, so the errors come in text order.
+  while (HGSpResultHasError(r) && HGSpResultOffset(r) > last) {
+    last = HGSpResultOffset(r);
+    const auto start = static_cast<std::size_t>(last);
     std::string field = std::to_string(CharCount(line, start)) + ":" +
                         FromEucKr(line.substr(start, static_cast<std::size_t>(HGSpResultLength(r)))) + ": ";
     const HGSpSuggestion* first = HGSpResultFirst(r);
-    field += ToUtf8(HGSpMsgText(first ? HGSpRecCode(first) : SPMSG_UNKNOWN_WORD));
+    field += ToUtf8(HGSpMsgText(first ? HGSpRecCode(first) : kHGSpUnknownWordCode));
     std::string proposals;
     for (const HGSpSuggestion* s = first; s; s = HGSpRecNext(s)) {
       HGByte* ks = HGJasoToKsNew(HGSpRecText(s));
@@ -90,7 +80,7 @@ std::vector<std::string> Text(Engine& engine, const std::string& line) {
     }
     if (!proposals.empty()) field += " -> " + proposals;
     fields.push_back(field);
-    if (!r->resumeAtom || !HGSpCheckAtoms(ctx, doc)) break;
+    if (!HGSpCheckAtoms(ctx, doc)) break;
   }
   HGSpReleaseAnalyses(doc);
   HGTocDocFree(&doc);
@@ -112,13 +102,13 @@ std::string JasoToUtf8(const HGByte* jaso) {
 }
 
 HGPtContext* Extractor(Engine& engine) {
-  if (!engine.extractor) engine.extractor = HGPtOpen(HGAsBytes(engine.profile.c_str()));
+  if (!engine.extractor) engine.extractor = HGPtOpen(Bytes(engine.profile));
   if (!engine.extractor) Unopened(engine);
   return engine.extractor;
 }
 
 HGPhContext* Search(Engine& engine) {
-  if (!engine.search) engine.search = HGPhOpen(HGAsBytes(engine.profile.c_str()));
+  if (!engine.search) engine.search = HGPhOpen(Bytes(engine.profile));
   if (!engine.search) Unopened(engine);
   return engine.search;
 }
@@ -127,13 +117,13 @@ HGPhContext* Search(Engine& engine) {
 std::vector<std::string> Terms(Engine& engine, const std::string& line) {
   HGPtContext* ctx = Extractor(engine);
   HGGmfOptions* filter = HGGmfCreate();
-  HGTocDoc* doc = ctx && filter ? HGPtExtract(ctx, HGAsBytes(line.c_str()), filter, 0) : nullptr;
+  HGTocDoc* doc = ctx && filter ? HGPtExtract(ctx, Bytes(line), filter, 0) : nullptr;
   std::vector<std::string> fields;
   const auto add = [&](const HGPtTermList* list) {
-    for (const HGPtTerm* t = list ? list->first : nullptr; t; t = t->next) {
-      HGByte kind[64];
-      HGPtKindName(&t->info, kind);
-      fields.push_back(JasoToUtf8(t->text) + " " + ToUtf8(kind));
+    for (HGPtTerm* t = HGPtTermListAt(list, 0); t; t = HGPtTermNext(t)) {
+      HGByte kind[64] = {};
+      HGPtKindName(HGPtTermInfoOf(t), kind);
+      fields.push_back(JasoToUtf8(HGPtTermText(t)) + " " + ToUtf8(kind));
     }
   };
   for (HGTocAtm* a = doc ? HGTocDocFirstAtom(doc) : nullptr; a; a = HGTocDocNextAtom(a)) add(HGPtAtomTerms(a));
@@ -148,9 +138,10 @@ std::vector<std::string> Terms(Engine& engine, const std::string& line) {
 // The honorific forms of the word, one field per distinct form over its analyses; - for none.
 std::vector<std::string> Honorific(Engine& engine, const std::string& line) {
   HGMaResultList* results = nullptr;
-  const int count = HGMaAnalyzeWord(engine.analyser, HGAsBytes(line.c_str()), &results);
+  const int count = HGMaAnalyzeWord(engine.analyser, Bytes(line), &results);
   std::vector<std::string> fields;
-  for (HGMaResult* r = count > 0 ? results->head : nullptr; r; r = r->next) {
+  for (int i = 0; i < count; ++i) {
+    HGMaResult* r = HGMaResultListAt(results, i);
     HGByte form[kHGPhrFormSize];
     if (HGPhrHonorific(r, engine.analyser, form, sizeof form) != 1) continue;
     const std::string text = JasoToUtf8(form);
@@ -171,13 +162,13 @@ std::vector<std::string> Replace(Engine& engine, const std::string& line) {
   if (!ctx || blank == std::string::npos) return {"-"};
   const std::string find = line.substr(0, blank);
   std::string rest = line.substr(blank + 1);
-  if (!HGPhPrepareFindWord(HGAsBytes(find.c_str()), ctx)) return {ToUtf8(HGPhMsgText(HGPhStatus(ctx)))};
+  if (!HGPhPrepareFindWord(Bytes(find), ctx)) return {ToUtf8(HGPhMsgText(HGPhStatus(ctx)))};
   std::string out;
   int replaced = 0;
-  while (HGPhReplaceNext(HGAsBytes(rest.c_str()), ctx) == 1) {
+  while (HGPhReplaceNext(Bytes(rest), ctx) == 1) {
     HGByte* ks = HGJasoToKsNew(HGPhReplacement(ctx));
     const auto at = static_cast<std::size_t>(HGPhPosition(ctx));
-    out += rest.substr(0, at) + (ks ? HGAsChars(ks) : "");
+    out += rest.substr(0, at) + (ks ? reinterpret_cast<const char*>(ks) : "");
     HGMemFree(ks);
     rest = rest.substr(at + static_cast<std::size_t>(HGPhLength(ctx)));
     ++replaced;
@@ -191,7 +182,7 @@ std::vector<std::string> Replace(Engine& engine, const std::string& line) {
 std::vector<std::string> Style(Engine& engine, const std::string& line) {
   HGSpContext* ctx = engine.checker;
   HGSpSetAllStyleOptions(ctx, 1);
-  HGTocDoc* doc = HGSpCheckText(ctx, HGAsBytes(line.c_str()), 0, 1);
+  HGTocDoc* doc = HGSpCheckText(ctx, Bytes(line), 0, 1);
   if (!doc) return {"-"};
   std::vector<std::string> fields;
   if (HGSpCheckStyle(ctx, doc) == 1) {

@@ -12,16 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "analysis/context.h"
-#include "base/io/profile.h"
-#include "base/support/literals.h"
 #include "commands.h"
-#include "dic/dictionary.h"
-#include "spell/context.h"
+#include "korcheck.h"
 #include "text_codec.h"
 
 namespace fs = std::filesystem;
@@ -43,11 +40,30 @@ fs::path DefaultDir() {
   return fs::exists(built) ? built : top / LINGU_INSTALL_DATADIR / "korcheck";
 }
 
+const HGByte* Bytes(const std::string& s) {
+  return reinterpret_cast<const HGByte*>(s.c_str());
+}
+
+// The value of a key of section DICMAN of the profile, or an empty string.
+std::string ProfileValue(const fs::path& profile, const std::string& key) {
+  std::ifstream in(profile);
+  std::string line;
+  bool inSection = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') {
+      inSection = line == "[DICMAN]";
+    } else if (inSection && line.compare(0, key.size() + 1, key + "=") == 0) {
+      return line.substr(key.size() + 1);
+    }
+  }
+  return {};
+}
+
 // The dictionary file that a profile key names, or an empty path.
 fs::path Named(const fs::path& profile, const fs::path& dir, const char* key) {
-  HGByte value[256] = {};
-  if (HGProfileGetKey("DICMAN"_ks, HGAsBytes(key), nullptr, value, 254, HGAsBytes(profile.c_str())) <= 0) return {};
-  return dir / HGAsChars(value);
+  const std::string value = ProfileValue(profile, key);
+  return value.empty() ? fs::path() : dir / value;
 }
 
 // Runs `open` with the engine's console messages silenced; the demo names the failing file itself.
@@ -80,26 +96,15 @@ HGMaContext* OpenEngine(const fs::path& dir) {
     }
   }
   const std::string prefix = dir.string() + "/";
-  HGMaContext* ctx = Quietly([&] { return HGMaOpen(HGAsBytes(profile.c_str()), HGAsBytes(prefix.c_str()), 2); });
+  HGMaContext* ctx = Quietly([&] { return HGMaOpen(Bytes(profile.string()), Bytes(prefix), kKorcheckAnalyserFull); });
   if (ctx) return ctx;
-  for (const char* key : kDictionaryKeys) {
-    const fs::path file = Named(profile, dir, key);
-    if (file.empty()) continue;
-    HGDic* dic = Quietly([&] { return HGDicOpen(HGAsBytes(file.c_str())); });
-    const bool usable = dic && HGDicGetRecordCount(dic) > 0;
-    HGDicFree(&dic);
-    if (!usable) {
-      std::cerr << kProgram << ": damaged dictionary: " << file.string() << "\n";
-      return nullptr;
-    }
-  }
-  HGByte users[256] = {};
-  if (HGProfileGetKey("DICMAN"_ks, "USERNUM"_ks, nullptr, users, 254, HGAsBytes(profile.c_str())) > 0 &&
-      std::atoi(HGAsChars(users)) < 1) {
+  const std::string users = ProfileValue(profile, "USERNUM");
+  if (!users.empty() && std::atoi(users.c_str()) < 1) {
     std::cerr << kProgram << ": " << profile.string() << ": USERNUM must be 1 or more, or absent\n";
     return nullptr;
   }
-  std::cerr << kProgram << ": the dictionaries or word lists named in " << profile.string() << " cannot be opened\n";
+  std::cerr << kProgram << ": a dictionary or word list named in " << profile.string()
+            << " is damaged or cannot be read\n";
   return nullptr;
 }
 
@@ -135,7 +140,7 @@ int main(int argc, char** argv) {
   if (std::string(chosen->name) == "text" || std::string(chosen->name) == "style") {
     const fs::path folder = dir.empty() ? DefaultDir() : fs::path(dir);
     const std::string profile = (folder / kProfile).string(), prefix = folder.string() + "/";
-    engine.checker = Quietly([&] { return HGSpOpen(HGAsBytes(profile.c_str()), HGAsBytes(prefix.c_str())); });
+    engine.checker = Quietly([&] { return HGSpOpen(Bytes(profile), Bytes(prefix)); });
     if (!engine.checker) {
       std::cerr << kProgram << ": the substitution dictionary named by SUB in " << profile << " cannot be opened\n";
       HGMaFree(&engine.analyser);

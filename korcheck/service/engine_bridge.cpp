@@ -12,13 +12,13 @@
 #include "base/support/memory.h"
 #include "base/support/message.h"
 #include "base/token/token.h"
+#include "spell/options.h"
 #include "spell/text_check.h"
 
 namespace kcservice {
 
 namespace {
 
-constexpr std::size_t kDirKept = 253;         // bytes of the directory that are used
 constexpr std::int32_t kMaxErrorBytes = 256;  // an error span longer than this gives no proposals
 constexpr int kMaxProposalBytes = 256;        // a proposal of this many EUC-KR bytes or more gives none
 constexpr int kCorrect = -1;
@@ -40,19 +40,67 @@ bool ReleaseLastDocument() {
   return HGTocDocFree(&gLastCheckDocument) == 1 && released;
 }
 
+// Hangul written as conjoining jamo: a leading consonant and a vowel, and an optional trailing consonant,
+// make one precomposed syllable.
+constexpr char16_t kLeadFirst = 0x1100, kVowelFirst = 0x1161, kTrailFirst = 0x11A7, kSyllableFirst = 0xAC00;
+constexpr int kLeadCount = 19, kVowelCount = 21, kTrailCount = 28;
+// What stands for a character that code page 949 lacks: a symbol that ends no sentence, so that the rest of
+// the word is still checked.
+constexpr char kUnmappable[] = "\xA1\xE0";  // □
+
+int IndexIn(char16_t unit, char16_t first, int count) {
+  const int i = unit - first;
+  return i >= 0 && i < count ? i : -1;
+}
+
+// The text with every conjoining-jamo syllable composed; nothing else changes.
+std::u16string Composed(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int lead = IndexIn(text[i], kLeadFirst, kLeadCount);
+    const int vowel = i + 1 < text.size() ? IndexIn(text[i + 1], kVowelFirst, kVowelCount) : -1;
+    if (lead < 0 || vowel < 0) {
+      out.push_back(text[i]);
+      continue;
+    }
+    // Index 0 of the trailing consonants is "none", so the first real one is kTrailFirst + 1.
+    const int trail = i + 2 < text.size() ? IndexIn(text[i + 2], kTrailFirst, kTrailCount) : -1;
+    out.push_back(
+        static_cast<char16_t>(kSyllableFirst + (lead * kVowelCount + vowel) * kTrailCount + (trail > 0 ? trail : 0)));
+    i += trail > 0 ? 2 : 1;
+  }
+  return out;
+}
+
+// The code page 949 bytes of one character (one unit, or a surrogate pair), or the stand-in when it has none.
+void AppendCharacter(std::u16string_view character, std::string& out) {
+  if (character.size() == 1) {
+    if (const HGCode ks = HGKsCodeFromUcs2(character[0])) {
+      // ASCII, Hangul syllables and compatibility jamo come from the engine's own code tables, which hold the
+      // same codes as the host's conversion.
+      if (ks >= 0x80) out.push_back(static_cast<char>(ks >> 8));
+      out.push_back(static_cast<char>(ks & 0xFF));
+      return;
+    }
+  }
+  // The host's conversion writes "?" for what it cannot express; that would end the sentence.
+  const std::string bytes =
+      host::HostString(character).ToBytes(host::kEncodingEucKr, host::kStandardToBytesFlags).str();
+  out += bytes.empty() || bytes.find('?') != std::string::npos ? kUnmappable : bytes;
+}
+
 // The EUC-KR (code page 949) form of the word; characters it cannot hold are replaced, never refused.
-// ASCII, Hangul syllables and compatibility jamo come from the engine's own code tables, which hold the
-// same codes as the host's conversion; any other character goes through the host.
 bool CopyLastWord(const host::HostString& word) {
   gLastWord.clear();
-  for (const char16_t unit : word.str()) {
-    const HGCode ks = unit ? HGKsCodeFromUcs2(unit) : 0;
-    if (ks == 0) {
-      gLastWord = word.ToBytes(host::kEncodingEucKr, host::kStandardToBytesFlags).str();
-      break;
-    }
-    if (ks >= 0x80) gLastWord.push_back(static_cast<char>(ks >> 8));
-    gLastWord.push_back(static_cast<char>(ks & 0xFF));
+  const std::u16string text = Composed(word.str());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == 0) break;
+    const bool pair =
+        i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+    const std::size_t units = pair ? 2 : 1;
+    AppendCharacter(std::u16string_view(text).substr(i, units), gLastWord);
+    i += units;
   }
   return !gLastWord.empty();
 }
@@ -75,17 +123,22 @@ int OpenEngine() {
   // The file system takes the path's own bytes, as the profile probe does.
   const std::string dir = host::HostUrlToSystemPath(url).ToUtf8();
   if (dir.empty()) return 0;
-  const std::string d = dir.substr(0, kDirKept);
-  const std::string profile = d + "kspprof.ini";
+  const std::string profile = dir + "kspprof.ini";
   if (!HGFileExists(Bytes(profile))) {
     ShowPathError("프로파일이 없습니다."_ks, profile);
     return 0;
   }
-  gEngineContext = HGSpOpen(Bytes(profile), Bytes(d));
+  gEngineContext = HGSpOpen(Bytes(profile), Bytes(dir));
   if (!gEngineContext) {
     ShowPathError("프로파일 정보를 읽을 수 없습니다."_ks, profile);
     return 0;
   }
+  // The options are set here, at the first open, under the lock: a later user must not write them while
+  // another one's check reads them.
+  HGSpSetAuxFlag(gEngineContext, 0);
+  HGSpSetWantSuggestions(gEngineContext, 0);
+  HGSpSetNoSuggestions(gEngineContext, 0);
+  HGSpSetNoEditCandidates(gEngineContext, 0);
   gLastWord.clear();
   gLastCheckDocument = nullptr;
   return 1;

@@ -17,7 +17,8 @@ namespace kcservice {
 // The opened checker context, or null when the profile is missing or the engine did not open.
 HGSpContext* EngineContext();
 
-// Opens the engine for a new user; the first user opens it, later ones share it. 1 when it is open.
+// Opens the engine for a new user; the first user opens it and sets its options, later ones share it as it is.
+// 1 when it is open.
 int OpenEngine();
 // Ends one user's share; the last user closes the engine. 1 on success.
 int CloseEngine();

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "service/engine_bridge.h"
-#include "spell/options.h"
 
 namespace kcservice {
 
@@ -23,7 +22,8 @@ bool ProfilePresent() {
     host::HostUrlObject url;
     url.SetSystemPath(dir, host::kEncodingUtf8);
     url.AppendSegment(host::HostString::Ascii("kspprof.ini"));
-    return host::HostContentIsDocument(url.GetDecoded());
+    // The content broker decodes the URL itself.
+    return host::HostContentIsDocument(url.GetMainUrl());
   } catch (const host::Exception&) {
     return false;
   }
@@ -36,13 +36,7 @@ SpellChecker::SpellChecker() : eventListeners_(host::HostLinguMutex()) {
   if (!profilePresent_) return;
   // The locale is claimed before the engine opens: a profile that cannot be used still claims ko-KR.
   supportedLocales_.push_back(Korean());
-  OpenEngine();
-  if (HGSpContext* ctx = EngineContext()) {
-    HGSpSetAuxFlag(ctx, 0);
-    HGSpSetWantSuggestions(ctx, 0);
-    HGSpSetNoSuggestions(ctx, 0);
-    HGSpSetNoEditCandidates(ctx, 0);
-  }
+  OpenEngine();  // sets the engine's options at the first open
 }
 
 SpellChecker::~SpellChecker() {

@@ -8,15 +8,23 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "analysis/context.h"
+#include "analysis/given_stem.h"
+#include "analysis/guess.h"
 #include "analysis/result.h"
 #include "analysis/word_analysis.h"
 #include "base/support/literals.h"
+#include "base/support/memory.h"
+#include "base/text/class_string.h"
+#include "base/text/text_window.h"
 #include "base/token/token.h"
+#include "base/token/token_info.h"
+#include "base/token/tokenize.h"
 #include "fault_injection.h"
 #include "host/component.h"
 #include "host/facilities.h"
@@ -71,6 +79,7 @@ class Korean : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(Dir() + "free.dic")) GTEST_SKIP() << "no Korean dictionaries built";
+    HGMemSetPooling(0);  // every allocation of the engine reaches the counter
   }
 };
 
@@ -137,18 +146,49 @@ TEST_F(Korean, AnalyserOpensAndAnalysesOrRefuses) {
       return true;
     });
   }
+}
+
+// Each entry point of the analyser gives the whole list that it gives undisturbed, or none at all: a result
+// whose copy failed must not leave a shorter list that looks like success.
+TEST_F(Korean, AnalysisGivesTheWholeListOrNone) {
   HGMaContext* ctx = HGMaOpen(Bytes(Profile()), Bytes(Dir()), 1);
   ASSERT_NE(ctx, nullptr);
-  for (Kind kind : kKinds) {
-    SCOPED_TRACE(KindName(kind));
-    fault::EachFailure(kind, [&](int64_t n) {
-      HGMaResultList* list = nullptr;
-      const int32_t count =
-          Armed(kind, n, "HGMaAnalyzeWord", [&] { return HGMaAnalyzeWord(ctx, "학교에서는"_ks, &list); });
-      EXPECT_TRUE(count > 0 || list == nullptr);
-      HGMaResultListFree(&list);
-      return count > 0;
-    });
+  using Entry = int32_t (*)(HGMaContext*, const HGByte*, HGMaResultList**);
+  const struct {
+    const char* name;
+    Entry entry;
+    const HGByte* word;
+  } cases[] = {
+      {"HGMaAnalyzeWord", HGMaAnalyzeWord, "물을"_ks},
+      {"HGMaAnalyzeWord", HGMaAnalyzeWord, "학교에서는"_ks},
+      {"HGMaGuessWord", HGMaGuessWord, "꾸르릉에서"_ks},
+      {"HGMaAnalyzeSuffix",
+       [](HGMaContext* c, const HGByte* w, HGMaResultList** out) { return HGMaAnalyzeSuffix(c, w, out, nullptr); },
+       "에서는"_ks},
+      {"HGMaAnalyzeNounSuffix",
+       [](HGMaContext* c, const HGByte* w, HGMaResultList** out) { return HGMaAnalyzeNounSuffix(c, w, 4, out); },
+       "학교에서는"_ks},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HGMaResultList* full = nullptr;
+    const int32_t whole = c.entry(ctx, c.word, &full);
+    HGMaResultListFree(&full);
+    ASSERT_GT(whole, 0);
+    if (c.word == cases[0].word) {
+      EXPECT_GE(whole, 2) << "물을 has a noun and a verb reading";
+    }
+    for (Kind kind : kKinds) {
+      SCOPED_TRACE(KindName(kind));
+      fault::EachFailure(kind, [&](int64_t n) {
+        HGMaResultList* list = nullptr;
+        const int32_t count = Armed(kind, n, c.name, [&] { return c.entry(ctx, c.word, &list); });
+        EXPECT_TRUE((count == whole && list && list->count == whole) || (count == 0 && !list))
+            << count << " of " << whole << " results";
+        HGMaResultListFree(&list);
+        return count > 0;
+      });
+    }
   }
   HGMaFree(&ctx);
 }
@@ -172,6 +212,53 @@ TEST_F(Korean, TextCheckProposesLessNeverWrong) {
     }
   }
   HGSpContextDestroy(&ctx);
+}
+
+std::string Text(const HGByte* s) {
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+// The text helpers give their failure value when memory runs out, and otherwise what they give undisturbed.
+TEST(TextHelpers, FailWithTheirFailureValue) {
+  HGTocDoc* doc = HGTocDocFromString("가나다라마바사아자 다라마바사아자차카 마바\n"_ks, 0);
+  ASSERT_NE(doc, nullptr);
+  const HGTocPar* par = HGTocDocFirstPar(doc);
+  HGByte buffer[256];
+  ASSERT_EQ(HGTocInfPar(par, buffer, 0), 1);
+  const std::string description = Text(buffer);
+  fault::EachFailure(Kind::kAllocation, [&](int64_t n) {
+    buffer[0] = 'x';
+    const int ok = Armed(Kind::kAllocation, n, "HGTocInfPar", [&] { return HGTocInfPar(par, buffer, 0); });
+    if (ok) {
+      EXPECT_EQ(Text(buffer), description);
+    }
+    return ok == 1;
+  });
+  HGTocDocFree(&doc);
+
+  const HGByte* text = "가나 다라 마바"_ks;
+  const std::string line = "   " + Text(text) + "   ";
+  fault::EachFailure(Kind::kAllocation, [&](int64_t n) {
+    int32_t before = 8, after = 8;
+    HGByte* got = Armed(Kind::kAllocation, n, "HGFiltContextLine",
+                        [&] { return HGFiltContextLine(text, 5, 4, &before, &after, 0); });
+    if (got) {
+      EXPECT_EQ(Text(got), line);
+    }
+    HGMemFree(got);
+    return got != nullptr;
+  });
+
+  const std::string reversed = Text("라다나가 아자사바마다나가"_ks);
+  fault::EachFailure(Kind::kAllocation, [&](int64_t n) {
+    HGByte word[64] = {};
+    std::strcpy(reinterpret_cast<char*>(word), Text("가나다마바사자아 가나다라"_ks).c_str());
+    HGByte* got =
+        Armed(Kind::kAllocation, n, "HGFiltReverseChars", [&] { return HGFiltReverseChars(word, word, HGCD_KS); });
+    EXPECT_EQ(got, word);
+    EXPECT_TRUE(Text(word) == reversed || word[0] == 0) << Text(word);
+    return Text(word) == reversed;
+  });
 }
 
 // The service as a host calls it, with the engine's files opened undisturbed.

@@ -35,14 +35,19 @@ class Service : public ::testing::Test {
     host::HostSetLinguisticPath(host::HostSystemPathToUrl(host::HostString(dir, host::kEncodingUtf8)));
     handle_ = dlopen((top + "/lib/libkorcheck.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle_, nullptr) << dlerror();
-    auto getFactory = reinterpret_cast<host::ComponentGetFactoryFn>(dlsym(handle_, host::kComponentGetFactory));
-    ASSERT_NE(getFactory, nullptr);
-    host::Reference<host::XInterface> factory(getFactory("com.zorv.quen.lingu2.korean.SpellChecker", nullptr, nullptr),
+    getFactory_ = reinterpret_cast<host::ComponentGetFactoryFn>(dlsym(handle_, host::kComponentGetFactory));
+    ASSERT_NE(getFactory_, nullptr);
+    checker_ = NewChecker();
+    ASSERT_TRUE(checker_);
+  }
+
+  // A service object from a factory of its own, as a second host component would make it.
+  host::Reference<host::XSpellChecker> NewChecker() {
+    host::Reference<host::XInterface> factory(getFactory_("com.zorv.quen.lingu2.korean.SpellChecker", nullptr, nullptr),
                                               host::kNoAcquire);
     host::Reference<host::XSingleServiceFactory> single(factory, host::kQuery);
-    ASSERT_TRUE(single);
-    checker_ = host::Reference<host::XSpellChecker>(single->createInstance(), host::kQuery);
-    ASSERT_TRUE(checker_);
+    if (!single) return {};
+    return host::Reference<host::XSpellChecker>(single->createInstance(), host::kQuery);
   }
   void TearDown() override { checker_.clear(); }
 
@@ -55,6 +60,7 @@ class Service : public ::testing::Test {
   }
 
   void* handle_ = nullptr;
+  host::ComponentGetFactoryFn getFactory_ = nullptr;
   host::Reference<host::XSpellChecker> checker_;
   const host::Locale korean_{host::HostString::Ascii("ko"), host::HostString::Ascii("KR"), host::HostString()};
 };
@@ -81,6 +87,27 @@ TEST_F(Service, EightThreadsGetTheAnswersOfOne) {
   }
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+// Service objects made and dropped while another one checks: they share the open engine and leave its options
+// alone, so the checks in flight answer as before.
+TEST_F(Service, MoreServiceObjectsLeaveTheSharedEngineAlone) {
+  std::vector<Answer> alone;
+  for (const char* word : kWords) alone.push_back(Ask(word));
+  int mismatches = 0;
+  std::thread asking([&] {
+    for (int round = 0; round < kRounds; ++round) {
+      for (size_t k = 0; k < std::size(kWords); ++k) {
+        if (!(Ask(kWords[k]) == alone[k])) ++mismatches;
+      }
+    }
+  });
+  for (int i = 0; i < kRounds; ++i) {
+    host::Reference<host::XSpellChecker> other = NewChecker();
+    EXPECT_TRUE(other);
+  }
+  asking.join();
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

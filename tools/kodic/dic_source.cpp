@@ -290,9 +290,21 @@ int HarmonyOfVowel(const Bytes& v) {
   return v[0] == 0xA3 || v[0] == 0xA5 || v[0] == 0xAD || v[0] == 0xB3 ? kHarmonyBright : kHarmonyDark;
 }
 
+// Whether a stem of two syllables or more ends in one of the one-syllable ㅡ verbs (본뜨, 손쓰, 싹트): such
+// a compound conjugates as that verb does, with 어 (본떠, 손써), whatever vowel stands before it.
+bool EndsInEuVerb(const Bytes& s) {
+  static const Bytes kEuVerbs[] = {Bytes("뜨"_jaso), Bytes("쓰"_jaso), Bytes("끄"_jaso), Bytes("크"_jaso),
+                                   Bytes("트"_jaso)};
+  for (const Bytes& v : kEuVerbs) {
+    if (s.size() > v.size() && s.compare(s.size() - v.size(), v.size(), v) == 0) return true;
+  }
+  return false;
+}
+
 // The harmony of a stem: its last vowel, or for ㅡ-final stems of the 르 and 으 classes the vowel before.
 int StemHarmony(const Bytes& s, int irregular) {
   LastSyllable last = Last(s, s.size());
+  if (irregular == kIrregularEu && EndsInEuVerb(s)) return kHarmonyDark;
   if ((irregular == kIrregularReu || irregular == kIrregularEu || irregular == kIrregularReo) && last.vowel == kEu) {
     const LastSyllable before = Last(s, last.vowelAt);
     return before.vowel.empty() ? kHarmonyDark : HarmonyOfVowel(before.vowel);
@@ -542,6 +554,20 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       }
       v.Byte(11) = static_cast<unsigned char>((v.Byte(11) & ~0x60) | h);
       finish(v);
+      // The ㅎ of an adjective may also drop before 네 (노랗네 and 노라네), which the grammar cannot compose
+      // from the variant stem: those forms are whole words.
+      if (irregular == kIrregularHieut && pos == kPosAdjective && value == 2) {
+        // One call a tail: clang 14 crashes on these literals inside a braced list.
+        const auto whole = [&](const Bytes& tail) {
+          Scratch w;
+          w.SetText(v.Text() + tail);
+          HGMrecSetPos(w.rec, kPosWord);
+          HGMrecSetFinalClass(w.rec, HGMorpFinalClass(w.rec->string));
+          finish(w);
+        };
+        whole(Bytes("네"_jaso));
+        whole(Bytes("네요"_jaso));
+      }
     }
     return out;
   }

@@ -1,11 +1,12 @@
 // kodic-compile: builds the Korean engine's dictionary files from their readable sources.
 //
-//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] [--words LIST] [--hanja LIST] SOURCE...
+//   kodic-compile morph --out FREE.dic [--format compact|plain] [--bound] [--words LIST] [--hanja LIST]
+//                       [--numerals] SOURCE...
 //   kodic-compile subst --out SUB.dic [--free SOURCE...] [--words LIST] [--hanja LIST] [--bound SOURCE...] SOURCE...
 //
 // --words imports the open classes of a flagged word list and --hanja the nouns of a Hanja reading list
-// (word_list_import.h) next to the hand-written sources of the main dictionary; their words that the
-// compiler refuses are left out and counted.
+// (word_list_import.h) next to the hand-written sources of the main dictionary, and --numerals adds the
+// Sino-Korean numerals; their words that the compiler refuses are left out and counted.
 // Errors in the hand-written sources are reported as file:line: message, and then nothing is written. An
 // amendment line that matches no record is such an error, for the main dictionary only when both lists
 // were imported (it may name one of their words).
@@ -51,10 +52,14 @@ bool Save(const std::string& path, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
-// Compiles the main-dictionary sources and the words imported from `wordsPath` (if any). An imported line
-// that does not compile (a duplicate of a hand-written record, a form the engine cannot encode) is dropped.
+// The name under which the generated numerals are compiled and reported.
+const std::string kNumeralsSource = "(numerals)";
+
+// Compiles the main-dictionary sources and the words imported from `wordsPath` (if any). An imported or
+// generated line that does not compile (a duplicate of a hand-written record, a form the engine cannot
+// encode) is dropped.
 bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, const std::string& wordsPath,
-                 const std::string& hanjaPath, bool verbose, std::vector<kodic::MorphEntry>* entries) {
+                 const std::string& hanjaPath, bool numerals, bool verbose, std::vector<kodic::MorphEntry>* entries) {
   std::vector<std::pair<std::string, std::string>> all = texts;
   kodic::WordListImport imported;
   if (!wordsPath.empty()) {
@@ -79,6 +84,11 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
     }
     all.emplace_back(hanjaPath, source);
   }
+  if (numerals) all.emplace_back(kNumeralsSource, kodic::SinoKoreanNumerals(all));
+  const auto generated = [&](const std::string& file) {
+    return (!wordsPath.empty() && file == wordsPath) || (!hanjaPath.empty() && file == hanjaPath) ||
+           (numerals && file == kNumeralsSource);
+  };
   kodic::CompiledMorphs compiled = kodic::CompileMorphSources(all, false);
   // An amendment that no record matches is a mistake once the imported words are there; without them it
   // may name one of their words.
@@ -87,7 +97,7 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
   std::vector<kodic::SourceError> handErrors;
   std::set<std::pair<std::string, int>> badLines;
   for (const kodic::SourceError& e : compiled.errors) {
-    if ((!wordsPath.empty() && e.file == wordsPath) || (!hanjaPath.empty() && e.file == hanjaPath)) {
+    if (generated(e.file)) {
       badLines.insert({e.file, e.line});
     } else {
       handErrors.push_back(e);
@@ -96,7 +106,7 @@ bool CompileFree(const std::vector<std::pair<std::string, std::string>>& texts, 
   if (!Report(handErrors)) return false;
   if (!badLines.empty()) {
     for (auto& [path, text] : all) {
-      if (path != wordsPath && path != hanjaPath) continue;
+      if (!generated(path)) continue;
       std::stringstream in(text);
       std::string line, kept;
       for (int number = 1; std::getline(in, line); ++number) {
@@ -128,7 +138,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::string out, format = "compact";
-  bool bound = false, verbose = false;
+  bool bound = false, verbose = false, numerals = false;
   std::string words, hanja;
   std::vector<std::string> sources, freeSources, boundSources;
   CLI::App* morph = app.add_subcommand("morph", "a morpheme dictionary");
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
   morph->add_flag("--bound", bound, "the bound-morpheme dictionary (its homograph order)");
   morph->add_option("--words", words, "a flagged word list whose open classes are imported");
   morph->add_option("--hanja", hanja, "a Hanja reading list whose three-syllable nouns are imported");
+  morph->add_flag("--numerals", numerals, "add the Sino-Korean numerals (삼백이십오, 이천만)");
   morph->add_flag("--verbose", verbose, "say how many words were imported");
   morph->add_option("sources", sources, "source files")->required();
 
@@ -161,7 +172,7 @@ int main(int argc, char** argv) {
       compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
       if (!Report(compiled.errors)) return 1;
       entries = std::move(compiled.entries);
-    } else if (!CompileFree(texts, words, hanja, verbose, &entries)) {
+    } else if (!CompileFree(texts, words, hanja, numerals, verbose, &entries)) {
       return 1;
     }
     const auto recordFormat = format == "plain" ? kodic::RecordFormat::kPlain : kodic::RecordFormat::kCompact;
@@ -180,7 +191,7 @@ int main(int argc, char** argv) {
         compiled.errors.insert(compiled.errors.end(), compiled.unmatched.begin(), compiled.unmatched.end());
         if (!Report(compiled.errors)) return 1;
         entries = std::move(compiled.entries);
-      } else if (!CompileFree(lookupTexts, words, hanja, false, &entries)) {
+      } else if (!CompileFree(lookupTexts, words, hanja, false, false, &entries)) {
         return 1;
       }
       dictionary.insert(dictionary.end(), entries.begin(), entries.end());

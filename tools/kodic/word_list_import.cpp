@@ -61,6 +61,11 @@ bool AllSyllables(const std::string& word) {
          std::all_of(cps.begin(), cps.end(), [](char32_t c) { return c >= kSyllableFirst && c <= kSyllableLast; });
 }
 
+// Whether a precomposed syllable has a final consonant.
+bool HasFinal(char32_t syllable) {
+  return syllable >= kSyllableFirst && syllable <= kSyllableLast && (syllable - kSyllableFirst) % 28 != 0;
+}
+
 // One-syllable nouns, pronouns and adverbs are left out of the import: the list holds several hundred, most
 // of them rare, and every one of them lets the checker propose a split of any word that begins or ends in
 // that syllable. The common ones are written by hand in the main dictionary's sources.
@@ -71,10 +76,16 @@ bool OneSyllable(const std::string& word) {
 // Two-syllable nouns that begin with the first syllable of a particle, the copula or a common ending (이다,
 // 의, 하다, 해서, 까지, 여서) are kept from the end of compounds: as the tail of one (경우이타, 주인의기,
 // 기피하구) they turn a noun with a mistyped particle or ending into a word.
+// So are the nouns, mostly loanwords and Hanja words, that spell a predicate-forming affix with an ending
+// (다운, 답지, 당해): as the tail of a compound they would split the derived word (아름 + 다운 for 아름다운,
+// 사람 + 답지 for 사람답지).
 bool BarredAsCompoundTail(const std::string& word) {
   static const std::u32string kFirstSyllables = U"이의하해까여";
+  static const std::set<std::string> kAffixForms = {"다운", "다울", "다워", "답게", "답지", "답고", "당한", "당할",
+                                                    "당해", "당히", "받은", "받을", "받아", "받지", "받고", "시킨",
+                                                    "시킬", "시켜", "로운", "로울", "로워", "롭게", "롭지", "스런"};
   const std::vector<char32_t> cps = Decode(word);
-  return cps.size() == 2 && kFirstSyllables.find(cps[0]) != std::u32string::npos;
+  return cps.size() == 2 && (kFirstSyllables.find(cps[0]) != std::u32string::npos || kAffixForms.count(word) != 0);
 }
 
 // Rare one-syllable verbs whose stem is the copula, a particle or an ending (이다 "carry on the head", 에다,
@@ -116,7 +127,7 @@ const std::vector<GroupRule>& Rules() {
       {"verbs", {"공부하다", "가르치다"}, 5000, Kind::kVerb, ""},
       {"verbs that also help", {"먹다", "버리다"}, 10, Kind::kVerb, ""},
       {"verbs in 가다", {"건너가다"}, 20, Kind::kVerb, ""},
-      {"verbs in 오다", {"나오다"}, 20, Kind::kVerb, ""},
+      {"verbs in 오다", {"나오다"}, 20, Kind::kVerb, "irregular=너라"},
       {"verbs in 가다 with 거라", {"나가다"}, 1, Kind::kVerb, "irregular=거라"},
       {"defective verbs", {"딛다", "머물다"}, 3, Kind::kVerb, ""},
       {"honorific verbs", {"모시다"}, 1, Kind::kVerb, ""},
@@ -289,6 +300,8 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
   std::set<std::pair<std::string, std::string>> knownForms;
   std::set<std::string> knownNouns, knownTakes;
   KnownForms(known, &knownForms, &knownNouns, &knownTakes);
+  std::set<std::string> knownRoots;  // no root beside a hand-written word of the same form (아니, 어찌)
+  for (const auto& [form, cls] : knownForms) knownRoots.insert(form);
 
   // The nouns first, so that the predicates can be turned into flags on them.
   struct Noun {
@@ -330,7 +343,10 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
     ++counts[cls];
   };
   // A predicate whose X is a noun becomes a flag on the noun; true when it did (or when the hand-written
-  // noun covers it).
+  // noun covers it). An adjective in 하 whose X is no noun and ends in a consonant becomes a bound root that
+  // takes 하다 (깨끗, 넉넉), which is what lets it drop or fuse its 하 (넉넉지, 간편케). X of one syllable
+  // stays a stem (흔하다) unless a hand-written root covers it, and so does X in a vowel, which is mostly a
+  // connective (미워하다).
   auto derive = [&](const std::string& stem, bool adjective) {
     static const std::vector<std::pair<std::string, std::string>> kTails = {
         {"하", "하다"}, {"되", "되다"}, {"스럽", "스럽다"}, {"거리", "거리다"}};
@@ -346,7 +362,28 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
       ++counts["flag on noun"];
       return true;
     }
-    return false;
+    if (!adjective || !EndsWith(stem, "하")) return false;
+    const std::string root = stem.substr(0, stem.size() - std::string("하").size());
+    const std::vector<char32_t> syllables = Decode(root);
+    if (syllables.size() < 2 || !HasFinal(syllables.back()) || knownRoots.count(root) != 0) return false;
+    write(root, "adjective", "takes=하다");
+    ++counts["bound root"];
+    return true;
+  };
+
+  // The list puts the 르 verbs whose 르 alternates (고르다, 올라) in a group of their own and the rest of its
+  // verbs in 르 among the regular ones, where they are of two kinds: compounds of a 르 verb (기어오르다,
+  // 넘쳐흐르다), and the verbs that drop their ㅡ (따르다, 치르다, 다다르다), which are given the 으 class.
+  std::vector<std::string> reuVerbs;
+  for (const auto& [flags, group] : groups) {
+    if (group.rule == nullptr || std::string(group.rule->what) != "verbs in 르") continue;
+    for (const std::string& w : group.words) {
+      if (EndsWith(w, "르다")) reuVerbs.push_back(w.substr(0, w.size() - std::string("다").size()));
+    }
+  }
+  auto dropsEu = [&](const std::string& stem) {
+    return EndsWith(stem, "르") &&
+           std::none_of(reuVerbs.begin(), reuVerbs.end(), [&](const std::string& v) { return EndsWith(stem, v); });
   };
 
   std::vector<std::string> predicateLines;
@@ -371,6 +408,7 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
           }
           std::string cls = rule.kind == Kind::kVerb ? "verb" : "adjective";
           std::string features = rule.features;
+          if (std::string(rule.what) == "verbs" && dropsEu(stem)) features = "irregular=으";
           if (std::string(rule.what) == "existentials") {
             // 있 alone is the existential of the honorific rules; its compounds conjugate as 없다 does.
             cls = "existential";
@@ -445,6 +483,37 @@ bool ImportHanjaNouns(const std::string& text, const std::vector<std::pair<std::
     return *error = "the Hanja list is not as expected: " + std::to_string(entries) + " entries", false;
   *source = out;
   return true;
+}
+
+std::string SinoKoreanNumerals(const std::vector<std::pair<std::string, std::string>>& known) {
+  std::set<std::pair<std::string, std::string>> forms;
+  std::set<std::string> nouns, takes, numerals;
+  KnownForms(known, &forms, &nouns, &takes);
+  for (const auto& [form, cls] : forms) {
+    if (cls == "numeral") numerals.insert(form);
+  }
+  static const char* const kDigits[] = {"", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"};
+  static const char* const kPlaces[] = {"천", "백", "십", ""};
+  static const char* const kUnits[] = {"", "만", "억", "조"};
+  std::string out;
+  for (int n = 1; n <= 9999; ++n) {
+    std::string group;
+    for (int place = 0, divisor = 1000; place < 4; ++place, divisor /= 10) {
+      const int digit = n / divisor % 10;
+      if (digit == 0) continue;
+      // 일 is left out before 십, 백 and 천 (백이십, not 일백이십), and kept in the ones (십일).
+      if (digit != 1 || place == 3) group += kDigits[digit];
+      group += kPlaces[place];
+    }
+    for (const char* unit : kUnits) {
+      // A unit of ten thousands counts one with 일 as well as without it (일억, 억).
+      for (const std::string& form : {group + unit, std::string(n == 1 && *unit ? unit : "")}) {
+        if (form.empty() || !numerals.insert(form).second) continue;
+        out += form + " numeral\n";
+      }
+    }
+  }
+  return out;
 }
 
 std::vector<std::pair<std::string, std::string>> AddHandNounFeatures(

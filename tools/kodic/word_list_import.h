@@ -5,7 +5,9 @@
 // number, and the import fails when a group is missing or too small, or when a sizeable group is left that
 // no rule names: then the list is not the one this import was written for. The pre-inflected forms, the
 // group of forbidden misspellings and the digits and letters are left out. A predicate X하다, X되다, X스럽다
-// or X거리다 whose X is a noun becomes a content flag on the noun; the stem itself is then not stored.
+// or X거리다 whose X is a noun becomes a content flag on the noun; the stem itself is then not stored. An
+// adjective X하다 whose X is no noun, has two syllables or more and ends in a consonant becomes the bound
+// root X (깨끗, 넉넉), which takes 하다 and the forms that contract it (넉넉지, 간편케).
 // One-syllable nouns, pronouns and adverbs are left to the hand-written sources, and two-syllable nouns that
 // begin like a particle or an ending (이, 의, 하, 해, 까, 여) are kept from the end of compounds.
 #pragma once
@@ -40,6 +42,11 @@ bool ImportWordList(const std::string& text, const std::vector<std::pair<std::st
 // proposals with splits), and so are longer ones, which would slow the opening for few words of text.
 bool ImportHanjaNouns(const std::string& text, const std::vector<std::pair<std::string, std::string>>& known,
                       std::string* source, int* count, std::string* error);
+
+// The Sino-Korean numerals of one group of four digits, alone and with the units of ten thousands in use
+// (만, 억, 조), as numeral lines: 삼백이십오, 이천이십육, 십이억, 삼천사백오십육만. A number is written apart
+// at those units, so these are its words. Forms that `known` holds as numerals are left out.
+std::string SinoKoreanNumerals(const std::vector<std::pair<std::string, std::string>>& known);
 
 // The precomposed (NFC) form of a UTF-8 string whose Hangul is written in conjoining jamo.
 std::string ComposeHangul(const std::string& text);

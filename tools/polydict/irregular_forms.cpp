@@ -40,7 +40,7 @@ std::vector<IrregularForm> KeptIrregular(const std::vector<IrregularForm>& forms
   for (const IrregularForm& f : forms)
     if (f.label == 5 && wanted(f) && !Regular(f.form, f.base)) participles.insert(f.base);
   std::vector<IrregularForm> kept;
-  for (const int label : {1, 3, 5, 11, 13, 7, 21, 23}) {
+  for (const int label : {1, 3, 5, 11, 13, 7, 21, 23, 25, 27}) {
     for (const IrregularForm& f : forms) {
       if (f.label != label || !wanted(f)) continue;
       if (!Regular(f.form, f.base)) {

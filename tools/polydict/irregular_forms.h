@@ -12,7 +12,8 @@ namespace polydict {
 
 // Irregular forms: a form, the base it comes from and the kind of form (the label: 1 past and past
 // participle alike, 3 past, 5 past participle, 7 plural, 11 comparative, 13 superlative, 21 third person
-// singular, 23 present participle).
+// singular, 23 present participle, 25 past and participle of a class-11 verb meaning, 27 plural of a
+// class-7 noun meaning).
 struct IrregularForm {
   std::string form;
   std::string base;

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the character-set and language tables of polyling from the system's iconv (glibc) and the Unicode
+"""Writes the character-set and language tables of polyling from the system's iconv (glibc), the JDK's Mac
+code pages that iconv lacks (through MacPages.java; the JDK is needed only to run this) and the Unicode
 database (package unicode-data).
 
 Usage: polyling_charsets.py > polyling/core/charset/charset_tables.cpp && clang-format -i that file
 
 For each of the ten internal 8-bit sets: the UTF-16 value of every code, the class, lower-case, upper-case and
-unaccented tables, and the tables to and from the platforms' code pages. For each of the 29 letter-attribute
+unaccented tables, the tables to and from the platforms' code pages, and the ASCII digraphs. For each of the 29 letter-attribute
 tables: alphabet, case, word-final punctuation, optional accents, vowels and accent tolerance.
 """
+import os
+import subprocess
 import sys
 
 from iconv_codec import Converter
@@ -23,6 +26,19 @@ def iconv_page(name):
             raw = page.convert(bytes([b]))
             result.append(int.from_bytes(raw, "little") if raw is not None and len(raw) == 4 else None)
     return result
+
+
+def jdk_pages(names):
+    """The code point of each byte 0..255 of code pages that only the JDK has, by name (MacPages.java)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    run = subprocess.run(["java", os.path.join(here, "MacPages.java")] + names, check=True, capture_output=True,
+                         text=True)
+    pages = {}
+    for line in run.stdout.splitlines():
+        fields = line.split()
+        pages[fields[0]] = [None if f == "-" else int(f, 16) for f in fields[1:]]
+        assert len(pages[fields[0]]) == 256
+    return pages
 
 
 # ------------------------------------------------------------------------------------------------
@@ -480,7 +496,6 @@ PLATFORM = {
     1: {"dos": "CP850", "iso": "ISO-8859-1", "mac": "MACINTOSH", "win": "CP1252"},
     2: {"dos": "CP855", "iso": "ISO-8859-5", "mac": "MAC-CYRILLIC", "win": "CP1251"},
     3: {"dos": "CP852", "iso": "ISO-8859-2", "mac": "MAC-CENTRALEUROPE", "win": "CP1250"},
-    # glibc's iconv has no Mac Greek, Turkish, Arabic, Hebrew or Thai page: those sets have no Mac table.
     4: {"dos": "CP869", "iso": "ISO-8859-7", "mac": None, "win": "CP1253"},
     5: {"dos": "CP857", "iso": "ISO-8859-9", "mac": None, "win": "CP1254"},
     6: {"dos": "ISO-8859-6", "iso": "ISO-8859-6", "mac": None, "win": "CP1256"},
@@ -515,41 +530,164 @@ def page_tables(s, cps):
     return to, frm
 
 
+# glibc's iconv has no Mac Greek, Turkish, Arabic, Hebrew, Thai or Romanian page; the JDK has them.
+JDK_MAC = {4: "x-MacGreek", 5: "x-MacTurkish", 6: "x-MacArabic", 7: "x-MacHebrew", 8: "x-MacThai"}
+JDK_ROMANIAN = "x-MacRomania"
+
 PAGES = {}
 for s, kinds in PLATFORM.items():
     for kind, name in kinds.items():
         if name:
             PAGES[(s, kind)] = page_tables(s, iconv_page(name))
-# glibc has no Mac Romanian page: Romanian uses the Central European one.
-ROMANIAN_MAC = PAGES[(3, "mac")]
+JDK_PAGES = jdk_pages(list(JDK_MAC.values()) + [JDK_ROMANIAN])
+for s, name in JDK_MAC.items():
+    PAGES[(s, "mac")] = page_tables(s, JDK_PAGES[name])
+ROMANIAN_MAC = page_tables(3, JDK_PAGES[JDK_ROMANIAN])
 
 # Vietnamese code page 1258: precomposed letters as base and tone mark.
 TONE_BYTES = {0x0301: 0xEC, 0x0323: 0xF2, 0x0300: 0xCC, 0x0309: 0xD2, 0x0303: 0xDE}
 
 
 def vietnamese_composition():
+    """Every toned letter of the set as the page's byte of its vowel (the letter without its tone) and the
+    tone's byte, also where the page holds the letter precomposed."""
     table, held = SETS[9]
     win = iconv_page("CP1258")
     byte_of = {cp: b for b, cp in enumerate(win) if cp is not None}
+    composed = {tuple([base_letter(cp)] + marks_of(cp)): cp for cp in DECOMPOSITION}
     rows = []
     for c in range(256):
         cp = table[c]
-        if cp is None or cp in byte_of:
+        if cp is None or cp not in DECOMPOSITION:
             continue
-        if cp in DECOMPOSITION and DECOMPOSITION[cp][-1] in TONE_BYTES:
-            base = DECOMPOSITION[cp][0]
-            if base in byte_of:
-                rows.append((c, byte_of[base], TONE_BYTES[DECOMPOSITION[cp][-1]]))
+        marks = marks_of(cp)
+        tones = [m for m in marks if m in TONE_BYTES]
+        if len(tones) != 1:
+            continue
+        rest = [m for m in marks if m not in TONE_BYTES]
+        vowel = composed.get(tuple([base_letter(cp)] + rest)) if rest else base_letter(cp)
+        if vowel in byte_of:
+            rows.append((c, byte_of[vowel], TONE_BYTES[tones[0]]))
+    assert len({(base, mark) for c, base, mark in rows}) == len(rows)
     return rows
 
 
-# ASCII digraphs of the Latin sets beyond the Western one: a base letter and the character of its one
-# mark. (The Western set's digraphs are given by the notation itself; the other scripts have none.)
+# ASCII digraphs of every set. A form is one ASCII character (a letter of the script written as a Latin letter alone) or two, a base and a
+# mark. A form never starts with a mark character, so that no form can be read as the mark of the one
+# before it, and never uses the escape character.
+ESCAPE = "`"
+
+# The Western set: marks for ring or stroke (*), diaeresis (:), grave (<), acute (>), ligature or cedilla
+# (@), circumflex (^), tilde (~) and the ordinal underline (_), & for the symbols; each capital's small
+# letter takes the same form with a small base.
+WESTERN_CAPITALS = {
+    "Å": "A*", "Ä": "A:", "À": "A<", "Á": "A>", "Æ": "A@", "Â": "A^", "Ã": "A~", "Ç": "C@", "Ð": "E*", "Ë": "E:",
+    "È": "E<", "É": "E>", "Ê": "E^", "Ï": "I:", "Ì": "I<", "Í": "I>", "Ĳ": "I@", "Î": "I^", "Ŀ": "L*", "Ñ": "N~",
+    "Ø": "O*", "Ö": "O:", "Ò": "O<", "Ó": "O>", "Œ": "O@", "Ô": "O^", "Õ": "O~", "Þ": "T*", "Ü": "U:", "Ù": "U<",
+    "Ú": "U>", "Û": "U^", "Ý": "Y>",
+}
+WESTERN_OTHERS = {
+    "¡": "&!", "·": "&*", "\u00ad": "&-", "«": "&<", "»": "&>", "¿": "&?", "°": "&@", "ª": "a_", "º": "o_",
+    "ŉ": "n>", "ß": "s@",
+}
+
+
+def western_forms():
+    out = {ord(ch): form for ch, form in WESTERN_OTHERS.items()}
+    for ch, form in WESTERN_CAPITALS.items():
+        out[ord(ch)] = form
+        out[LOWER[ord(ch)]] = form[0].lower() + form[1:]
+    return out
+
+
+# The other Latin sets: a base letter and the character of its one mark.
 MARK_CHARACTERS = {0x030C: "!", 0x030A: "*", 0x0304: "-", 0x0308: ":", 0x0300: "<", 0x0301: ">", 0x0306: "?",
                    0x0327: "@", 0x0328: ",", 0x0302: "^", 0x0307: "_", 0x0303: "~", 0x030B: '"', 0x0326: ";",
                    0x031B: "+", 0x0323: "."}
-STROKES = {0x141: "L*", 0x142: "l*", 0x110: "D*", 0x111: "d*", 0xD8: "O*", 0xF8: "o*", 0xDF: "s@", 0xC6: "A@",
-           0xE6: "a@", 0x131: "i-"}
+# The letters that the marks do not give; ß is s* here, since s@ is the s with cedilla, and the caron
+# that the Central European set holds as a letter is &!.
+STROKES = {0x141: "L*", 0x142: "l*", 0x110: "D*", 0x111: "d*", 0xD8: "O*", 0xF8: "o*", 0xDF: "s*", 0xC6: "A@",
+           0xE6: "a@", 0x131: "i-", 0x2C7: "&!"}
+
+
+# Cyrillic: the scholarly transliteration, its marks written as in the Latin sets (caron !, acute >,
+# grave <, circumflex ^, diaeresis :, breve ?, stroke *), with w for the hard sign and q for the soft.
+CYRILLIC_FORMS = {
+    "а": "a", "б": "b", "в": "v", "г": "g", "ґ": "g<", "ѓ": "g>", "д": "d", "ђ": "d*", "е": "e", "ё": "e:",
+    "є": "e^", "ж": "z!", "з": "z", "ѕ": "z^", "и": "i", "і": "i<", "ї": "i:", "й": "j", "ј": "j!", "к": "k",
+    "л": "l", "љ": "l^", "м": "m", "н": "n", "њ": "n^", "о": "o", "п": "p", "р": "r", "с": "s", "т": "t",
+    "ћ": "c>", "ќ": "k>", "у": "u", "ў": "u?", "ф": "f", "х": "h", "ц": "c", "ч": "c!", "џ": "d^", "ш": "s!",
+    "щ": "s^", "ъ": "w", "ы": "y", "ь": "q", "э": "e<", "ю": "u^", "я": "a^",
+}
+# Greek: one Latin letter a letter, tonos >, dialytika :, both ", the breathing marks ( and ), and
+# * for the two Latin-script letters µ and ƒ.
+GREEK_LETTERS = {
+    "α": "a", "β": "b", "γ": "g", "δ": "d", "ε": "e", "ζ": "z", "η": "h", "θ": "q", "ι": "i", "κ": "k", "λ": "l",
+    "μ": "m", "ν": "n", "ξ": "c", "ο": "o", "π": "p", "ρ": "r", "σ": "s", "ς": "j", "τ": "t", "υ": "u", "φ": "f",
+    "χ": "x", "ψ": "y", "ω": "w",
+}
+GREEK_MARKS = {(0x0301,): ">", (0x0308,): ":", (0x0308, 0x0301): '"'}
+GREEK_OTHERS = {0x00B5: "m*", 0x0192: "f*", 0x0314: "(", 0x0313: ")"}
+# Arabic: one character a letter or sign.
+ARABIC_FORMS = {
+    "،": ",", "؛": ";", "؟": "?", "ء": "'", "آ": "|", "أ": ">", "ؤ": "&", "إ": "<", "ئ": "}", "ا": "A", "ب": "b",
+    "ة": "p", "ت": "t", "ث": "v", "ج": "j", "ح": "H", "خ": "x", "د": "d", "ذ": "*", "ر": "r", "ز": "z", "س": "s",
+    "ش": "$", "ص": "S", "ض": "D", "ط": "T", "ظ": "Z", "ع": "E", "غ": "g", "ـ": "_", "ف": "f", "ق": "q", "ك": "k",
+    "ل": "l", "م": "m", "ن": "n", "ه": "h", "و": "w", "ى": "Y", "ي": "y", "ً": "F", "ٌ": "N", "ٍ": "K", "َ": "a",
+    "ُ": "u", "ِ": "i", "ّ": "~", "ْ": "o",
+}
+# Hebrew: the consonants, a dot below for the emphatic ones, capitals for the final forms; m* for the
+# set's one other letter, µ.
+HEBREW_FORMS = {
+    "א": "'", "ב": "b", "ג": "g", "ד": "d", "ה": "h", "ו": "w", "ז": "z", "ח": "h.", "ט": "t.", "י": "y", "ך": "K",
+    "כ": "k", "ל": "l", "ם": "M", "מ": "m", "ן": "N", "נ": "n", "ס": "s", "ע": '"', "ף": "P", "פ": "p", "ץ": "S.",
+    "צ": "s.", "ק": "q", "ר": "r", "ש": "s!", "ת": "t",
+}
+# Thai: a letter for each sound, a digit after it for the further letters of the same sound; the tone
+# marks x1 to x4, the digits #0 to #9.
+THAI_FORMS = {
+    "ก": "k", "ข": "K", "ฃ": "K2", "ค": "K3", "ฅ": "K4", "ฆ": "K5", "ง": "g", "จ": "j", "ฉ": "C", "ช": "C2",
+    "ซ": "s", "ฌ": "C3", "ญ": "y2", "ฎ": "d2", "ฏ": "t2", "ฐ": "T2", "ฑ": "T3", "ฒ": "T4", "ณ": "n2", "ด": "d",
+    "ต": "t", "ถ": "T", "ท": "T5", "ธ": "T6", "น": "n", "บ": "b", "ป": "p", "ผ": "P", "ฝ": "f", "พ": "P2",
+    "ฟ": "f2", "ภ": "P3", "ม": "m", "ย": "y", "ร": "r", "ฤ": "R", "ล": "l", "ฦ": "L", "ว": "w", "ศ": "s2",
+    "ษ": "s3", "ส": "s4", "ห": "h", "ฬ": "l2", "อ": "q", "ฮ": "h2", "ฯ": "~", "ะ": "a", "ั": "a2", "า": "A",
+    "ำ": "A2", "ิ": "i", "ี": "I", "ึ": "v", "ื": "V", "ุ": "u", "ู": "U", "ฺ": "_", "฿": "$", "เ": "e", "แ": "E",
+    "โ": "o", "ใ": "Y", "ไ": "Y2", "ๅ": "A3", "ๆ": "=", "็": "z1", "่": "x1", "้": "x2", "๊": "x3", "๋": "x4",
+    "์": "z2", "ํ": "o2", "๎": "o3", "๏": "@", "๚": "|", "๛": "&",
+}
+THAI_FORMS.update({chr(0x0E50 + d): "#%d" % d for d in range(10)})
+
+
+def with_capitals(forms):
+    out = {}
+    for ch, form in forms.items():
+        out[ord(ch)] = form
+        upper = UPPER.get(ord(ch))
+        if upper is not None and form[0].isalpha():
+            out[upper] = form[0].upper() + form[1:]
+    return out
+
+
+def greek_forms():
+    out = dict(GREEK_OTHERS)
+    letters = with_capitals(GREEK_LETTERS)
+    table, held = SETS[4]
+    for c in held:
+        cp = table[c]
+        base, marks = base_letter(cp), tuple(marks_of(cp))
+        if base in letters and (not marks or marks in GREEK_MARKS):
+            out[cp] = letters[base] + (GREEK_MARKS[marks] if marks else "")
+    return out
+
+
+SCRIPT_FORMS = {
+    1: western_forms(),
+    2: with_capitals(CYRILLIC_FORMS),
+    4: greek_forms(),
+    6: {ord(ch): form for ch, form in ARABIC_FORMS.items()},
+    7: {ord(ch): form for ch, form in HEBREW_FORMS.items()} | {0x00B5: "m*"},
+    8: {ord(ch): form for ch, form in THAI_FORMS.items()},
+}
 
 
 def digraphs(s):
@@ -560,15 +698,24 @@ def digraphs(s):
         if c not in held or (c < 0x80 and s != 9):
             continue
         cp = table[c]
-        form = STROKES.get(cp)
-        if form is None:
-            marks = marks_of(cp)
-            base = base_letter(cp)
-            if len(marks) == 1 and marks[0] in MARK_CHARACTERS and base < 0x80 and chr(base).isalpha():
-                form = chr(base) + MARK_CHARACTERS[marks[0]]
+        if s in SCRIPT_FORMS:
+            form = SCRIPT_FORMS[s].get(cp)
+            letter = CATEGORY.get(cp, "Cn")[0] in "LM" or s == 6
+            assert form or not letter, "set %d: no form for U+%04X" % (s, cp)
+        else:
+            form = STROKES.get(cp)
+            if form is None:
+                marks = marks_of(cp)
+                base = base_letter(cp)
+                if len(marks) == 1 and marks[0] in MARK_CHARACTERS and base < 0x80 and chr(base).isalpha():
+                    form = chr(base) + MARK_CHARACTERS[marks[0]]
         if form and form not in seen:
             seen.add(form)
             forms.append((c, form))
+    marks = {form[1] for c, form in forms if len(form) == 2}
+    for c, form in forms:
+        assert 1 <= len(form) <= 2 and all(0x20 < ord(ch) < 0x7F for ch in form), form
+        assert ESCAPE not in form and form[0] not in marks, "set %d: form %s" % (s, form)
     return forms
 
 
@@ -586,7 +733,8 @@ def hex_rows(values, width=16, fmt="0x%02X"):
 def main():
     out = []
     w = out.append
-    w("// Generated by tools/tables/polyling_charsets.py from iconv and the Unicode database; do not edit.")
+    w("// Generated by tools/tables/polyling_charsets.py from iconv, the JDK's Mac code pages and the Unicode")
+    w("// database; do not edit.")
     w("#include \"core/charset/charset_tables.h\"")
     w("")
     w("namespace pl::tables {")
@@ -640,7 +788,8 @@ def main():
     w("};")
     w("const u32 kVietnameseLetterCount = %d;" % len(rows))
     w("")
-    for s in (3, 5, 9, 10):
+    digraph_sets = sorted(SETS)
+    for s in digraph_sets:
         rows = digraphs(s)
         w("const DigraphForm kDigraphs%d[] = {" % s)
         for c, form in rows:
@@ -648,7 +797,7 @@ def main():
         w("};")
     w("const DigraphTable kDigraphTables[kSetCount + 1] = {")
     for s in range(11):
-        if s in (3, 5, 9, 10):
+        if s in digraph_sets:
             w("    {kDigraphs%d, %d}," % (s, len(digraphs(s))))
         else:
             w("    {nullptr, 0},")

@@ -84,7 +84,7 @@ uint32_t HGCheckCandidateOver(HGMaContext* ctx, HGMaResultList* results, HGMaRes
   for (int i = 0; i < run.count && reading; ++i) {
     if (!HGMaNodeBorrowRec(stem, reading)) return 0;
     bare ? HGCheckStemOnly(ctx, results, work) : HGCheckDispatch(ctx, results, work);
-    if (results->countOnly && results->count > 0) break;
+    if (results->failed || (results->countOnly && results->count > 0)) break;
     reading = HGMrecNext(reading);
   }
   return 1;

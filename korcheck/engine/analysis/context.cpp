@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <new>
+#include <string>
 
 #include "analysis/context.h"
 #include "base/io/files.h"
@@ -16,8 +18,9 @@
 
 namespace {
 
-// Profile values and file paths are read into buffers of this size; a value holds at most 253 bytes.
-constexpr int kPathBuffer = 256;
+// Profile values are read into buffers of this size and hold at most 253 bytes; directories and the paths
+// joined from them have no limit of their own.
+constexpr int kValueBuffer = 256;
 constexpr int kValueSize = 254;
 
 const HGByte* Section() {
@@ -25,47 +28,38 @@ const HGByte* Section() {
 }
 
 // The value of `key`, or an empty string when it is absent.
-void ReadKey(const HGByte* profile, const HGByte* key, HGByte (&out)[kPathBuffer]) {
-  HGMemSet(out, 0, sizeof out);
+std::string ReadKey(const HGByte* profile, const HGByte* key) {
+  HGByte out[kValueBuffer] = {};
   HGProfileGetKey(Section(), key, nullptr, out, kValueSize, profile);
+  return HGAsChars(out);
 }
 
-// The directory followed directly by the value (no separator is added). False when the two do not fit.
-bool JoinPath(const HGByte* dir, const HGByte* value, HGByte (&out)[kPathBuffer]) {
-  const int d = HGStrLen(dir), v = HGStrLen(value);
-  if (d + v >= kPathBuffer) return false;
-  HGMemSet(out, 0, sizeof out);
-  if (d > 0) HGMemCopy(out, dir, static_cast<std::size_t>(d));
-  if (v > 0) HGMemCopy(out + d, value, static_cast<std::size_t>(v));
-  return true;
-}
-
-// Opens the dictionary that `key` names into `slot`. A required key must have a value; an optional one may be
-// empty and then leaves the slot null. A named file that does not open fails.
-bool OpenNamed(HGMaDicSet* set, const HGByte* profile, const HGByte* dir, const HGByte* key, HGMaDicSlot slot,
+// Opens the dictionary that `key` names into `slot`: the directory followed directly by the value (no separator
+// is added). A required key must have a value; an optional one may be empty and then leaves the slot null. A named
+// file that does not open fails.
+bool OpenNamed(HGMaDicSet* set, const HGByte* profile, const std::string& dir, const HGByte* key, HGMaDicSlot slot,
                bool required) {
-  HGByte value[kPathBuffer], path[kPathBuffer];
-  ReadKey(profile, key, value);
-  if (!value[0]) return !required;
-  if (!JoinPath(dir, value, path)) return false;
-  set->dic[slot] = HGDicOpen(path);
+  const std::string value = ReadKey(profile, key);
+  if (value.empty()) return !required;
+  set->dic[slot] = HGDicOpen(HGAsBytes((dir + value).c_str()));
   return set->dic[slot] != nullptr;
 }
 
 // Loads the user word lists "USER1" .. "USER<n>" into one in-memory dictionary.
-bool LoadUserLists(HGMaDicSet* set, const HGByte* profile, const HGByte* dir) {
-  HGByte value[kPathBuffer], path[kPathBuffer];
-  ReadKey(profile, "USERNUM"_ks, value);
-  if (!value[0]) return true;
-  const int lists = std::atoi(HGAsChars(value));
+bool LoadUserLists(HGMaDicSet* set, const HGByte* profile, const std::string& dir) {
+  const std::string count = ReadKey(profile, "USERNUM"_ks);
+  if (count.empty()) return true;
+  const int lists = std::atoi(count.c_str());
   if (lists < 1) return false;
   set->dic[kDicUser] = HGDicCreate();
   if (!set->dic[kDicUser]) return false;
   for (int i = 1; i <= lists; ++i) {
     char key[32];
     std::snprintf(key, sizeof key, "USER%d", i);
-    ReadKey(profile, HGAsBytes(key), value);
-    if (HGStrLen(value) < 2 || !JoinPath(dir, value, path)) return false;
+    const std::string value = ReadKey(profile, HGAsBytes(key));
+    if (value.size() < 2) return false;
+    const std::string joined = dir + value;
+    const HGByte* path = HGAsBytes(joined.c_str());
     if (!HGFileExists(path)) {
       HGMsgShow("사용자 사전으로 지정한 파일이 없습니다."_ks, "경고"_ks);
       HGMsgShow(path, "경고"_ks);
@@ -137,18 +131,18 @@ HGMaDicSet* HGMaLoadDicSet(const HGByte* profile, const HGByte* dir, int kind) {
   if (!profile) return nullptr;
   HGMaDicSet* set = HGMaDicSetCreate();
   if (!set) return nullptr;
-  HGByte directory[kPathBuffer] = {};
-  if (!dir || !dir[0]) {
-    ReadKey(profile, "PATH"_ks, directory);
-  } else {
-    HGStrCopyN(directory, dir, kValueSize);
-  }
-  bool ok = OpenNamed(set, profile, directory, "FREE"_ks, kDicMain, true) &&
-            OpenNamed(set, profile, directory, "BND"_ks, kDicBound, true);
-  if (ok && kind == kMaOpenChecker) {
-    ok = OpenNamed(set, profile, directory, "ADSF"_ks, kDicAdsf, false) &&
-         OpenNamed(set, profile, directory, "KLSF"_ks, kDicKlsf, false) &&
-         OpenNamed(set, profile, directory, "JLSF"_ks, kDicJlsf, false) && LoadUserLists(set, profile, directory);
+  bool ok = false;
+  try {
+    const std::string directory = dir && dir[0] ? std::string(HGAsChars(dir)) : ReadKey(profile, "PATH"_ks);
+    ok = OpenNamed(set, profile, directory, "FREE"_ks, kDicMain, true) &&
+         OpenNamed(set, profile, directory, "BND"_ks, kDicBound, true);
+    if (ok && kind == kMaOpenChecker) {
+      ok = OpenNamed(set, profile, directory, "ADSF"_ks, kDicAdsf, false) &&
+           OpenNamed(set, profile, directory, "KLSF"_ks, kDicKlsf, false) &&
+           OpenNamed(set, profile, directory, "JLSF"_ks, kDicJlsf, false) && LoadUserLists(set, profile, directory);
+    }
+  } catch (const std::bad_alloc&) {
+    ok = false;  // a path that did not fit in memory: the set does not open
   }
   if (!ok || !HGMaCheckDicSet(set)) {
     HGMaDicSetFree(&set);

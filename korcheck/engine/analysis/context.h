@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "base/support/api.h"
 #include "base/support/types.h"
 #include "dic/morph_record.h"
 
@@ -104,19 +105,21 @@ enum HGMaOpenKind : int {
   kMaOpenChecker = 2,    // also the refined-term dictionaries and the user word lists (the spelling checker)
   kMaOpenExtractor = 3,  // main and bound, with the user and refined-term lookups switched off (the extractor)
 };
+static_assert(kKorcheckAnalyserPlain == kMaOpenPlain && kKorcheckAnalyserFull == kMaOpenChecker,
+              "the public header names the same kinds");
 
 // A new context with the default options and no dictionaries, or null.
 HGMaContext* HGMaCreate();
 // Empties the dictionary slots (closing nothing) and writes the default options.
 int HGMaInit(HGMaContext* ctx);
 // Closes every dictionary and frees the context; a null *ctx succeeds. When a close fails the context stays.
-int HGMaFree(HGMaContext** ctx);
+HG_API int HGMaFree(HGMaContext** ctx);
 // Closes every dictionary, then initialises the context again.
 int HGMaReset(HGMaContext* ctx);
 // Opens a context from a profile: section "DICMAN" names the dictionaries, taken relative to `dir` (or to the
 // profile's "PATH" when dir is null or empty), loaded as `kind` (HGMaOpenKind) says. Returns the new context, or
 // null when a required dictionary is missing or damaged (the dictionary opener names the reason on the console).
-HGMaContext* HGMaOpen(const HGByte* profile, const HGByte* dir, int kind);
+HG_API HGMaContext* HGMaOpen(const HGByte* profile, const HGByte* dir, int kind);
 HGMaContext* HGMaOpenDefault(const HGByte* profile, int kind);
 
 // ---- Dictionary set operations ----

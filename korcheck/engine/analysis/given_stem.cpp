@@ -64,7 +64,7 @@ int32_t AnalyzeSuffix(HGMaContext* ctx, const HGByte* s, HGMaResultList** out, c
     ok = covers.ForEachCover(0, [&](HGMorphRec** records, int count) {
       if (!hg_analysis::FillSuffixes(&work.r.suffixes, records, count)) return false;
       HGCheckDispatch(ctx, list, &work.r);
-      return true;
+      return !list->failed;
     });
   }
   if (!ok) {
@@ -113,6 +113,10 @@ int32_t CheckParticle(HGMaContext* ctx, HGMaResult* work, int f, const HGMorphRe
     return 0;
   }
   HGCheckCandidate(ctx, list, work);
+  if (list->failed) {
+    HGMaResultListFree(&list);
+    return 0;
+  }
   *out = list;
   return list->count;
 }
@@ -130,8 +134,9 @@ int32_t HGMaAnalyzeNounSuffixJaso(HGMaContext* ctx, const HGByte* word, int32_t 
   if (NounStems(ctx, stem, &work.r)) {
     if (stemLength == length) {
       HGMaResultList* list = HGMaResultListCreateFor(word);
+      if (list) HGCheckCandidate(ctx, list, &work.r);
+      if (list && list->failed) HGMaResultListFree(&list);
       if (list) {
-        HGCheckCandidate(ctx, list, &work.r);
         *out = list;
         count = list->count;
       }

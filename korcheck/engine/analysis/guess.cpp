@@ -38,7 +38,7 @@ bool Check(HGMaContext* ctx, HGMaResultList* list, HGMaResult* work, MadeUpNoun&
     if (!HGMaNodeListAppendBorrowed(&work->suffixes, records[i])) return false;
   }
   HGCheckCandidate(ctx, list, work);
-  return true;
+  return !list->failed;
 }
 
 // Builds the guesses of `w` into `list`; false on exhaustion.

@@ -5,6 +5,7 @@
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
+#include "dic/dictionary.h"
 #include "dic/features.h"
 
 namespace {
@@ -156,6 +157,12 @@ HGMaNode* HGMaNodeFromRec(const HGMorphRec* rec) {
 HGMaNode* HGMaNodeClone(const HGMaNode* node) {
   if (!node) return nullptr;
   if (!node->record) return HGMaNodeCreate();
+  // A dictionary's own record stays where it is while the dictionary is open: the copy shares it.
+  if (node->borrowed && node->record->owner) {
+    HGMaNode* copy = HGMaNodeCreate();
+    if (copy) HGMaNodeBorrowRec(copy, node->record);
+    return copy;
+  }
   return HGMaNodeFromRec(node->record);
 }
 
@@ -308,6 +315,7 @@ HGMaNode* HGMaNodeListFindString(const HGMaNodeList* list, const HGByte* text) {
 
 HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
   if (!rec) return {nullptr, 0};
+  if (rec->runFirst) return {rec->runFirst, rec->runCount};
   HGMorphRec* first = rec;
   while (first->prev && HGMrecCompareString(first->prev, first) == 0) first = first->prev;
   int count = 1;
@@ -515,7 +523,7 @@ HGMaNodeList* HGMaNodeListExpandCompounds(HGMaContext* ctx, const HGMaNodeList* 
       if (noun) {
         node = HGMaNodeFromRec(noun);
       } else {
-        node = HGMaNodeClone(p);
+        node = HGMaNodeFromRec(p->record);  // a copy of its own, whose string changes
         if (node && !HGMrecSetString(node->record, text)) HGMaNodeFree(&node);
       }
       HGMemFree(text);
@@ -686,8 +694,11 @@ int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work) {
     return 1;
   }
   HGMaResult* copy = HGMaResultClone(work);
-  if (!copy) return 0;
-  if (!HGMaResultListAppend(list, copy)) return HGMaResultFree(&copy), 0;
+  if (!copy || !HGMaResultListAppend(list, copy)) {
+    HGMaResultFree(&copy);
+    list->failed = 1;
+    return 0;
+  }
   return 1;
 }
 

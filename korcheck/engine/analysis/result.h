@@ -5,11 +5,14 @@
 // node holds one morpheme record.
 //
 // Ownership. A result list owns its word and its results, a result owns the nodes of both lists, and a node owns
-// its record unless the record is borrowed. Every record in a finished result (anything a caller receives) is
-// an owned deep copy (HGMrecCloneFull) whose sorted-list links still point into the dictionary that supplied
-// it: that is how the homographs of a copy are found again, so a copy must not be used that way once that
-// dictionary is closed. Borrowed records exist only in the analyser's working results: a slot then points at a
-// dictionary record (or at a made-up record of the running call) and the acceptance copies it.
+// its record unless the record is borrowed. A record in a finished result (anything a caller receives) is either
+// a dictionary's own record, shared, or an owned deep copy (HGMrecCloneFull) of one: made-up records and records
+// written with HGMaNodeSetRec are copied, a dictionary record that the grammar placed in a slot is shared by
+// every result and every copy (HGMaNodeClone) made from it. Either way the sorted-list links lead into the
+// dictionary that supplied the record: that is how its homographs are found again. Results are read, never
+// written into (HGMaNodeSetRec replaces a node's record), and are freed before the analyser whose dictionaries
+// supplied them is closed. In the analyser's working results a slot may also borrow a made-up record of the
+// running call; the acceptance copies that one.
 //
 // Conventions: 1 or a pointer for success, 0 or null for failure; a null list or record where one is required is
 // a failure. Indexes named i are 0-based, numbers named n 1-based. Free functions take the owner's address and
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 
+#include "base/support/api.h"
 #include "base/support/types.h"
 #include "dic/morph_record.h"
 
@@ -65,6 +69,8 @@ struct HGMaResultList {
   // 1 while a question asks only whether there is an analysis: an acceptance is counted and nothing is
   // copied, and the search ends at the first.
   uint32_t countOnly;
+  // 1 once an accepted result could not be copied: the list is short, and the analysis that fills it fails.
+  uint32_t failed;
 };
 
 // ---- Nodes ----
@@ -73,8 +79,10 @@ int HGMaNodeInit(HGMaNode* node);  // record null, links cleared
 int HGMaNodeClearLinks(HGMaNode* node);
 int HGMaNodeFree(HGMaNode** node);  // frees an owned record, then the node
 int HGMaNodeReset(HGMaNode* node);  // frees an owned record, then init
-// A new node holding a deep copy of the record (of the node's record; an empty node for an empty one).
+// A new node holding a deep copy of the record.
 HGMaNode* HGMaNodeFromRec(const HGMorphRec* rec);
+// A new node with the node's record: shared when the node borrows a dictionary's record, else a deep copy (an
+// empty node for an empty one).
 HGMaNode* HGMaNodeClone(const HGMaNode* node);
 // Stores a deep copy of `rec` and then releases the old record, so `rec` may be the node's own record. A null
 // record leaves the node empty and succeeds. On failure the node keeps its old record.
@@ -221,15 +229,16 @@ int HGMaResultListInit(HGMaResultList* list);
 HGMaResultList* HGMaResultListCreateFor(const HGByte* word);
 // Stores a copy of `word` and then frees the old one (so `word` may be the list's own); null clears it.
 int HGMaResultListSetWord(HGMaResultList* list, const HGByte* word);
-int HGMaResultListFree(HGMaResultList** list);
+HG_API int HGMaResultListFree(HGMaResultList** list);
 int HGMaResultListFreeResults(HGMaResultList* list);  // keeps the word
 int HGMaResultListReset(HGMaResultList* list);
 // Appends the result, taking ownership, and numbers it.
 int HGMaResultListAppend(HGMaResultList* list, HGMaResult* result);
-// Appends a deep copy of the working result. No duplicate check, no limit.
+// Appends a deep copy of the working result. No duplicate check, no limit. When the copy fails it sets the list's
+// failed mark and returns 0.
 int HGMaResultListAccept(HGMaResultList* list, const HGMaResult* work);
-HGMaResult* HGMaResultListGet(const HGMaResultList* list, int n);  // by number
-HGMaResult* HGMaResultListAt(const HGMaResultList* list, int i);   // by 0-based position
+HGMaResult* HGMaResultListGet(const HGMaResultList* list, int n);        // by number
+HG_API HGMaResult* HGMaResultListAt(const HGMaResultList* list, int i);  // by 0-based position
 int HGMaResultListIndexOf(const HGMaResultList* list, const HGMaResult* result);
 int HGMaResultListRenumber(HGMaResultList* list);
 int HGMaResultListUnlink(HGMaResultList* list, HGMaResult* result);

@@ -100,7 +100,8 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
   const int jamoFrom = JamoFrom(w, length);
   covers.Build(ctx->dics.dic[kDicBound], w, length, lowest > jamoFrom ? lowest : jamoFrom);
   const uint32_t prefix = static_cast<uint32_t>(HGMaOptGetPrefix(&ctx->options));
-  auto answered = [list] { return list->countOnly && list->count > 0; };
+  // A result that could not be copied ends the search too: the analysis fails.
+  auto answered = [list] { return list->failed || (list->countOnly && list->count > 0); };
 
   for (int p = length; p >= 1 && !answered(); --p) {
     if (p < length) {
@@ -140,12 +141,12 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
     });
     if (!ok && !answered()) return -1;
   }
-  if (list->count == 0) {
+  if (list->count == 0 && !list->failed) {
     HGMaResultReset(&work.a);
     if (length >= 4) HGMaAnalyzeDetNoun(ctx, list, &work.a, w);
     if (list->count == 0 && HGMorpSyllableCount(w) % 2 == 0) HGMaAnalyzeRepeatAdverb(ctx, list, &work.a, w);
   }
-  return list->count;
+  return list->failed ? -1 : list->count;
 }
 
 }  // namespace

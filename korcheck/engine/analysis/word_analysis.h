@@ -12,6 +12,7 @@
 
 #include "analysis/context.h"
 #include "analysis/result.h"
+#include "base/support/api.h"
 #include "base/support/types.h"
 
 // Analyses a jaso word. A non-null *out is freed first (nothing is done when that fails). On success *out is a new
@@ -24,7 +25,7 @@ int32_t HGMaAnalyzeJaso(HGMaContext* ctx, const HGByte* word, HGMaResultList** o
 int32_t HGMaHasAnalysisJaso(HGMaContext* ctx, const HGByte* word);
 
 // Analyses an EUC-KR word. *out receives the list only when the count is above 0; otherwise it stays null.
-int32_t HGMaAnalyzeWord(HGMaContext* ctx, const HGByte* word, HGMaResultList** out);
+HG_API int32_t HGMaAnalyzeWord(HGMaContext* ctx, const HGByte* word, HGMaResultList** out);
 
 // The stem lookup of the analysis: appends the stem's record to A (or, when no dictionary holds it, the first
 // compound split to A and a second one to B); a found stem also gets a compound alternative in B. 1 when A

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -47,8 +48,12 @@ struct HGDicImage {
   std::vector<uint32_t> syllableStart;
 
   // Loaded records by number; valid while the cache is only grown by lookups.
-  std::vector<void*> byNumber;
-  std::vector<uint8_t> runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
+  struct Slot {
+    void* record;            // record i once loaded
+    uint32_t sameRun : 31;   // how many keys from i on equal key i (once keyed)
+    uint32_t runLoaded : 1;  // 1 at the first record of a run that is loaded with its neighbours
+  };
+  std::vector<Slot> byNumber;
   bool byNumberValid = false;
 
   int KeyLength(int i) const { return static_cast<int>(keyStart[i + 1] - keyStart[i]) - 1; }
@@ -170,16 +175,14 @@ inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c, uint64
 }
 
 // How many keys from `lo` on, in a range of keys that begin with the `length` bytes of `head`, are exactly
-// those bytes long.
+// those bytes long: they come first in the range and are one run of equal keys.
 inline int KeysEnding(const HGDicImage& im, int lo, int hi, int length, uint64_t head) {
-  int end = lo;
-  if (length < kHeadBytes) {
-    const uint64_t whole = head << (8 * (kHeadBytes - length));
-    while (end < hi && im.heads[end] == whole) ++end;
-  } else {
-    while (end < hi && ByteAt(im, end, length) == 0) ++end;
-  }
-  return end - lo;
+  if (lo >= hi) return 0;
+  const bool ends =
+      length < kHeadBytes ? im.heads[lo] == head << (8 * (kHeadBytes - length)) : ByteAt(im, lo, length) == 0;
+  if (!ends) return 0;
+  const int run = static_cast<int>(im.byNumber[lo].sameRun);
+  return run < hi - lo ? run : hi - lo;
 }
 
 // The range of the keys that begin with the bytes c0 (and c1, when `two`), from the table of two-byte starts.
@@ -215,6 +218,9 @@ inline int SyllableSlot(int b0, int b1, int b2) {
          (b2 - hg_jamo::kInitialGiyeok);
 }
 
+// An in-memory dictionary of at most this many records is searched for prefixes along its list.
+inline constexpr int kSmallList = 32;
+
 template <class T>
 struct Store {
   using Dic = typename T::Dic;
@@ -225,13 +231,17 @@ struct Store {
   static void Remember(Dic* d, int i, Rec* r) {
     HGDicImage* im = d->image;
     if (im != nullptr && im->byNumberValid && i >= 0 && i < static_cast<int>(im->byNumber.size())) {
-      im->byNumber[i] = r;
+      im->byNumber[i].record = r;
     }
   }
 
   // The cache no longer mirrors the file (records inserted or removed by hand): stop trusting shortcuts.
   static void Distrust(Dic* d) {
     if (d->image == nullptr) return;
+    // A record inserted or removed by hand may lengthen or shorten a run that its records know.
+    if (d->image->keyed) {
+      for (Rec* r = d->first; r != nullptr; r = r->next) T::KnowRun(r, nullptr, 0);
+    }
     d->image->byNumberValid = false;
     d->image->keyed = false;
   }
@@ -261,14 +271,16 @@ struct Store {
   static void ForgetLoaded(Dic* d) {
     HGDicImage* im = d->image;
     if (im == nullptr) return;
-    std::fill(im->byNumber.begin(), im->byNumber.end(), nullptr);
-    std::fill(im->runLoaded.begin(), im->runLoaded.end(), 0);
+    for (HGDicImage::Slot& slot : im->byNumber) {
+      slot.record = nullptr;
+      slot.runLoaded = 0;
+    }
   }
 
   static Rec* Loaded(const Dic* d, int i) {
     const HGDicImage* im = d->image;
     if (im == nullptr || !im->byNumberValid || i < 0 || i >= static_cast<int>(im->byNumber.size())) return nullptr;
-    return static_cast<Rec*>(im->byNumber[i]);
+    return static_cast<Rec*>(im->byNumber[i].record);
   }
 
   static Rec* StartCache(Dic* d) {
@@ -357,14 +369,20 @@ struct Store {
   // returns record lo.
   static Rec* LoadRun(Dic* d, int lo, int hi) {
     HGDicImage* im = d->image;
-    if (im->byNumberValid && im->runLoaded[lo]) return static_cast<Rec*>(im->byNumber[lo]);
+    if (im->byNumberValid && im->byNumber[lo].runLoaded) return static_cast<Rec*>(im->byNumber[lo].record);
     const int from = lo > 0 ? lo - 1 : 0;
     const int to = hi < Count(d) ? hi : Count(d) - 1;
     for (int k = from; k <= to; ++k) {
       if (Fetch(d, k) == nullptr) return nullptr;
     }
-    if (im->byNumberValid) im->runLoaded[lo] = 1;
-    return Fetch(d, lo);
+    Rec* first = Fetch(d, lo);
+    if (im->byNumberValid && first != nullptr) {
+      im->byNumber[lo].runLoaded = 1;
+      // The run and its neighbours are linked now, so its records know it whole.
+      Rec* r = first;
+      for (int k = lo; k < hi && r != nullptr; ++k, r = r->next) T::KnowRun(r, first, hi - lo);
+    }
+    return first;
   }
 
   static Rec* Find(Dic* d, const HGByte* key) {
@@ -533,6 +551,23 @@ struct Store {
 
   static int TreeFindPrefixes(const Dic* d, const HGByte* text, int n, HGDicRun* out, int max) {
     if (d == nullptr || text == nullptr || out == nullptr || max < 1 || d->root == nullptr || n < 1) return 0;
+    if (Count(d) <= kSmallList && std::memchr(text, 0, static_cast<size_t>(n)) == nullptr) {
+      // A few records are read in list order, where the keys that begin the text come shortest first, each
+      // run from its first record, as the tree search finds them.
+      int found = 0;
+      for (Rec* r = d->first; r != nullptr && found < max;) {
+        const HGByte* key = T::Key(r);
+        int count = 1;
+        Rec* next = r->next;
+        for (; next != nullptr && HGStrCmp(T::Key(next), key) == 0; next = next->next) ++count;
+        const int length = HGStrLen(key);
+        if (length >= 1 && length <= n && HGMemCompare(key, text, static_cast<size_t>(length)) == 0) {
+          out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(r), count};
+        }
+        r = next;
+      }
+      return found;
+    }
     // A word's prefixes fit on the stack; a longer text takes the heap.
     HGByte local[256];
     std::vector<HGByte> heap;
@@ -727,8 +762,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->byNumberValid = false;
     return;
   }
-  image->byNumber.assign(count > 0 ? count : 0, nullptr);
-  image->runLoaded.assign(count > 0 ? count : 0, 0);
+  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0});
   image->byNumberValid = true;
   image->keyStart.clear();
   image->keys.clear();
@@ -784,6 +818,11 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
           image->syllableStart.push_back(static_cast<uint32_t>(next));
         }
       }
+    }
+  }
+  for (int i = count - 2; i >= 0; --i) {
+    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
+      image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
     }
   }
   image->keyed = true;

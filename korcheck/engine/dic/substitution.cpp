@@ -42,6 +42,7 @@ struct SubstTraits {
   static void Free(Rec** r) { HGMsrecFree(r); }
   static void Adopt(Dic* d, Rec* r) { r->owner = d; }
   static Rec* ReadAt(Dic* d, int i) { return HGMsbReadRecordAt(d, i); }
+  static void KnowRun(Rec*, Rec*, int) {}  // substitution records keep no run
 };
 
 using Store = dicstore::Store<SubstTraits>;
@@ -438,11 +439,10 @@ HGMsrec* HGMsrecFromExtText(const HGByte* text, int mode) {
 
 namespace {
 
-// Copy first, then free: the new text may be the record's own string.
+// Copy first, then free: the new text may be the record's own string. Null frees the old one.
 int Replace(HGByte** slot, const HGByte* text) {
-  if (text == nullptr) return 1;
-  HGByte* copy = HGStrDup(text);
-  if (copy == nullptr) return 0;
+  HGByte* copy = nullptr;
+  if (text != nullptr && (copy = HGStrDup(text)) == nullptr) return 0;
   HGMemFree(*slot);
   *slot = copy;
   return 1;

@@ -141,7 +141,8 @@ HGMsrec* HGMsrecCloneWithList(const HGMsrec* rec);
 HGMsrec* HGMsrecCloneFull(const HGMsrec* rec);
 HGMsrec* HGMsrecFromExtText(const HGByte* text, int mode);
 HGMsrec* HGMsrecFromJaso(const HGByte* key);
-// Store a copy, then free the old string (so the argument may be the record's own); null stores nothing.
+// Store a copy, then free the old string (so the argument may be the record's own); null frees the old string and
+// leaves none. When the copy fails the old string stays and the result is 0.
 int HGMsrecSetKey(HGMsrec* rec, const HGByte* key);
 int HGMsrecSetReplacement(HGMsrec* rec, const HGByte* text);
 int HGMsrecCopyKey(const HGMsrec* rec, HGByte** out);

@@ -1,5 +1,6 @@
-// The mark of the checker's public entry points: the plug-in is built with hidden visibility, and what a client
-// of the engine may call is exported by this attribute.
+// The mark of the checker's public entry points (see base/support/api.h).
 #pragma once
 
-#define HGSP_API __attribute__((visibility("default")))
+#include "base/support/api.h"
+
+#define HGSP_API HG_API

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kPathBuffer = 254;  // a directory or a profile value keeps at most 253 bytes
+constexpr int kPathBuffer = 254;  // a profile value keeps at most 253 bytes
 
 const HGByte* Section() {
   return HGAsBytes("DICMAN");
@@ -85,20 +85,22 @@ HGSpContext* HGSpOpen(const HGByte* profile, const HGByte* dir) {
     return nullptr;
   };
 
-  HGByte base[kPathBuffer] = {};
-  if (dir && *dir) {
-    HGStrCopyN(base, dir, kPathBuffer);
-  } else {
-    HGProfileGetKey(Section(), HGAsBytes("PATH"), nullptr, base, kPathBuffer, profile);
-  }
   HGByte sub[kPathBuffer] = {};
   if (HGProfileGetKey(Section(), HGAsBytes("SUB"), nullptr, sub, kPathBuffer, profile) <= 0 || !*sub) {
     HGMsgShow("맞춤법 검사에서 사용하는 형태소 치환 사전이 지정되지 않았습니다."_ks, "오류"_ks);
     return fail();
   }
-  // The directory carries its own trailing separator; the joined path may exceed either part's buffer.
+  // The directory carries its own trailing separator and is used whole, however long.
   try {
-    const std::string path = std::string(reinterpret_cast<const char*>(base)) + reinterpret_cast<const char*>(sub);
+    std::string path;
+    if (dir && *dir) {
+      path = HGAsChars(dir);
+    } else {
+      HGByte base[kPathBuffer] = {};
+      HGProfileGetKey(Section(), HGAsBytes("PATH"), nullptr, base, kPathBuffer, profile);
+      path = HGAsChars(base);
+    }
+    path += HGAsChars(sub);
     subst = HGMsbOpen(HGAsBytes(path.c_str()));
   } catch (const std::bad_alloc&) {
     noMemory();

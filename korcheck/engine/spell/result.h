@@ -73,7 +73,7 @@ HGSP_API int32_t HGSpResultLength(const HGSpResult* r);     // 0 for null
 int32_t HGSpResultStyleFlag(const HGSpResult* r);
 HGSpSuggestion* HGSpResultAt(const HGSpResult* r, int i);  // 0-based; null outside 0..count-1
 // 1 when the result holds a suggestion or its error flag is 1.
-int HGSpResultHasError(const HGSpResult* r);
+HGSP_API int HGSpResultHasError(const HGSpResult* r);
 
 // Appends *s unless a suggestion of the same text is there (then *duplicate := 1 and *s stays the caller's).
 // The first help item may change the code (categories 101-200: spacing, 201-300: archaic). On success the

@@ -17,7 +17,7 @@
 // checks had written).
 HGSP_API HGTocDoc* HGSpCheckText(HGSpContext* ctx, const HGByte* text, int32_t base, int32_t reset);
 // The walk over the document's atoms, resuming after the result's resume atom when it is set.
-int HGSpCheckAtoms(HGSpContext* ctx, HGTocDoc* doc);
+HGSP_API int HGSpCheckAtoms(HGSpContext* ctx, HGTocDoc* doc);
 // Keeps, replaces or drops the error now in the result (ignored range, accepted word, user substitution).
 int HGSpRecordError(HGSpContext* ctx, HGTocDoc* doc);
 // Frees the analyses attached to every atom of the document; the document stays.

@@ -29,14 +29,15 @@ struct PlatformPage {
   const u8* from;
 };
 
-// A Vietnamese letter that the composing code page writes as a base letter and a tone mark.
+// A toned Vietnamese letter as the composing code page's vowel (the letter without its tone) and tone
+// mark, in which the page may write it.
 struct VietnameseLetter {
   u8 code;
   u8 base;  // byte of the code page
   u8 mark;  // byte of the tone mark
 };
 
-// An ASCII digraph: an internal code and its two ASCII characters.
+// An ASCII digraph: an internal code and its ASCII form, a base character alone or a base and a mark.
 struct DigraphForm {
   u8 code;
   char form[3];
@@ -54,7 +55,7 @@ extern const PlatformPage kPlatformPages[kSetCount + 1][4];
 extern const PlatformPage kRomanianMac;
 extern const VietnameseLetter kVietnameseLetters[];
 extern const u32 kVietnameseLetterCount;
-// The digraphs of the Latin sets other than the Western one (empty for the other scripts).
+// The ASCII digraphs of each set.
 extern const DigraphTable kDigraphTables[kSetCount + 1];
 
 }  // namespace pl::tables

@@ -64,7 +64,8 @@ int Convert(const u8* src, u8* dst, i32 language, u32 kind, u32 direction, u8* m
   const u32 set = lang_cset(language);
   if (!set) return 0;
   const tables::PlatformPage* page = &tables::kPlatformPages[set][kind];
-  if (kind == tables::kMac && language == PL_LANG_ROMANIAN && direction == kGraphFrom) page = &tables::kRomanianMac;
+  // Romanian has a Mac page of its own, both ways.
+  if (kind == tables::kMac && language == PL_LANG_ROMANIAN) page = &tables::kRomanianMac;
   if (!page->to) return 0;
   PageDesc d = MakeDesc(*page, set);
   d.desc.to = &d.to;
@@ -72,7 +73,8 @@ int Convert(const u8* src, u8* dst, i32 language, u32 kind, u32 direction, u8* m
   return direction == kGraphFrom ? unigraphfm(dst, src, &d.desc, marks) : unigraphto(dst, src, &d.desc);
 }
 
-// The Vietnamese code page writes tones as marks after the vowel.
+// The Vietnamese code page writes tones as marks after the vowel; the table holds every toned letter
+// of the set, also those that the page holds precomposed.
 const tables::VietnameseLetter* Composed(u8 base, u8 mark) {
   for (u32 i = 0; i < tables::kVietnameseLetterCount; ++i) {
     const auto& row = tables::kVietnameseLetters[i];
@@ -131,12 +133,14 @@ int VietnameseToWindows(u8* dst, const u8* src) {
   for (;; ++src) {
     const u8 c = *src;
     if (c == 0) break;
-    if (const tables::VietnameseLetter* row = Decomposed(c)) {
+    const u8 b = page.to[c];
+    // A letter that the page lacks precomposed is written as its vowel and tone mark.
+    const tables::VietnameseLetter* row = b == kDefaultCode ? Decomposed(c) : nullptr;
+    if (row) {
       *dst++ = row->base;
       *dst++ = row->mark;
       continue;
     }
-    const u8 b = page.to[c];
     *dst++ = b;
     if (b == kDefaultCode && c != kDefaultCode) ++unclean;
   }

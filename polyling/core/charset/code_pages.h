@@ -57,7 +57,13 @@ int to_iso(u8* dst, const u8* src, i32 language);
 int to_mac(u8* dst, const u8* src, i32 language);
 int to_win(u8* dst, const u8* src, i32 language);
 
-// The ASCII digraph notation.
+// The ASCII digraph notation: each set writes its letters outside ASCII as a base character and a mark
+// (e> for é), and the non-Latin scripts their letters as one ASCII character or two (a for а, s! for ш);
+// the grave accent makes the next character stand for itself. fm_ascii reads the notation into the
+// language's set (dst: as many bytes as src; marks, when given, 2 for a digraph or escape, else 1);
+// to_ascii writes it (dst: twice the bytes of src, and the NUL). Both return the number of codes of
+// 128 or more that have no form (copied as they are); a language without a set gives 0 and writes
+// nothing.
 int fm_ascii(u8* dst, const u8* src, i32 language, u8* marks);
 int to_ascii(u8* dst, const u8* src, i32 language);
 

@@ -14,6 +14,8 @@
 #include "core/phonetic/phonetic_scoring.h"
 #include "polyling.h"
 
+struct pagerec;
+
 namespace pl {
 struct sufcorrec;
 
@@ -45,28 +47,28 @@ struct lextagrec {
   bool ClassTakes(uint32_t stemclass, uint32_t suffix) const;
 };
 
-// Every few entries of a data block, decoded once when a search first reads the block, so that a search
-// starts from the nearest such entry below its query instead of decoding its section from the start.
-struct lexrestarts {
-  enum State : uint8_t { kUnread, kReady, kUnusable };
-  State state = kUnread;
-  std::vector<uint16_t> positions;  // where each kept entry's letters end in the block
-  std::vector<uint32_t> keys;       // where each kept entry's decoded key starts in text
-  std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
-};
+// What the lexicon keeps beside its blocks lives in side pages of the page cache (numbered within the
+// lexicon's stream), so that the cache's budget bounds it and mempurge releases it.
+inline constexpr u32 kLexRestartPages = 0;         // side page b: the restart points of data block b
+inline constexpr u32 kLexOrdinalPages = 0x8000;    // side page 0x8000 + b: how the numbers of block b lie
+inline constexpr u32 kLexVerdictPages = 0x100000;  // side pages of recent word-check answers
+inline constexpr u32 kLexVerdictShare = 2;         // they take at most half of the cache's records
+// A cache of fewer records would give a block's page and its side page one record to fight over.
+inline constexpr u32 kLexSideMinRecords = 16;
+// Byte 0 of a side page that holds an index over a block (a new page is zeroed).
+enum lexsidestate : u8 { kLexSideUnread = 0, kLexSideReady = 1, kLexSideUnusable = 2 };
 
-// How a data block's word numbers lead to its entries, decoded once when a number of the block is first asked
-// for: the count of numbers before each entry, the entry that starts each section, and every few entries' decoded
-// key, so that an entry is reached from the nearest kept key instead of its section's start.
-struct lexordinals {
-  enum State : uint8_t { kUnread, kReady, kUnusable };
-  State state = kUnread;
-  uint16_t sections[kLexSectionBytes + 1] = {};  // entry that starts each section
-  std::vector<uint16_t> before;     // by entry, then one past the last: the numbers of the entries before it
-  std::vector<uint16_t> positions;  // every few entries: where the entry's letters end in the block
-  std::vector<uint32_t> keys;       // where each kept entry's decoded key starts in text
-  std::vector<uint8_t> text;        // the decoded keys, each with a closing NUL
-};
+// The letters of a key's first eight bytes as one number that sorts as the key does: lexcmp of two keys
+// whose numbers differ has the sign of their difference. A key ends at its first escape pair.
+inline uint64_t lexprefix(const uint8_t* key) {
+  uint64_t prefix = 0;
+  for (uint32_t i = 0; i < 8; ++i) {
+    const uint8_t b = key[i];
+    if (b == 0 || b == kLexEscape) break;
+    prefix |= uint64_t{b} << (56 - 8 * i);
+  }
+  return prefix;
+}
 
 }  // namespace pl
 
@@ -80,6 +82,7 @@ struct lexhandle {
   std::vector<const uint8_t*> fragments;  // by fragment index, into strings
   std::vector<uint8_t> digraphs;          // two bytes per digraph index
   std::vector<const uint8_t*> blockkeys;  // block-first keys, into strings
+  std::vector<uint64_t> blockprefixes;    // lexprefix of each block-first key
   uint16_t keysbelow[257] = {};           // how many block-first keys start with a byte below each value
   pl::lexcodes codes;                     // how the bytes of a block are read
 
@@ -100,6 +103,12 @@ struct lexhandle {
 
   pagecache* cache = nullptr;
   phonhandle* alphabet = nullptr;
+  bool sidepages = false;     // whether indexes over blocks are kept in side pages
+  uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
+  uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
+  // The cache records that last held each block, its restart points, its number index and each page of
+  // answers: asked for again, a page is found without the cache's look-up.
+  std::vector<pagerec*> blockhints, restarthints, ordinalhints, verdicthints;
 
   // What the last fetch found.
   uint8_t categories[pl::kLexMaxCategories + 1] = {};
@@ -107,9 +116,6 @@ struct lexhandle {
   uint32_t extra = 0;     // extra value, 0 or 128 and above
   uint8_t accent = 0;     // matched only with accents ignored
   uint8_t split = 0;      // the fetch hook had to split the word
-
-  std::vector<pl::lexrestarts> restarts;  // by data block; sized at the first search
-  std::vector<pl::lexordinals> ordinals;  // by data block; sized at the first number asked for
 
   pl::phonquery query;  // the phonetic query of the last correction
   std::unique_ptr<pl::lextagrec> tags;
@@ -131,6 +137,22 @@ inline int lexcmp(const uint8_t* query, const uint8_t* stored) {
     if (s == 0) return q;
     if (q != s) return s == kLexEscape ? q : static_cast<int>(q) - static_cast<int>(s);
   }
+}
+// The query's counterpart of lexprefix: its first eight bytes, padded with zeros. False when they hold an
+// escape byte, which lexcmp does not read as an end on the query's side: such a query is compared in full.
+inline bool lexqueryprefix(const uint8_t* query, uint64_t* prefix) {
+  uint64_t p = 0;
+  for (uint32_t i = 0; i < 8 && query[i] != 0; ++i) {
+    if (query[i] == kLexEscape) return false;
+    p |= uint64_t{query[i]} << (56 - 8 * i);
+  }
+  *prefix = p;
+  return true;
+}
+// Whether the query sorts below the stored key (lexcmp < 0), deciding by the two prefixes where they differ.
+inline bool lexbelow(const uint8_t* query, uint64_t queryprefix, const uint8_t* stored, uint64_t storedprefix) {
+  if (queryprefix != storedprefix) return queryprefix < storedprefix;
+  return lexcmp(query, stored) < 0;
 }
 void lexblockfind(lexhandle* lex, const uint8_t* key);
 int lexread(lexhandle* lex);

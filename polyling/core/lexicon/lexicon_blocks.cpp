@@ -252,8 +252,22 @@ bool EnterSection(lexhandle* lex, u32 start) {
   return DecodeLetters(lex) && (c.keylen >= 2 || Bad(c));
 }
 
-// Restart points: every kRestartEvery-th entry of a block, with its decoded key.
-constexpr u32 kRestartEvery = 4;
+// Restart points: every few entries of a block, with its decoded key, kept in the block's side page:
+//   byte 0: its lexsidestate; bytes 2-3: the number of points;
+//   from byte 4: per point its key's lexprefix (8 bytes), where its letters end in the block (2) and where
+//   its key lies in the page (2); then the keys, each with its NUL.
+// The points are as dense as the page allows: every 4th entry, else every 8th, and so on.
+constexpr u32 kRestartHead = 4;
+constexpr u32 kRestartPoint = 12;
+constexpr u32 kRestartStrides[] = {4, 8, 16, 32, 64, 128, 256, 512};
+
+u16 Get16(const u8* p) {
+  return static_cast<u16>(p[0] | (p[1] << 8));
+}
+void Put16(u8* p, u32 v) {
+  p[0] = static_cast<u8>(v);
+  p[1] = static_cast<u8>(v >> 8);
+}
 
 // The letters of a key: its bytes up to the first escape pair.
 u32 LetterLength(const u8* key, u32 length) {
@@ -270,27 +284,22 @@ bool LettersBelow(const u8* a, u32 alength, const u8* b, u32 blength) {
   return cmp < 0 || (cmp == 0 && an < bn);
 }
 
-// Decodes the loaded block from its first entry to its end, keeping the restart points. A search from a
-// restart point finds what the search from a section start finds, so the index is kept only when that
-// holds: every entry decodes, the letters of the entries rise, and each section starts at an entry that
-// drops the whole key. Otherwise the block is searched by its sections, as it always can be.
-bool BuildRestarts(lexhandle* lex, lexrestarts* index) {
+// Decodes the loaded block from its first entry to its end, giving `visit` each entry's number and the
+// cursor on it. A search from a restart point finds what the search from a section start finds, so the walk
+// succeeds only when that holds: every entry decodes, the letters of the entries rise, and each section
+// starts at an entry that drops the whole key. Otherwise the block is searched by its sections, as it
+// always can be.
+template <typename Visit>
+bool WalkBlock(lexhandle* lex, Visit&& visit) {
   entrycursor& c = lex->cursor;
-  index->positions.clear();
-  index->keys.clear();
-  index->text.clear();
-  // Letter starts of the entries that drop the whole key: the only legal section starts.
-  std::vector<u16> fresh;
+  // The letter starts of the entries that drop the whole key: the only legal section starts.
+  bool fresh[kLexBlockSize] = {};
   if (!EnterBlock(lex)) return false;
   u8 previous[kLexMaxKey + 1];
   u32 previouslength = 0;
   for (u32 n = 0;; ++n) {
     if (n > 0 && !LettersBelow(previous, previouslength, c.key, c.keylen)) return false;
-    if (n % kRestartEvery == 0) {
-      index->positions.push_back(static_cast<u16>(c.pos));
-      index->keys.push_back(static_cast<u32>(index->text.size()));
-      index->text.insert(index->text.end(), c.key, c.key + c.keylen + 1);
-    }
+    visit(n, c);
     std::memcpy(previous, c.key, c.keylen);
     previouslength = c.keylen;
     const u8 b = c.Peek();
@@ -303,59 +312,89 @@ bool BuildRestarts(lexhandle* lex, lexrestarts* index) {
     const bool whole = c.keylen == 0 && !fragment;
     if (fragment && !c.AppendText(fragment)) return false;
     if (!DecodeLetters(lex)) return false;
-    if (whole && c.keylen >= 2) fresh.push_back(static_cast<u16>(letters));
+    if (whole && c.keylen >= 2) fresh[letters] = true;
   }
   u32 start = 0;
   for (u32 i = 0; i < kLexSectionBytes && c.block[c.offsets + i] != 0; ++i) {
     start += SectionLength(lex, i);
     if (start == 0 || c.offsets + start >= kLexBlockSize) return false;
-    if (!std::binary_search(fresh.begin(), fresh.end(), static_cast<u16>(c.offsets + start))) return false;
+    if (!fresh[c.offsets + start]) return false;
   }
   return true;
 }
 
-// The restart points of the loaded block, built on first use; null when the block has none.
-const lexrestarts* Restarts(lexhandle* lex) {
-  try {
-    if (lex->restarts.size() != static_cast<std::size_t>(lex->header.nblocks)) {
-      lex->restarts.clear();
-      lex->restarts.resize(lex->header.nblocks);
+// Fills the side page with the loaded block's restart points: one walk measures each density, a second
+// writes the densest that fits.
+void BuildRestarts(lexhandle* lex, u8* page) {
+  page[0] = kLexSideUnusable;
+  constexpr u32 kStrides = sizeof kRestartStrides / sizeof kRestartStrides[0];
+  u32 points[kStrides] = {};
+  u32 size[kStrides];
+  for (u32& s : size) s = kRestartHead;
+  const bool usable = WalkBlock(lex, [&](u32 n, const entrycursor& c) {
+    for (u32 j = 0; j < kStrides; ++j) {
+      if (n % kRestartStrides[j] != 0) continue;
+      ++points[j];
+      size[j] += kRestartPoint + c.keylen + 1;
     }
-    lexrestarts& index = lex->restarts[lex->curblock];
-    if (index.state == lexrestarts::kUnread) {
-      index.state = lexrestarts::kUnusable;
-      if (BuildRestarts(lex, &index)) {
-        index.state = lexrestarts::kReady;
-        // Kept for as long as the lexicon is open: no room to spare.
-        index.positions.shrink_to_fit();
-        index.keys.shrink_to_fit();
-        index.text.shrink_to_fit();
-      }
-    }
-    return index.state == lexrestarts::kReady ? &index : nullptr;
-  } catch (const std::bad_alloc&) {
-    lex->restarts.clear();
-    return nullptr;
-  }
+  });
+  if (!usable) return;
+  u32 j = 0;
+  while (j < kStrides && size[j] > kPageSize) ++j;
+  if (j == kStrides) return;
+  const u32 stride = kRestartStrides[j];
+  u32 text = kRestartHead + points[j] * kRestartPoint;
+  u32 point = 0;
+  WalkBlock(lex, [&](u32 n, const entrycursor& c) {
+    if (n % stride != 0) return;
+    u8* at = page + kRestartHead + point++ * kRestartPoint;
+    const uint64_t prefix = lexprefix(c.key);
+    std::memcpy(at, &prefix, sizeof prefix);
+    Put16(at + 8, c.pos);
+    Put16(at + 10, text);
+    std::memcpy(page + text, c.key, c.keylen + 1);
+    text += c.keylen + 1;
+  });
+  Put16(page + 2, points[j]);
+  page[0] = kLexSideReady;
+}
+
+// The restart points of the loaded block, built when its side page is new; null when the block has none.
+// The page stays valid until the next call on the cache.
+const u8* Restarts(lexhandle* lex) {
+  if (!lex->sidepages) return nullptr;
+  u8* page = memsidehint(lex->cache, lex->file, kLexRestartPages + static_cast<u32>(lex->curblock), lex->readclass,
+                         &lex->restarthints[lex->curblock]);
+  if (!page) return nullptr;
+  if (page[0] == kLexSideUnread) BuildRestarts(lex, page);
+  return page[0] == kLexSideReady ? page : nullptr;
 }
 
 // Puts the cursor on the last restart point whose letters are not above the query (the block's first
 // entry when none is).
-void EnterRestart(lexhandle* lex, const lexrestarts& index, const u8* query) {
+void EnterRestart(lexhandle* lex, const u8* page, const u8* query) {
   entrycursor& c = lex->cursor;
-  std::size_t lo = 0;
-  std::size_t hi = index.keys.size() - 1;
+  const u32 points = Get16(page + 2);
+  uint64_t prefix = 0;
+  const bool prefixed = lexqueryprefix(query, &prefix);
+  u32 lo = 0;
+  u32 hi = points - 1;
   while (lo < hi) {
-    const std::size_t mid = (lo + hi + 1) / 2;
-    if (lexcmp(query, index.text.data() + index.keys[mid]) < 0)
+    const u32 mid = (lo + hi + 1) / 2;
+    const u8* at = page + kRestartHead + mid * kRestartPoint;
+    const u8* key = page + Get16(at + 10);
+    uint64_t stored = 0;
+    std::memcpy(&stored, at, sizeof stored);
+    if (prefixed ? lexbelow(query, prefix, key, stored) : lexcmp(query, key) < 0)
       hi = mid - 1;
     else
       lo = mid;
   }
-  const std::size_t end = lo + 1 < index.keys.size() ? index.keys[lo + 1] : index.text.size();
-  c.keylen = static_cast<u32>(end - index.keys[lo] - 1);
-  std::memcpy(c.key, index.text.data() + index.keys[lo], c.keylen + 1);
-  c.pos = index.positions[lo];
+  const u8* at = page + kRestartHead + lo * kRestartPoint;
+  const u8* key = page + Get16(at + 10);
+  c.keylen = static_cast<u32>(std::strlen(reinterpret_cast<const char*>(key)));
+  std::memcpy(c.key, key, c.keylen + 1);
+  c.pos = Get16(at + 8);
   c.ok = true;
 }
 
@@ -366,9 +405,11 @@ int lexread(lexhandle* lex) {
   c.ok = true;
   if (lex->curblock < 0 || lex->curblock >= lex->header.nblocks) return 0;
   if (c.blockindex != lex->curblock) {
-    const u8* page = memread(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead);
+    const u8* page = memreadhint(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead,
+                                 &lex->blockhints[lex->curblock]);
     if (!page) {
       c.blockindex = -1;
+      ++lex->readfailures;
       return 0;
     }
     std::memcpy(c.block, page, kLexBlockSize);
@@ -526,9 +567,8 @@ int lexsearch(lexhandle* lex, const u8* query, int mode) {
     return 1;
   }
   if (!lexread(lex)) return 0;
-  const lexrestarts* index = counting ? nullptr : Restarts(lex);
-  if (index) {
-    EnterRestart(lex, *index, query);
+  if (const u8* restarts = counting ? nullptr : Restarts(lex)) {
+    EnterRestart(lex, restarts, query);
     return ScanOn(lex, query);
   }
   // The last section whose first key is not above the query, and its start; none: the block's first key.

@@ -1,7 +1,10 @@
 // Finding words in a main lexicon: block choice by the block-first keys, the plain and accent-tolerant
 // fetch, the language hooks and the search path's word check.
+#include <cstdint>
 #include <cstring>
 
+#include "core/base/page_cache.h"
+#include "core/base/recent_answers.h"
 #include "core/charset/accent_compare.h"
 #include "core/lexicon/lexicon.h"
 #include "core/phonetic/phonetic_alphabet.h"
@@ -16,9 +19,13 @@ void lexblockfind(lexhandle* lex, const u8* key) {
   const int upto = lex->keysbelow[key[0] + 1];
   int lo = below > 0 ? below - 1 : 0;
   int hi = upto > 0 ? upto - 1 : 0;
+  uint64_t prefix = 0;
+  const bool prefixed = lexqueryprefix(key, &prefix);
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    if (lexcmp(key, lex->blockkeys[mid]) < 0)
+    const bool under = prefixed ? lexbelow(key, prefix, lex->blockkeys[mid], lex->blockprefixes[mid])
+                                : lexcmp(key, lex->blockkeys[mid]) < 0;
+    if (under)
       hi = mid - 1;
     else
       lo = mid;
@@ -85,15 +92,29 @@ int lx_iswor(lexhandle* lex, const u8* word, u32 wordclass, u32 mode) {
   return r;
 }
 
-i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
-  lexhandle* lex = HandleOf<lexhandle>(handle);
-  const u32 mode = *accent ? 2 : 0;
-  *accent = 0;
-  *category = 0;
-  lex->category = 0;
+namespace {
+
+// Recent answers of the word check, in side pages of the cache: the answer is a function of the word and
+// the accent retry alone, and nothing reads the handle's search state after a word check.
+// Besides the answer, a slot keeps the two flags of the handle that callers look at after a check.
+enum : u8 { kVerdictRetry = 1, kVerdictFound = 2, kVerdictAccent = 4, kVerdictSplit = 8, kVerdictAccentOnly = 16 };
+constexpr u32 kVerdictSets = kPageSize / kRecentSetBytes;
+
+// The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had).
+u8* VerdictSet(lexhandle* lex, const RecentWord& w) {
+  if (lex->verdictpages == 0 || w.length == 0) return nullptr;
+  const u32 page = static_cast<u32>(w.hash % lex->verdictpages);
+  u8* buffer = memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]);
+  return buffer ? buffer + ((w.hash >> 40) % kVerdictSets) * kRecentSetBytes : nullptr;
+}
+
+// The word check itself; *searched turns true when the lexicon was searched (a form that doflags refuses
+// is not).
+i32 CheckWord(lexhandle* lex, const char* word, u32 mode, u32* category, u32* accent, bool* searched) {
   u8 form[PL_LEXFORM_SIZE];
   const u32 wordclass = doflags(Bytes(word), form, lex->head.language);
   if (wordclass == 0) return 0;
+  *searched = true;
   const int r = lx_iswor(lex, form, wordclass, mode);
   if (r == 0) return 0;
   if (r == 2) *accent = 1;
@@ -103,6 +124,41 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
     if (compatfl(wordclass, *c)) return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
+  lexhandle* lex = HandleOf<lexhandle>(handle);
+  const u32 mode = *accent ? 2 : 0;
+  *accent = 0;
+  *category = 0;
+  lex->category = 0;
+  const u8 retry = mode ? kVerdictRetry : 0;
+  const RecentWord w = RecentOf(word, retry);
+  if (const u8* set = VerdictSet(lex, w)) {
+    u8 answer = 0;
+    u8 kept = 0;
+    if (RecentFind(set, w, word, retry, kVerdictRetry, &answer, &kept)) {
+      *accent = (answer & kVerdictAccent) ? 1 : 0;
+      *category = kept;
+      lex->category = kept;
+      lex->split = (answer & kVerdictSplit) ? 1 : 0;
+      lex->accent = (answer & kVerdictAccentOnly) ? 1 : 0;
+      return (answer & kVerdictFound) ? 1 : 0;
+    }
+  }
+  const u32 failures = lex->readfailures;
+  bool searched = false;
+  const i32 found = CheckWord(lex, word, mode, category, accent, &searched);
+  if (!searched || lex->readfailures != failures) return found;
+  // The search read blocks through the cache since the set was found: find it again.
+  if (u8* set = VerdictSet(lex, w)) {
+    const u32 bits = retry | (found ? kVerdictFound : 0) | (*accent ? kVerdictAccent : 0) |
+                     (lex->split ? kVerdictSplit : 0) | (lex->accent ? kVerdictAccentOnly : 0);
+    RecentKeep(set, w, word, static_cast<u8>(bits), static_cast<u8>(*category));
+  }
+  return found;
 }
 
 }  // namespace pl

@@ -67,6 +67,8 @@ bool IndexStrings(lexhandle* lex) {
     key = in.String(&n);
     if (!key || n < 2 || n > kLexMaxKey) return false;
   }
+  lex->blockprefixes.resize(h.nblocks);
+  for (std::size_t i = 0; i < lex->blockkeys.size(); ++i) lex->blockprefixes[i] = lexprefix(lex->blockkeys[i]);
   std::uint32_t counts[256] = {};
   for (const u8* key : lex->blockkeys) ++counts[key[0]];
   lex->keysbelow[0] = 0;
@@ -165,6 +167,19 @@ u32 Open(lexhandle* lex, const char* path, u32 block, pagecache* cache, phonhand
   lex->firstblock = LexFirstDataBlock(block, h.nfrag, h.ndig, h.strsize);
   lex->tagblock = lex->firstblock + h.nblocks;
   lex->cache = cache;
+  // Recent answers may take up to a quarter of the cache; the blocks and their restart points share the rest
+  // with the other handles.
+  const u32 records = cache ? memstats(cache).records : 0;
+  lex->sidepages = records >= kLexSideMinRecords;
+  lex->verdictpages = lex->sidepages ? records / kLexVerdictShare : 0;
+  try {
+    lex->blockhints.assign(h.nblocks, nullptr);
+    lex->restarthints.assign(h.nblocks, nullptr);
+    lex->ordinalhints.assign(h.nblocks, nullptr);
+    lex->verdicthints.assign(lex->verdictpages, nullptr);
+  } catch (const std::bad_alloc&) {
+    return PL_ERR_MEMORY;
+  }
   lex->readclass = 2;
   lex->mode = 2;
   if (h.flags & kLexTagExtension) return lextagload(lex);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/charset/charset_tables.h"
 #include "core/charset/languages.h"
 #include "polyling.h"
 
@@ -13,63 +14,71 @@ namespace {
 constexpr u32 kMaxRun = 127;
 
 // The letters that stand as words of one letter, by language; English i only under PL_ISW_OTHER_CASE.
-std::string_view SingleLetters(i32 language) {
+// Turkish also lists the code 0x93, which its set leaves without a character.
+std::u16string_view SingleLetters(i32 language) {
   switch (language) {
     case 1:
     case 6:
     case 8:
     case 29:
-      return "ai";
+      return u"ai";
     case 3:
     case 13:
-      return "ay\x85";
+      return u"ayà";
     case 4:
-      return "aeouy";
+      return u"aeouy";
     case 5:
-      return "aei\x8A";
+      return u"aeioè";
     case 7:
-      return "i\x85\x86\x94";
+      return u"iàåö";
     case 9:
     case 15:
-      return "i\x86";
+      return u"iå";
     case 10:
-      return "aeou\x85";
+      return u"aeouà";
     case 11:
     case 12:
-      return "aeo\x82\x85";
+      return u"aeoéà";
     case 17:
-      return "aiou";
+      return u"aiou";
     case 18:
-      return "\xEF\xE0\xE1\xE2\xE6\xE8\xEA\xEE\xF1\xF3\xFD";
+      return u"яабвжикосуэ";
     case 19:
-      return "\xFF\xB3\xBA\xE0\xE1\xE2\xE5\xE6\xE7\xE9\xEA\xEE\xF3";
+      return u"яієабвежзйкоу";
     case 22:
     case 30:
-      return "aeikosuvz";
+      return u"aeikosuvz";
     case 23:
-      return "aiouwz";
+      return u"aiouwz";
     case 24:
-      return "ao";
+      return u"ao";
     case 25:
-      return "a";
+      return u"a";
     case 26:
-      return "aeo\x93";
+      return u"aeo";
     case 28:
-      return "aes\xA0\xA2\x8B";
+      return u"aesáóő";
     default:
-      return "";
+      return u"";
   }
 }
+
+constexpr u8 kTurkishExtraLetter = 0x93;
 
 }  // namespace
 
 i32 uncatletter(const u8* letter, iswctx* ctx, const u8* lower) {
-  (void)letter;
   const i32 language = ctx->language;
   const u8 c = lower[0];
   const bool english = language == PL_LANG_ENGLISH || language == PL_LANG_ENGLISH2 || language == PL_LANG_ENGLISH3;
-  if (english && c == 'i' && !(ctx->flags & PL_ISW_OTHER_CASE)) return 0;
-  return SingleLetters(language).find(static_cast<char>(c)) != std::string_view::npos ? 1 : 0;
+  // The pronoun is I: written in lower case it is taken only when other case is.
+  if (english && letter[0] == 'i' && !(ctx->flags & PL_ISW_OTHER_CASE)) return 0;
+  if (language == PL_LANG_TURKISH && c == kTurkishExtraLetter) return 1;
+  const u32 set = lang_cset(language);
+  if (set == kSetNone) return 0;
+  // The letters are compared as code points, through the set's own table.
+  const u16 codepoint = tables::kSets[set].unicode[c];
+  return SingleLetters(language).find(static_cast<char16_t>(codepoint)) != std::u16string_view::npos ? 1 : 0;
 }
 
 i32 uncatlongest(u8* text, iswctx* ctx, const u8* lower) {

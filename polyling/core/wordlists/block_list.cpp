@@ -24,6 +24,15 @@ bool IsMarkerByte(u8 c) {
   return c >= 4 && c <= 7;
 }
 
+// The longest word, without its break markers, that a deletion takes (and so an addition).
+constexpr u32 kMaxDeletable = 64;
+
+u32 MarkerFreeLength(const u8* word) {
+  u32 n = 0;
+  for (; *word; ++word) n += IsMarkerByte(*word) ? 0 : 1;
+  return n;
+}
+
 void SkipPassed(const u8* s, u32& i, bool raw) {
   if (i < 2) return;
   if (raw) {
@@ -355,6 +364,8 @@ int clamadd(const char* word, clamhandle* h) {
   u32 type = 0;
   const u32 flags = wt_dofla(Bytes(word), form, h->head.language, &type);
   if ((flags & 0xFFFF) == 0) return 0;
+  // A marked word is measured without its markers, as clamdel measures it.
+  if (type == kWordMarked && MarkerFreeLength(Bytes(word)) >= kMaxDeletable) return 0;
   if (type == kWordPair) {
     u8 first[PL_LEXFORM_SIZE];
     u32 n = 0;
@@ -370,7 +381,7 @@ int clamadd(const char* word, clamhandle* h) {
 int clamdel(const char* word, clamhandle* h) {
   ResetEnumeration(h);
   if (!h->tree.writable()) return 0;
-  u8 plain[64];
+  u8 plain[kMaxDeletable];
   u32 n = 0;
   bool pair = false;
   for (const u8* p = Bytes(word); *p; ++p) {
@@ -383,7 +394,6 @@ int clamdel(const char* word, clamhandle* h) {
     plain[n++] = *p;
   }
   plain[n] = 0;
-  if (!pair && std::strlen(word) >= sizeof plain) return 0;
   u8 form[PL_LEXFORM_SIZE];
   if (doflags(plain, form, h->head.language) == 0) return 0;
   if (!pair) return cladd(form, 0, h);

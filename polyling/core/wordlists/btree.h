@@ -64,6 +64,7 @@ struct TreeEntry {
 template <typename Unit>
 struct TreeBlock {
   u32 head = kNoNextBlock;  // root: version | language << 8; other blocks: next leaf
+  u32 headhigh = 0;         // 16-bit units: the high bytes of units 0 and 1, as head holds their low bytes
   bool leaf = true;
   std::vector<TreeEntry<Unit>> entries;
 };
@@ -142,9 +143,10 @@ class BlockTree {
   }
 
   // A new tree: a leaf root holding the sentinel.
-  bool Create(u32 version, u32 language, const Key& sentinel) {
+  bool Create(u32 version, u32 language, const Key& sentinel, u32 headhigh = 0) {
     Block b;
     b.head = (version & 0xFF) | (language & 0xFF) << 8;
+    b.headhigh = headhigh;
     b.leaf = true;
     b.entries.push_back(Entry{0, sentinel});
     nblocks = root + 1;
@@ -165,7 +167,7 @@ class BlockTree {
   // Positions the cursor at the first leaf entry not below `key`; false when the walk failed.
   bool Seek(const Key& key, Cursor& c) {
     std::vector<u32> path;
-    if (!SeekLeaf(key, c, path)) {
+    if (!SeekLeaf(key, c, path, multivalue)) {
       c.block = kNoPage;
       return false;
     }
@@ -195,18 +197,14 @@ class BlockTree {
   // with several values a key). 1 stored, 0 refused or failed.
   int Insert(const Key& key, u32 value) {
     if (!writable() || key.empty() || key.size() > kTreeKeyMax) return 0;
+    if (multivalue) return InsertValue(key, value);
     std::vector<u32> path;
     Cursor c;
-    if (!SeekLeaf(key, c, path)) return 0;
+    if (!SeekLeaf(key, c, path, false)) return 0;
     auto& entries = c.data.entries;
     std::size_t i = 0;
     while (i < entries.size() && Compare(entries[i].key, key) < 0) ++i;
-    if (multivalue) {
-      for (; i < entries.size() && Compare(entries[i].key, key) == 0; ++i) {
-        if (entries[i].value == value) return 1;
-        if (entries[i].value > value) break;
-      }
-    } else if (i < entries.size() && Compare(entries[i].key, key) == 0) {
+    if (i < entries.size() && Compare(entries[i].key, key) == 0) {
       if (entries[i].value == value && entries[i].key == key) return 1;
       entries[i] = Entry{value, key};
       return StoreLevel(path, path.size() - 1, c.data, false);
@@ -251,6 +249,13 @@ class BlockTree {
   }
 
   static u32 Short(const Unit* raw, u32 at) { return (raw[at] & 0xFFu) | (raw[at + 1] & 0xFFu) << 8; }
+  static u32 High(const Unit* raw, u32 at) {
+    if constexpr (sizeof(Unit) == 1) {
+      return 0;
+    } else {
+      return (raw[at] >> 8 & 0xFFu) | (raw[at + 1] >> 8 & 0xFFu) << 8;
+    }
+  }
   static void PutShort(Unit* raw, u32 at, u32 v) {
     raw[at] = static_cast<Unit>(v & 0xFF);
     raw[at + 1] = static_cast<Unit>((v >> 8) & 0xFF);
@@ -259,6 +264,7 @@ class BlockTree {
   // Lengths, drop counts and terminators come from the file: each is checked before use.
   static bool Decode(const Unit* raw, Block& out) {
     out.head = Short(raw, 0);
+    out.headhigh = High(raw, 0);
     const u32 used = Short(raw, 2);
     out.leaf = used & 0x8000;
     const u32 end = used & 0x7FFF;
@@ -289,6 +295,10 @@ class BlockTree {
     if (size > kUnits) return false;
     std::fill(raw, raw + kUnits, Unit{0});
     PutShort(raw, 0, b.head);
+    if constexpr (sizeof(Unit) == 2) {
+      raw[0] = static_cast<Unit>(raw[0] | (b.headhigh & 0xFF) << 8);
+      raw[1] = static_cast<Unit>(raw[1] | (b.headhigh >> 8 & 0xFF) << 8);
+    }
     PutShort(raw, 2, size | (b.leaf ? 0x8000 : 0));
     u32 p = 4;
     const Key* prev = nullptr;
@@ -306,7 +316,9 @@ class BlockTree {
     return true;
   }
 
-  bool SeekLeaf(const Key& key, Cursor& c, std::vector<u32>& path) {
+  // Descends to the leaf of the last separator not above `key`, or with `first` below it: the first leaf
+  // that can hold the key when several entries share it and a split may fall between them.
+  bool SeekLeaf(const Key& key, Cursor& c, std::vector<u32>& path, bool first) {
     u32 n = root;
     for (u32 depth = 0;; ++depth) {
       if (depth >= kTreeMaxDepth || !Read(n, c.data)) return false;
@@ -314,15 +326,84 @@ class BlockTree {
       if (c.data.leaf) break;
       std::size_t pick = 0;
       for (std::size_t i = 1; i < c.data.entries.size(); ++i) {
-        if (Compare(c.data.entries[i].key, key) > 0) break;
+        const int order = Compare(c.data.entries[i].key, key);
+        if (order > 0 || (first && order == 0)) break;
         pick = i;
       }
       const u32 child = c.data.entries[pick].value;
-      if (child == root || child >= nblocks || std::find(path.begin(), path.end(), child) != path.end()) return false;
+      if (!Child(child, path)) return false;
       n = child;
     }
     c.block = n;
     return true;
+  }
+
+  bool Child(u32 child, const std::vector<u32>& path) const {
+    return child != root && child < nblocks && std::find(path.begin(), path.end(), child) == path.end();
+  }
+
+  // The blocks from block n down to leaf `target` (appended to `path`), through the children whose
+  // separators lie between the last one below `key` and the last one not above it: the subtrees that
+  // hold entries with that key.
+  bool PathTo(u32 n, const Key& key, u32 target, std::vector<u32>& path) {
+    Block b;
+    if (path.size() >= kTreeMaxDepth || !Read(n, b)) return false;
+    path.push_back(n);
+    if (b.leaf) {
+      if (n == target) return true;
+      path.pop_back();
+      return false;
+    }
+    std::size_t from = 0, to = 0;
+    for (std::size_t i = 1; i < b.entries.size(); ++i) {
+      const int order = Compare(b.entries[i].key, key);
+      if (order > 0) break;
+      if (order < 0) from = i;
+      to = i;
+    }
+    for (std::size_t i = from; i <= to; ++i) {
+      if (Child(b.entries[i].value, path) && PathTo(b.entries[i].value, key, target, path)) return true;
+      if (failed()) return false;
+    }
+    path.pop_back();
+    return false;
+  }
+
+  // With several values a key, entries are kept in the order of key and value. The new entry goes
+  // before the first entry above it; where that is the first entry of a later leaf, at the end of the
+  // leaf before, so that every separator stays the first key of its block.
+  int InsertValue(const Key& key, u32 value) {
+    std::vector<u32> path;
+    Cursor c;
+    if (!SeekLeaf(key, c, path, true)) return 0;
+    std::size_t at = 0;
+    for (;;) {
+      const auto& entries = c.data.entries;
+      for (; at < entries.size(); ++at) {
+        const int order = Compare(entries[at].key, key);
+        if (order > 0 || (order == 0 && entries[at].value > value)) break;
+        if (order == 0 && entries[at].value == value) return 1;
+      }
+      if (at < entries.size()) break;
+      Cursor next = c;
+      if (!Advance(next)) {
+        if (failed()) return 0;
+        break;
+      }
+      const Entry& e = next.entry();
+      const int order = Compare(e.key, key);
+      if (order > 0 || (order == 0 && e.value > value)) break;
+      c = std::move(next);
+      at = 0;
+    }
+    if (c.block != path.back()) {
+      path.clear();
+      if (!PathTo(root, key, c.block, path)) return 0;
+    }
+    auto& entries = c.data.entries;
+    const bool appended = at == entries.size();
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{value, key});
+    return StoreLevel(path, path.size() - 1, c.data, appended);
   }
 
   bool Advance(Cursor& c) {
@@ -387,6 +468,7 @@ class BlockTree {
       if (!Write(r, right) || !Write(l, left)) return 0;
       Block top;
       top.head = b.head;
+      top.headhigh = b.headhigh;
       top.leaf = false;
       top.entries.push_back(Entry{l, left.entries.front().key});
       top.entries.push_back(Entry{r, right.entries.front().key});

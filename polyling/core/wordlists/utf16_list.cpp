@@ -18,11 +18,20 @@ using Key = UnitListTree::Key;
 using Cursor = UnitListTree::Cursor;
 
 inline constexpr u16 kUnitPairSeparator = 8;
+// The older layout kept only the language in the root (unit 0) and 0 in unit 1. A current root holds the
+// version in unit 0 and the language in the low byte of unit 1, whose high byte it sets to this, so that
+// a list without a language cannot read as an old one of language 7.
+inline constexpr u32 kCurrentLayoutMark = 1;
 // Longest word that a deletion takes.
 inline constexpr u32 kUnitMaxWord = 63;
 
 bool IsMarkerUnit(u16 u) {
   return u >= 4 && u <= 7;
+}
+
+// The hyphenation marks that a word may carry.
+bool IsBreakUnit(u16 u) {
+  return u >= 4 && u <= 6;
 }
 
 bool KeyOf(const u16* word, Key& out) {
@@ -100,7 +109,8 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
     t.mode = static_cast<u8>(t.mode & ~kListReadOnly);
     h->head.language = alphabet ? alphabet->head.language : 0;
     t.multivalue = true;
-    if (!t.Create(kUnitListVersion, h->head.language, Key{bin, bin})) return Fail(h, err, PL_ERR_IO);
+    if (!t.Create(kUnitListVersion, h->head.language, Key{bin, bin}, kCurrentLayoutMark << 8))
+      return Fail(h, err, PL_ERR_IO);
     return h;
   }
   if (!OpenTreeListFile(h, path, file, mode)) return Fail(h, err, PL_ERR_OPEN);
@@ -109,9 +119,7 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
   UnitListTree::Block top;
   if (!t.Read(root, top)) return Fail(h, err, PL_ERR_IO);
   u32 version = top.head & 0xFF, language = top.head >> 8;
-  // The older layout kept only the language in the root. A current list without a language also has
-  // a 0 there, after its version.
-  if (language == 0 && version != kUnitListVersion) {
+  if (language == 0 && top.headhigh >> 8 == 0) {
     if (mode & kListFailed) return Fail(h, err, PL_ERR_VERSION);
     language = version;
     version = 5;
@@ -122,6 +130,7 @@ uniclamhandle* uniclamopen(const char* path, Stream file, u32 mode, pagecache* c
   h->version = static_cast<u8>(version);
   if (version == 5 && t.writable()) {
     top.head = kUnitListVersion | language << 8;
+    top.headhigh = kCurrentLayoutMark << 8;
     if (!t.Write(root, top)) return Fail(h, err, PL_ERR_IO);
     h->version = kUnitListVersion;
   }
@@ -194,6 +203,13 @@ int unicladd(const u16* key, u32 value, uniclamhandle* h) {
 }
 
 int uniclamadd(const u16* word, uniclamhandle* h) {
+  // Measured as a deletion measures it, so that every word added can be removed.
+  u32 letters = 0;
+  for (const u16* p = word; *p && *p != kUnitPairSeparator; ++p) letters += IsBreakUnit(*p) ? 0 : 1;
+  if (letters > kUnitMaxWord) {
+    ResetEnumeration(h);
+    return 0;
+  }
   return unicladd(word, PL_FORM_LOWER, h);
 }
 
@@ -216,7 +232,7 @@ int uniclamdel(const u16* word, uniclamhandle* h) {
   Key plain;
   bool pair = false;
   for (const u16* p = word; *p; ++p) {
-    if (*p >= 4 && *p <= 6) continue;
+    if (IsBreakUnit(*p)) continue;
     if (*p == kUnitPairSeparator) {
       pair = true;
       break;

@@ -265,18 +265,20 @@ int GermanFinal(const u8* word, int length, const u8* marks, const u8* flags) {
   int collected = 0;
   int nouns = 0;
   bool anyFull = false;
+  bool refused = false;
   u8 last = 0;
   for (int p = 0; p < length; ++p) {
     const u8 f = flags[p];
     if (f == 0) continue;
     ++collected;
-    if (f == 0x80 || f == 0xA0 || f == 0xC0) return 0;
+    refused = refused || f == 0x80 || f == 0xA0 || f == 0xC0;
     if (f == 0x20) ++nouns;
     if (f == 0xE0) anyFull = true;
     last = f;
   }
+  // A single flagged part says nothing about how parts combine.
   if (collected < 2) return 1;
-  if (nouns > 1) return 0;
+  if (refused || nouns > 1) return 0;
   if (!anyFull) return 1;
   return last == 0xE0 ? 1 : 0;
 }

@@ -67,7 +67,7 @@ struct Ranking {
     if (hyphens == 0) return 0;
     for (u32 i = 0; i + 1 < n; ++i) {
       if (IsHyphen(lower[i]))
-        SetClass(&v[i], kBreakPreferred);
+        hyprefer(&v[i]);
       else
         hydiscourage(&v[i]);
     }
@@ -78,7 +78,7 @@ struct Ranking {
     if (n < 2 || !std::memchr(lower, '-', n)) return;
     for (u32 i = 0; i + 1 < n; ++i) {
       if (lower[i + 1] == '-')
-        SetClass(&v[i], kBreakPreferred);
+        hyprefer(&v[i]);
       else
         hydiscourage(&v[i]);
     }

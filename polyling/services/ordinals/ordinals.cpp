@@ -304,6 +304,9 @@ const Group* ListOf(int language) {
   }
 }
 
+// The Lithuanian list keeps as much room after the digits as Estonian does, though its suffixes are short.
+constexpr std::size_t kLithuanianRoom = 9;
+
 // The longest suffix a form of the language may carry, so that every form fits its slot.
 std::size_t LongestSuffix(int language) {
   const auto& t = Tables();
@@ -339,7 +342,7 @@ std::size_t LongestSuffix(int language) {
     case PL_LANG_ESTONIAN:
       return longest(t.estonian) + 1;
     case PL_LANG_LITHUANIAN:
-      return longest(t.lithuanian);
+      return kLithuanianRoom;
     default:
       return IsDotLanguage(language) ? 1 : 0;
   }

@@ -54,6 +54,8 @@ char** thescorr(const char* word, theshandle* h) {
     // The result only says whether the path holds a trie lexicon.
     corinit(h->corrpath, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, static_cast<i32>(h->language),
             h->correction);
+    // The meanings belong to the word: an elided article or a possessive split off is not put back.
+    h->correction->reattach = 0;
   }
   char** proposals = correct(word, h->correction, 0);
   h->proposals.clear();

@@ -12,10 +12,16 @@ namespace pl {
 
 namespace {
 
+// Look-ups count ordinals; kAccentTolerant also lets a word typed without its accents find the accented
+// one, as the lexicon's word check does.
+constexpr u32 kCounting = 4;
+constexpr u32 kAccentTolerant = kCounting | 2;
+
 // An entry covers one ordinal, or one per category when its categories are nibble-coded; the word takes
-// the first category its flags fit.
-i32 CountedAddress(const u8* form, u32 flags, lexhandle* lex) {
-  if (lx_iswor(lex, form, flags, 4) != 1) return -1;
+// the first category its flags fit. *found is the look-up's result: 1 the word itself, 2 its accented form.
+i32 CountedAddress(const u8* form, u32 flags, lexhandle* lex, u32 mode, int* found) {
+  *found = lx_iswor(lex, form, flags, mode);
+  if (*found != 1 && *found != 2) return -1;
   const bool perclass = lex->header.flags & kLexCategoryNibbles;
   for (u32 i = 0; lex->categories[i] != 0; ++i) {
     if (!compatfl(flags, lex->categories[i])) continue;
@@ -29,16 +35,17 @@ i32 CountedAddress(const u8* form, u32 flags, lexhandle* lex) {
 }  // namespace
 
 i32 thesaddr(const u8* form, u32 flags, lexhandle* lex) {
-  const i32 address = CountedAddress(form, flags, lex);
+  int found = 0;
+  const i32 address = CountedAddress(form, flags, lex, kAccentTolerant, &found);
   if (address < 0) return -1;
   // The address must lead back to the word: where the count and the walk to an address disagree, the
-  // word has no address rather than another word's.
+  // word has no address rather than another word's. A word found by its accented form is that form.
   u8 back[2 * PL_LEXFORM_SIZE + 3] = {};
   u8 again[PL_LEXFORM_SIZE] = {};
-  if (!thesaddrword(static_cast<u32>(address), back, lex) || !doflags(back, again, lex->head.language) ||
-      std::strcmp(Chars(again), Chars(form)) != 0)
-    return -1;
-  return address;
+  if (!thesaddrword(static_cast<u32>(address), back, lex) || !doflags(back, again, lex->head.language)) return -1;
+  if (found == 1) return std::strcmp(Chars(again), Chars(form)) == 0 ? address : -1;
+  int exact = 0;
+  return CountedAddress(again, flags, lex, kCounting, &exact) == address && exact == 1 ? address : -1;
 }
 
 u32 thesaddrword(u32 address, u8* out, lexhandle* lex) {
@@ -53,7 +60,8 @@ u32 thesaddrword(u32 address, u8* out, lexhandle* lex) {
 }
 
 i32 thesknown(const u8* form, u32 flags, lexhandle* lex) {
-  if (lx_iswor(lex, form, flags, 4) != 1) return 0;
+  const int found = lx_iswor(lex, form, flags, kAccentTolerant);
+  if (found != 1 && found != 2) return 0;
   for (u32 i = 0; lex->categories[i] != 0; ++i)
     if (lex->categories[i] == 1 || lex->categories[i] == 2) return 1;
   return 0;

@@ -156,8 +156,8 @@ u32 AdmittedClasses(u32 filter) {
   return f;
 }
 
-// Classes that a derivation's base must admit: the adjective of -able, the noun of -ment and -ness, the
-// adjective of -ly.
+// The classes of what a derivation makes, one of which the filter must admit to keep a base form whose
+// own classes it does not: the adjective of -able, the noun of -ment and -ness, the adverb of -ly.
 u32 DerivationTarget(u32 label) {
   switch (label) {
     case 9:
@@ -166,7 +166,7 @@ u32 DerivationTarget(u32 label) {
     case 19:
       return 0x0A0;
     case 17:
-      return 0x003;
+      return 0x004;
     default:
       return 0;
   }
@@ -203,11 +203,9 @@ void DeliverBaseForms(theshandle* h) {
         record = record + 1;
       label = record->label;
     }
-    u32 mask = record->mask;
-    if (!(h->filter & mask)) {
+    if (!(h->filter & record->mask)) {
       const u32 target = DerivationTarget(label);
       if (!target || !(h->filter & target)) continue;
-      mask = target;
     }
     u8 form[PL_LEXFORM_SIZE];
     const u32 flags = doflags(Bytes(bases[k].base.c_str()), form, static_cast<i32>(h->language));
@@ -215,7 +213,9 @@ void DeliverBaseForms(theshandle* h) {
     if (address < 0) continue;
     std::vector<std::uint64_t> positions;
     ReadGroup(h, static_cast<u32>(address), &positions);
-    const u32 admitted = AdmittedClasses(mask);
+    // The base form's classes are taken as they stand: a meaning of a neighbouring class (the participle
+    // of a past form, the plural noun of a plural) must pass the meaning-class check.
+    const u32 admitted = record->mask;
     const u8 source = static_cast<u8>(h->sources.size());
     std::size_t found = 0;
     for (const std::uint64_t position : positions) {

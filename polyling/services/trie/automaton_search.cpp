@@ -172,9 +172,9 @@ bool Prune(const fcahandle* fca, u32 p) {
   }
 }
 
-void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
+// `q` is the query as the automaton pass folded it.
+void TypoCandidate(fcahandle* fca, const u8* q, Kind kind, u32 depth, u32 category) {
   const u32 length = depth + 1;
-  const u8* q = fca->query;
   const u8* c = fca->folded;
   u32 s = fcalettersim(fca, q, c, fca->querylength, length);
   if (s < 128) return;
@@ -215,10 +215,11 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
   Enter(fca->typos, &fca->typocount, record);
 }
 
-[[gnu::noinline]] void AutomatonPass(fcahandle* fca, hsphandle* trie) {
+// `raw` is the query as given: a file's input map takes the place of the folding for this pass.
+[[gnu::noinline]] void AutomatonPass(fcahandle* fca, hsphandle* trie, const u8* raw) {
   u8 query[64];
   const u32 length = fca->querylength;
-  for (u32 i = 0; i < length; ++i) query[i] = fca->inputmap ? fca->inputmap[fca->query[i]] : fca->query[i];
+  for (u32 i = 0; i < length; ++i) query[i] = fca->inputmap ? fca->inputmap[raw[i]] : fca->query[i];
   u32 states[kTrieMaxDepth + 2] = {};
   u32 positions[kTrieMaxDepth + 2] = {};
   if (!hsproot(trie)) return;
@@ -238,7 +239,7 @@ void TypoCandidate(fcahandle* fca, Kind kind, u32 depth, u32 category) {
         u32 endPosition = position;
         Feed(query, length, 0, &endState, &endPosition);
         if (const Kind kind = endState < kDead ? KindOf(endState) : kNone; kind != kNone)
-          TypoCandidate(fca, kind, d, hspcategory(trie));
+          TypoCandidate(fca, query, kind, d, hspcategory(trie));
       }
     }
     if (alive && hspdown(trie)) continue;
@@ -367,7 +368,7 @@ u32 fcamatch(fcahandle* fca, hsphandle* trie, pl_sink_fn sink, const char* word,
   fca->firstset = fcafirstset(fca, fca->query[0], &fca->firstsetsize);
   if (!fca->firstset) return 0;
   if (fca->querysoundlength > 0) SoundPass(fca, trie);
-  AutomatonPass(fca, trie);
+  AutomatonPass(fca, trie, raw);
   Rank(fca);
   return Deliver(fca, sink, ctx);
 }

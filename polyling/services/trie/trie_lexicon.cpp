@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "core/base/byte_reader.h"
 #include "core/base/os_layer.h"
+#include "core/base/recent_answers.h"
 #include "core/charset/languages.h"
 #include "core/verify/word_forms.h"
 #include "services/compounds/compound_engine.h"
@@ -133,7 +136,7 @@ u32 RelativeChild(hsphandle* h, u32 position, u32 depth, u32 distance) {
 // Decodes the node at `position`, which lies at `depth`, from reader c.
 template <typename Reader>
 bool DecodeNode(hsphandle* h, Reader& c, u32 position, u32 depth, hsphandle::Node* node) {
-  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false};
+  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false, 0};
   const u32 b = c.Byte();
   if (!c.ok()) return false;
   if (b < kTrieFirstExplicitCode) {
@@ -207,7 +210,7 @@ class BlockReader : public StreamNumbers<BlockReader> {
 // The code byte, a 3-byte letter, two 4-byte numbers, a 3-byte sibling and a 4-byte child.
 constexpr u32 kMaxNodeBytes = 19;
 
-bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+bool DecodeAt(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   const u32 block = position / kTrieBlock;
   const u32 offset = position % kTrieBlock;
   if (block < h->nblocks && h->blocks[block] && offset + kMaxNodeBytes <= kTrieBlock &&
@@ -217,6 +220,95 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   }
   Cursor c(h, position);
   return DecodeNode(h, c, position, depth, node);
+}
+
+}  // namespace
+
+// Corrections walk many thousands of nodes a query, the same ones again and again: from the first
+// correction on, each node is decoded once and kept by its position. A node whose child is counted from
+// its predecessor's depends on the walk and is decoded every time.
+}  // namespace pl
+
+struct hsphandle::NodeMemo {
+  // Where the walk went from a kept node the last time, so that it goes there again without a look-up.
+  struct Links {
+    pl::u32 sibling = 0;                    // the kept sibling, 0 when not known
+    pl::u32 childat = pl::kTrieNoPosition;  // the child position asked for, and the kept node there
+    pl::u32 child = 0;
+    pl::u8 end = 0;           // whether the node ends a word: 0 not known, 1 no, 2 yes
+    pl::u32 endcategory = 0;  // and then the end node's category and what follows it
+    pl::u32 endchild = 0;
+  };
+  std::vector<pl::u32> at;  // by stream position: 1 + the node's index in `nodes`, 0 when not kept
+  std::vector<hsphandle::Node> nodes;
+  std::vector<Links> links;  // by the index in `nodes`
+};
+
+namespace pl {
+namespace {
+
+using NodeMemo = hsphandle::NodeMemo;
+
+bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
+  NodeMemo* memo = h->memo;
+  if (!memo || position >= memo->at.size()) return DecodeAt(h, position, depth, node);
+  if (const u32 kept = memo->at[position]) {
+    *node = memo->nodes[kept - 1];
+    return true;
+  }
+  if (!DecodeAt(h, position, depth, node)) return false;
+  if ((node->flags & kTrieChildMask) == kTrieChildRelative) return true;
+  try {
+    memo->links.emplace_back();
+    node->kept = static_cast<u32>(memo->nodes.size() + 1);
+    memo->nodes.push_back(*node);
+  } catch (const std::bad_alloc&) {
+    node->kept = 0;
+    memo->links.resize(memo->nodes.size());
+    return true;
+  }
+  memo->at[position] = node->kept;
+  return true;
+}
+
+// Reads the node at `position`, the sibling or (the child position the walk holds) child of `from`, through
+// the links of a kept `from`.
+bool Follow(hsphandle* h, const hsphandle::Node& from, u32 position, u32 depth, bool sibling, hsphandle::Node* out) {
+  NodeMemo* memo = h->memo;
+  const u32 kept = memo ? from.kept : 0;
+  if (kept) {
+    const NodeMemo::Links& l = memo->links[kept - 1];
+    const u32 known = sibling ? l.sibling : (l.childat == position ? l.child : 0);
+    if (known) {
+      *out = memo->nodes[known - 1];
+      return true;
+    }
+  }
+  if (!ReadNode(h, position, depth, out)) return false;
+  if (kept && out->kept) {
+    NodeMemo::Links& l = memo->links[kept - 1];
+    if (sibling) {
+      l.sibling = out->kept;
+    } else {
+      l.childat = position;
+      l.child = out->kept;
+    }
+  }
+  return true;
+}
+
+// Starts keeping decoded nodes; without memory for it the walk decodes as before.
+void KeepNodes(hsphandle* h) {
+  if (h->memo) return;
+  auto* memo = new (std::nothrow) NodeMemo;
+  if (!memo) return;
+  try {
+    memo->at.assign(h->size, 0);
+  } catch (const std::bad_alloc&) {
+    delete memo;
+    return;
+  }
+  h->memo = memo;
 }
 
 bool Fail(hsphandle* h) {
@@ -237,6 +329,8 @@ void CloseHandle(hsphandle* h) {
   }
   if (h->file) osclose(h->file);
   oshfree(h->listindex);
+  oshfree(h->recent);
+  delete h->memo;
   oshfree(h);
 }
 
@@ -263,6 +357,7 @@ bool RootAt(hsphandle* h, u8 letter) {
 bool IndexRoot(hsphandle* h) {
   for (auto& p : h->rootindex) p = kTrieNoPosition;
   h->rootjump = true;
+  h->rootunique = true;
   u32 position = h->root;
   h->lastchild[0] = kTrieNoPosition;
   for (u32 steps = 0; position != kTrieNoPosition && steps < kMaxSiblings; ++steps) {
@@ -270,6 +365,7 @@ bool IndexRoot(hsphandle* h) {
     if (!ReadNode(h, position, 0, &node)) return false;
     // A child counted from its predecessor's needs every sibling read in turn.
     if ((node.flags & kTrieChildMask) == kTrieChildRelative) h->rootjump = false;
+    if (node.letter >= 256 || h->rootindex[node.letter] != kTrieNoPosition) h->rootunique = false;
     if (node.letter < 256 && h->rootindex[node.letter] == kTrieNoPosition) h->rootindex[node.letter] = position;
     if (node.sibling == position) break;
     position = node.sibling;
@@ -295,6 +391,7 @@ Jump JumpInList(hsphandle* h, u8 letter) {
   if (slot.start != start) {
     slot.start = start;
     slot.count = 0;
+    slot.repeats = false;
     u32 position = start;
     for (u32 steps = 0; position != kTrieNoPosition; ++steps) {
       hsphandle::Node node;
@@ -305,6 +402,7 @@ Jump JumpInList(hsphandle* h, u8 letter) {
       }
       bool known = false;
       for (u32 i = 0; i < slot.count; ++i) known = known || slot.letters[i] == node.letter;
+      slot.repeats = slot.repeats || known;
       if (!known) {
         if (slot.count == kTrieListIndexWidth) {
           slot.count = kListUnindexed;
@@ -363,6 +461,26 @@ bool DownTo(hsphandle* h, u8 letter, Jump* jump) {
   return true;
 }
 
+// Whether no node after the current one in its list can carry `letter`, so that going on along the list
+// finds nothing: the list is indexed, holds each letter once, and the current node carries the letter or
+// the list lacks it.
+bool ListDone(const hsphandle* h, u8 letter) {
+  const u32 d = h->depth;
+  if (d == 0) {
+    if (!h->rootjump || !h->rootunique) return false;
+    return hspchar(h) == letter || h->rootindex[letter] == kTrieNoPosition;
+  }
+  if (!h->listindex) return false;
+  const u32 start = h->nodes[d - 1].child;
+  if (start == kTrieNoPosition) return false;
+  const hsphandle::ListIndex& slot = h->listindex[SlotOf(start)];
+  if (slot.start != start || slot.count == kListUnindexed || slot.repeats) return false;
+  if (hspchar(h) == letter) return true;
+  for (u32 i = 0; i < slot.count; ++i)
+    if (slot.letters[i] == letter) return false;
+  return true;
+}
+
 // Visits every word that equals `form` (letters compared as the handle's callback or for equality)
 // and calls found(category) with each word-end category; stops when it returns true.
 template <typename Found>
@@ -386,28 +504,40 @@ bool WalkExact(hsphandle* h, const u8* form, Found found) {
     if (here == Jump::kAbsent) {
       if (d == 0 || !hspup(h)) return false;
     }
-    while (!hspnext(h)) {
+    while (ListDone(h, form[hspdepth(h)]) || !hspnext(h)) {
       if (hspdepth(h) == 0 || !hspup(h)) return false;
     }
   }
 }
 
-// Counts the words of the subtree below the node at `position` (its sibling list included when
-// `siblings`).
-u32 CountBelow(hsphandle* h, u32 position, u32 depth, bool siblings) {
+u32 CountBelow(hsphandle* h, u32 position, u32 depth);
+
+// Readies a walk over the whole trie that reads the nodes itself, from the root: no position recorded.
+bool StartCounting(hsphandle* h) {
+  if (!hsproot(h)) return false;
+  h->budget = kWalkBudget;
+  for (auto& p : h->lastchild) p = kTrieNoPosition;
+  return true;
+}
+
+// The words of the subtree of a node already read at `depth` (the word it ends included). A node is read
+// once: a child counted from its predecessor's moves the record of its depth on each read.
+u32 WordsOf(hsphandle* h, const hsphandle::Node& node, u32 depth) {
+  if (node.letter == 0 && (node.flags & kTrieEnd)) return 1;
+  if (node.flags & kTrieCount) return node.count;
+  if (node.child == kTrieNoPosition || depth >= kTrieMaxDepth) return 0;
+  h->lastchild[depth + 1] = kTrieNoPosition;  // a child list starts its own relative positions
+  return CountBelow(h, node.child, depth + 1);
+}
+
+// Counts the words of the sibling list at `position` and below it.
+u32 CountBelow(hsphandle* h, u32 position, u32 depth) {
   u32 total = 0;
   u32 steps = 0;
   while (position != kTrieNoPosition && depth <= h->maxdepth && ++steps <= kMaxSiblings) {
     hsphandle::Node node;
     if (h->budget == 0 || --h->budget == 0 || !ReadNode(h, position, depth, &node)) return total;
-    if (node.letter == 0 && (node.flags & kTrieEnd)) {
-      ++total;
-    } else if (node.flags & kTrieCount) {
-      total += node.count;
-    } else if (node.child != kTrieNoPosition) {
-      total += CountBelow(h, node.child, depth + 1, true);
-    }
-    if (!siblings) break;
+    total += WordsOf(h, node, depth);
     position = node.sibling;
   }
   return total;
@@ -434,6 +564,15 @@ int hspisend(hsphandle* h) {
   if (node.flags & kTrieEnd) return 1;
   if (node.checked || node.child == kTrieNoPosition) return 0;
   node.checked = true;
+  NodeMemo::Links* links = h->memo && node.kept ? &h->memo->links[node.kept - 1] : nullptr;
+  if (links && links->end != 0) {
+    if (links->end == 1) return 0;
+    node.flags |= kTrieEnd;
+    node.category = links->endcategory;
+    node.child = links->endchild;
+    if (node.flags & kTrieCount && node.count > 0) --node.count;
+    return 1;
+  }
   // Only a node written through table 2 with letter 0 is an end node.
   const u32 block = node.child / kTrieBlock;
   u32 code = 0;
@@ -444,12 +583,22 @@ int hspisend(hsphandle* h) {
     code = c.Byte();
     if (!c.ok()) return 0;
   }
-  if (code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
+  if (code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) {
+    if (links) links->end = 1;
+    return 0;
+  }
   hsphandle::Node end;
   if (!ReadNode(h, node.child, h->depth + 1, &end)) return Fail(h);
   node.flags |= kTrieEnd;
   node.category = end.category;
   node.child = AfterEnd(end);
+  // The links may have moved while the end node was kept.
+  if (h->memo && node.kept) {
+    NodeMemo::Links& l = h->memo->links[node.kept - 1];
+    l.end = 2;
+    l.endcategory = node.category;
+    l.endchild = node.child;
+  }
   if (node.flags & kTrieCount && node.count > 0) --node.count;
   return 1;
 }
@@ -464,7 +613,7 @@ int hspdown(hsphandle* h) {
   h->lastchild[depth] = kTrieNoPosition;
   h->steps[depth] = 0;
   hsphandle::Node child;
-  if (!ReadNode(h, node.child, depth, &child)) return Fail(h);
+  if (!Follow(h, node, node.child, depth, false, &child)) return Fail(h);
   h->nodes[depth] = child;
   h->path[depth] = child.letter;
   h->depth = depth;
@@ -475,7 +624,7 @@ int hspnext(hsphandle* h) {
   const hsphandle::Node& node = h->nodes[h->depth];
   if (node.sibling == kTrieNoPosition || node.sibling == node.start) return 0;
   hsphandle::Node next;
-  if (!ReadNode(h, node.sibling, h->depth, &next)) return Fail(h);
+  if (!Follow(h, node, node.sibling, h->depth, true, &next)) return Fail(h);
   // A sibling list longer than any alphabet loops: the stream is damaged.
   if (++h->steps[h->depth] > kMaxSiblings || h->budget == 0 || --h->budget == 0) return Fail(h);
   h->nodes[h->depth] = next;
@@ -544,16 +693,39 @@ u32 hspcpdcat(const u8* part, void* handle) {
   return categories[n - 1];
 }
 
-i32 hspfetch(const char* word, dicthandle* dict, u32* category, u32* accent) {
-  auto* h = HandleOf<hsphandle>(dict);
-  *category = 0;
-  if (accent && *accent) *accent = 0;
+namespace {
+
+i32 FetchWord(hsphandle* h, const char* word, u32* category) {
   u8 form[2 * PL_LEXFORM_SIZE] = {};
   const u32 flags = doflags(Bytes(word), form, h->head.language);
   if (flags == 0) return 0;
   if (flags & PL_FORM_SPECIAL) return hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr);
   if (std::strlen(Chars(form)) > kMaxWord) return 0;
   return hspfind(form, flags & PL_FORM_CLASS_MASK, h, category, nullptr);
+}
+
+constexpr u8 kRecentFound = 1;
+
+}  // namespace
+
+// The answer depends on the word alone and no caller reads the walk after a check, so recent answers are
+// kept; not those given while the stream could not be read.
+i32 hspfetch(const char* word, dicthandle* dict, u32* category, u32* accent) {
+  auto* h = HandleOf<hsphandle>(dict);
+  *category = 0;
+  if (accent && *accent) *accent = 0;
+  const RecentWord w = RecentOf(word, 0);
+  u8* set = w.length ? h->recent + (w.hash % kTrieRecentSets) * kRecentSetBytes : nullptr;
+  u8 answer = 0;
+  u8 kept = 0;
+  if (set && RecentFind(set, w, word, 0, 0, &answer, &kept)) {
+    *category = kept;
+    return answer & kRecentFound;
+  }
+  const i32 found = FetchWord(h, word, category);
+  if (set && !h->failed && h->loadfailure == 0 && *category <= 0xFF)
+    RecentKeep(set, w, word, found ? kRecentFound : 0, static_cast<u8>(*category));
+  return found;
 }
 
 i32 hspcpdwo(const char* word, dicthandle* dict, u32* category, u8* marks) {
@@ -568,17 +740,18 @@ i32 hspcpdwo(const char* word, dicthandle* dict, u32* category, u8* marks) {
 void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink, void* ctx) {
   (void)wordflags;
   auto* h = HandleOf<hsphandle>(dict);
-  if (h->fca && h->search) h->search(h->fca, h, sink, word, ctx);
+  if (!h->fca || !h->search) return;
+  KeepNodes(h);
+  h->search(h->fca, h, sink, word, ctx);
 }
 
 u32 hspwordcount(hsphandle* h) {
-  return CountBelow(h, h->root, 0, true);
+  return StartCounting(h) ? CountBelow(h, h->root, 0) : 0;
 }
 
 u32 hspwordnum(hsphandle* h, const u8* word) {
   const auto length = static_cast<u32>(std::strlen(Chars(word)));
-  if (length == 0 || !hsproot(h)) return 0;
-  h->budget = kWalkBudget;
+  if (length == 0 || length > h->maxdepth || !StartCounting(h)) return 0;
   u32 before = 0;
   u32 position = h->root;
   for (u32 d = 0; d < length; ++d) {
@@ -591,9 +764,10 @@ u32 hspwordnum(hsphandle* h, const u8* word) {
       } else if (node.letter == word[d]) {
         matched = true;
         position = node.child;
+        h->lastchild[d + 1] = kTrieNoPosition;
         break;
       } else {
-        before += CountBelow(h, position, d, false);
+        before += WordsOf(h, node, d);
       }
       position = node.sibling;
     }
@@ -607,8 +781,7 @@ u32 hspwordnum(hsphandle* h, const u8* word) {
 }
 
 int hspnumword(hsphandle* h, u32 n, u8* out) {
-  if (n == 0) return 0;
-  h->budget = kWalkBudget;
+  if (n == 0 || !StartCounting(h)) return 0;
   u32 left = n;
   u32 position = h->root;
   u32 d = 0;
@@ -623,10 +796,11 @@ int hspnumword(hsphandle* h, u32 n, u8* out) {
           return 1;
         }
       } else {
-        const u32 below = CountBelow(h, position, d, false);
+        const u32 below = WordsOf(h, node, d);
         if (below >= left) {
           out[d] = static_cast<u8>(node.letter);
           position = node.child;
+          if (d < kTrieMaxDepth) h->lastchild[d + 1] = kTrieNoPosition;
           descended = true;
           break;
         }
@@ -640,57 +814,106 @@ int hspnumword(hsphandle* h, u32 n, u8* out) {
   return 0;
 }
 
-u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart) {
-  constexpr u16 kAction = 0x8000, kCounted = 8, kNumberingOff = 0x1000;
+namespace {
+
+// The visitor's answer: below kEnumAction a depth to go back to (0 goes on); with kEnumAction the low
+// bits are an action, kEnumCounted counts the visit and kEnumNumberingOff stops numbering.
+constexpr u16 kEnumAction = 0x8000;
+constexpr u16 kEnumActionMask = 7;
+constexpr u16 kEnumCounted = 8;
+constexpr u16 kEnumNumberingOff = 0x1000;
+enum EnumAction : u16 { kEnumDescend = 0, kEnumStop = 1, kEnumRestart = 2, kEnumJump = 3 };
+constexpr u32 kNoDepth = kTrieNoPosition;
+
+enum class PassEnd { kEnded, kStopped, kRestarted };
+
+struct Enumeration {
+  hsp_visit_fn visit;
+  void* arg;
+  hsp_restart_fn restart;
   u32 counted = 0;
+  u32 from = 1;   // the first word number visited
+  u32 limit = 0;  // the pass ends on reaching this word number; 0 runs to the trie's end
   bool jumped = false;
-  u32 jumpTo = 0;
+};
+
+// Moves the walk past the current node's subtree; false at the end of the trie. A subtree that
+// `skipping` names is left once the walk reaches its next sibling or anything above it.
+bool LeaveSubtree(hsphandle* h, u32* skipping) {
+  while (!hspnext(h)) {
+    if (h->failed || h->depth == 0 || !hspup(h)) return false;
+  }
+  if (*skipping != kNoDepth && h->depth <= *skipping) *skipping = kNoDepth;
+  return !h->failed;
+}
+
+// One walk from the root, visiting the word ends numbered from e.from on (below e.limit).
+PassEnd EnumeratePass(hsphandle* h, Enumeration& e) {
+  if (!hsproot(h)) return PassEnd::kEnded;
+  h->budget = kWalkBudget;
+  bool numbering = true;
+  u32 number = 0;
+  u32 skipping = kNoDepth;  // with numbering on, the words of this depth's subtree are counted, not visited
   while (true) {
-    if (!hsproot(h)) return counted;
-    h->numbering = true;
-    u32 number = 0;
-    bool restartWalk = false;
-    bool ended = false;
-    while (!ended && !restartWalk) {
-      if (hspisend(h)) {
-        ++number;
-        if (number > jumpTo) {
-          u16 path[kTrieMaxDepth + 2];
-          for (u32 i = 0; i <= h->depth; ++i) path[i] = h->path[i];
-          path[h->depth + 1] = 0;
-          const u16 answer = visit(path, number, arg);
-          if (answer & kAction) {
-            if (answer & kCounted) ++counted;
-            if (answer & kNumberingOff) h->numbering = false;
-            switch (answer & 7) {
-              case 1:
-                return counted;
-              case 2:
-                restartWalk = true;
-                continue;
-              case 3:
-                jumpTo = restart ? restart(arg) + 1 : 0;
-                jumped = true;
-                restartWalk = true;
-                continue;
-              default:
-                break;
-            }
-          } else if (answer != 0 && answer < h->depth) {
+    bool descend = true;
+    if (hspisend(h)) {
+      if (numbering) ++number;
+      if (e.limit != 0 && number >= e.limit) return PassEnd::kEnded;
+      if (skipping == kNoDepth && (number >= e.from || !numbering)) {
+        u16 path[kTrieMaxDepth + 2];
+        for (u32 i = 0; i <= h->depth; ++i) path[i] = h->path[i];
+        path[h->depth + 1] = 0;
+        const u16 answer = e.visit(path, number, e.arg);
+        if (answer & kEnumAction) {
+          if (answer & kEnumCounted) ++e.counted;
+          if (answer & kEnumNumberingOff) numbering = false;
+          switch (answer & kEnumActionMask) {
+            case kEnumStop:
+              return PassEnd::kStopped;
+            case kEnumRestart:
+              e.from = 1;
+              e.limit = 0;
+              e.jumped = false;
+              return PassEnd::kRestarted;
+            case kEnumJump:
+              if (!e.restart) break;
+              e.from = e.restart(e.arg) + 1;
+              e.limit = 0;
+              e.jumped = true;
+              return PassEnd::kRestarted;
+            default:
+              break;
+          }
+        } else if (answer != 0 && answer <= h->depth) {
+          // Back to that depth, past its node's subtree: walked over while numbering counts the words in
+          // it, else left at once.
+          if (numbering) {
+            skipping = answer;
+          } else {
             while (h->depth > answer) hspup(h);
+            descend = false;
           }
         }
       }
-      if (hspdown(h)) continue;
-      while (!hspnext(h)) {
-        if (h->depth == 0 || !hspup(h)) {
-          ended = true;
-          break;
-        }
-      }
     }
-    if (ended && !jumped) return counted;
-    if (ended) jumped = false;
+    if (descend && hspdown(h)) continue;
+    if (!LeaveSubtree(h, &skipping)) return PassEnd::kEnded;
+  }
+}
+
+}  // namespace
+
+u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart) {
+  Enumeration e{visit, arg, restart};
+  while (true) {
+    const PassEnd end = EnumeratePass(h, e);
+    if (end == PassEnd::kStopped) return e.counted;
+    if (end == PassEnd::kRestarted) continue;
+    if (!e.jumped) return e.counted;
+    // After a jump the walk goes round: once more from the root, up to the word it jumped to.
+    e.limit = e.from;
+    e.from = 1;
+    e.jumped = false;
   }
 }
 
@@ -741,7 +964,8 @@ hsphandle* hspopen(const char* path, long offset, uint32_t reserved, fcahandle* 
   h->nblocks = (h->size + kTrieBlock - 1) / kTrieBlock;
   h->blocks = static_cast<u8**>(oshalloc(h->nblocks * sizeof(u8*)));
   h->listindex = static_cast<hsphandle::ListIndex*>(oshalloc(kTrieListIndexSlots * sizeof(hsphandle::ListIndex)));
-  if (!h->blocks || !h->listindex) return Refuse(h, err, PL_ERR_MEMORY);
+  h->recent = static_cast<u8*>(oshalloc(kTrieRecentSets * kRecentSetBytes));
+  if (!h->blocks || !h->listindex || !h->recent) return Refuse(h, err, PL_ERR_MEMORY);
   for (u32 i = 0; i < kTrieListIndexSlots; ++i) h->listindex[i].start = kTrieNoPosition;
   Cursor one(h, table1);
   for (u32 i = 0; i < h->table1count; ++i) h->table1[i] = one.Byte();

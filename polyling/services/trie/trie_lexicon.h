@@ -34,6 +34,8 @@ inline constexpr u32 kTrieFirstExplicitCode = 224;
 inline constexpr u32 kTrieListIndexBits = 10;
 inline constexpr u32 kTrieListIndexSlots = 1u << kTrieListIndexBits;
 inline constexpr u32 kTrieListIndexWidth = 32;
+// Recent answers of the word check: sets of recent_answers.h, kTrieRecentSets of them (256 KB).
+inline constexpr u32 kTrieRecentSets = 2048;
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.
 using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
@@ -53,6 +55,7 @@ struct hsphandle {
     pl::u32 child;
     pl::u32 sibling;
     bool checked;  // whether it ends a word is known
+    pl::u32 kept;  // 1 + its place among the nodes the handle keeps (see memo), 0 when not kept
   };
 
   dicthandle head;
@@ -82,13 +85,18 @@ struct hsphandle {
   pl::u16 path[pl::kTrieMaxDepth + 1];
   pl::u32 rootindex[256];  // the first top-level node of each letter
   bool rootjump;           // rootindex may be used (no node of the top list counts relative positions)
+  bool rootunique;         // no letter appears twice in the top list
   struct ListIndex {
     pl::u32 start;  // the list's first node, kTrieNoPosition for an empty slot
     pl::u8 count;   // letters held, or kListUnindexed
+    bool repeats;   // a letter appears at more than one node of the list
     pl::u8 letters[pl::kTrieListIndexWidth];
     pl::u32 positions[pl::kTrieListIndexWidth];
   };
   ListIndex* listindex;  // kTrieListIndexSlots slots
+  pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
+  struct NodeMemo;
+  NodeMemo* memo;  // the nodes decoded so far, from the first correction on; null before
   bool numbering;
   bool cameup;
   pl::u32 wordnumber;
@@ -129,10 +137,17 @@ i32 hspfetch(const char* word, dicthandle* h, u32* category, u32* accent);
 i32 hspcpdwo(const char* word, dicthandle* h, u32* category, u8* marks);
 void hspcorr(const char* word, u32 wordflags, dicthandle* h, pl_sink_fn sink, void* ctx);
 
-// Word numbers (1-based in trie order).
+// Word numbers (1-based in trie order). These walk the whole trie, so they may read every node of it.
 u32 hspwordnum(hsphandle* h, const u8* word);
 int hspnumword(hsphandle* h, u32 n, u8* out);
 u32 hspwordcount(hsphandle* h);
+// Visits every word in trie order. The visitor's answer steers the walk: a depth d from 1 up to the
+// word's depth leaves the subtree of the word's node at depth d (its words still counted); 0, or a
+// larger depth, goes on. 0x8000 plus an action: 0 goes on, 1 stops, 2 starts again from the root,
+// 3 goes on at the word numbered restart(arg) + 1 and, at the end of the trie, once more from the root
+// up to that word (ignored without `restart`). With 0x8000, bit 8 counts the visit and 0x1000 stops
+// the numbering for the rest of the walk: the number stays, and subtrees left are not read. Returns the
+// counted visits.
 u32 hspenum(hsphandle* h, hsp_visit_fn visit, void* arg, hsp_restart_fn restart);
 
 }  // namespace pl

@@ -46,5 +46,29 @@ TEST(GrammarCompatibility, AFunctionalLeftWithoutItsOwnSoundTakesOnlyAnything) {
   EXPECT_EQ(HGXFunFinalAgree(coded, eul), 1);
 }
 
+// An auxiliary after a predicate-forming affix: the affix conjugates regularly, so its own last sound meets the
+// auxiliary's demand (자연스러울듯하다, 학생인척하다, 사랑받을만하다, not 학생을듯하다).
+TEST(GrammarCompatibility, AnAuxiliaryAfterAnAffixGoesByTheAffixsOwnSound) {
+  RecordSet set;
+  HGMorphRec* seureou = set.Add({"스러우"_jaso, 0xD1, 0x30, 0x00, 0x10});  // variant of 스럽다, vowel
+  HGMorphRec* copula = set.Add({"이"_jaso, 0x51, 0x40, 0x00, 0x10});       // 이다, vowel
+  HGMorphRec* bat = set.Add({"받"_jaso, 0x31, 0xD0, 0x00, 0x08});          // 받다, consonant
+  HGMorphRec* vowelForm = set.Add({"\u11AF듯하"_jaso, 0x4A, 0x16, 0x00, 0x40, 0x01});
+  HGMorphRec* consonantForm = set.Add({"을듯하"_jaso, 0x2A, 0x16, 0x00, 0x20, 0x03});
+  struct Row {
+    HGMorphRec* left;
+    HGMorphRec* aux;
+    int expected;
+  };
+  const Row rows[] = {
+      {seureou, vowelForm, 1},    {seureou, consonantForm, 0}, {copula, vowelForm, 1},
+      {copula, consonantForm, 0}, {bat, consonantForm, 1},     {bat, vowelForm, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(HGXFunEndingFormEx(row.left, row.aux), row.expected)
+        << HGAsChars(HGMrecString(row.left)) << " + " << HGAsChars(HGMrecString(row.aux));
+  }
+}
+
 }  // namespace
 }  // namespace grammar_test

@@ -29,6 +29,7 @@ Lexicon Words() {
       {"바"_jaso, 0x42},                      // dependent noun: 바 + 다 reads "it is the way"
       {"새"_jaso, 0x45},                      // determiner
       {"깡충"_jaso, 0x26},                    // adverb
+      {"데구루"_jaso, 0x46},                  // adverb
       {"공부"_jaso, 0x41, 0x80, 0x00, 0x20},  // 공부하다, a verb
       {"먹"_jaso, 0x27, 0x00, 0x00, 0x40},    // verb stem
   };
@@ -59,6 +60,8 @@ TEST(WordAnalysis, CutsFromTheLongestStemAndCoversWholeFirst) {
 TEST(WordAnalysis, CompoundSplitAndItsAlternative) {
   Engine e(Words());
   EXPECT_EQ(e.Analyze("대학교생활을"_jaso), (Cuts{S("대학교+생활+을"_jaso), S("대학+교+생활+을"_jaso)}));
+  // A whole word found as a stem has its compound reading too.
+  EXPECT_EQ(e.Analyze("대학교"_jaso), (Cuts{S("대학교"_jaso), S("대학+교"_jaso)}));
   // A prefix and a noun when no split of nouns is found.
   EXPECT_EQ(e.Analyze("대도시"_jaso), Cuts{S("대+도시"_jaso)});
   e.Set(MAOPT_COMPOUND, 0);
@@ -122,11 +125,13 @@ TEST(WordAnalysis, Fallbacks) {
   Engine e(Words());
   // A determiner and a noun that no cut explains.
   EXPECT_EQ(e.Analyze("새책"_jaso), Cuts{S("새+책"_jaso)});
+  EXPECT_EQ(e.Analyze("새학교"_jaso), Cuts{}) << "only a word of two syllables";
   e.Set(MAOPT_DET_NOUN, 0);
   EXPECT_EQ(e.Analyze("새책"_jaso), Cuts{});
-  // A repeated adverb must spell the adverb twice.
+  // A repeated adverb must spell the adverb twice, in four syllables.
   EXPECT_EQ(e.Analyze("깡충깡충"_jaso), Cuts{S("깡충+깡충"_jaso)});
   EXPECT_EQ(e.Analyze("깡총깡충"_jaso), Cuts{});
+  EXPECT_EQ(e.Analyze("데구루데구루"_jaso), Cuts{});
 }
 
 // The yes-or-no question stops at the first acceptance; it must agree with the full analysis wherever the first
@@ -160,6 +165,25 @@ TEST(WordAnalysis, RestThatCannotBeCoveredEndsTheSearch) {
   EXPECT_EQ(list, nullptr);
 }
 
+// An EUC-KR word that holds a bare jamo is refused, even where its jaso form would read as a syllable.
+// The determiner and noun of two syllables take a dependent noun as well.
+TEST(WordAnalysis, DeterminerBeforeADependentNoun) {
+  Lexicon s = Words();
+  s.free.push_back({"것"_jaso, 0x22});
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("새것"_jaso), Cuts{S("새+것"_jaso)});
+}
+
+TEST(WordAnalysis, EucKrWordWithABareJamo) {
+  Lexicon s = Words();
+  s.bound.push_back({"ㄴ"_jaso, 0x4C});  // 는 after a vowel, contracted
+  Engine e(s);
+  HGMaResultList* list = nullptr;
+  EXPECT_EQ(HGMaAnalyzeWord(e.ctx(), "학굔"_ks, &list), 1);
+  EXPECT_EQ(HGMaAnalyzeWord(e.ctx(), "학교ㄴ"_ks, &list), 0);
+  EXPECT_EQ(list, nullptr);
+}
+
 TEST(WordAnalysis, EucKrEntryKeepsNoEmptyList) {
   Engine e(Words());
   HGMaResultList* list = nullptr;
@@ -186,6 +210,17 @@ TEST(WordAnalysis, WholeWordPreference) {
   HGMaAnalyzeJaso(e.ctx(), "바다"_jaso, &list);
   EXPECT_EQ(HGMrecGetPos(HGMaNodeListRecAt(&list->head->stems, 0)), kPosWord);
   HGMaResultListFree(&list);
+}
+
+// Under the whole-word preference a stem found as a whole word gets no compound reading beside it, nor its other
+// readings: the whole word takes no particle, and 대학+교+를 is not tried.
+TEST(WordAnalysis, WholeWordPreferenceSplitsNoWord) {
+  Lexicon s = Words();
+  s.free.push_back({"대학교"_jaso, 0x5E});
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("대학교를"_jaso), (Cuts{S("대학교+를"_jaso), S("대학+교+를"_jaso)}));
+  e.Set(MAOPT_PREFER_WORD, 1);
+  EXPECT_EQ(e.Analyze("대학교를"_jaso), Cuts{});
 }
 
 TEST(WordAnalysis, UserWordsComeFirst) {
@@ -219,11 +254,58 @@ TEST(WordAnalysis, BarePredicateStems) {
   for (const auto& c : cases) EXPECT_EQ(e.Analyze(c.word).size(), c.stands ? 1u : 0u) << S(c.word);
 }
 
+// Stems of the classes that stand without a suffix, and one that does not.
+TEST(WordAnalysis, StemsThatStandAlone) {
+  Lexicon s;
+  s.free = {
+      {"아이고"_jaso, 0x49},  // interjection
+      {"※"_jaso, 0x1F},       // special sign
+      {"새"_jaso, 0x45},      // determiner
+      {"것"_jaso, 0x22},      // dependent noun
+      {"깨끗"_jaso, 0x28, 0x80, 0x00, 0x40},
+  };
+  s.bound = {{"다"_jaso, 0x6D, 0x80, 0xFF, 0x80}};
+  Engine e(s);
+  const HGByte* const standing[] = {"아이고"_jaso, "※"_jaso, "새"_jaso, "것"_jaso};
+  for (const HGByte* word : standing) EXPECT_EQ(e.Analyze(word).size(), 1u) << S(word);
+  EXPECT_EQ(e.Analyze("깨끗"_jaso), Cuts{});
+}
+
+// After an interjection a predicate-forming affix stands only when the interjection's flags allow it: 끙 takes
+// 대다 and 거리다, not 하다.
+TEST(WordAnalysis, InterjectionTakesOnlyTheAffixesItAllows) {
+  Lexicon s;
+  s.free = {{"끙"_jaso, 0x29, 0x10}};  // interjection that takes 대다 (and so 거리다)
+  s.bound = {
+      {"거리"_jaso, 0x51, 0x80},            // 거리다
+      {"대"_jaso, 0x51, 0x70},              // 대다
+      {"하"_jaso, 0x51, 0x10},              // 하다
+      {"다"_jaso, 0x6D, 0x80, 0xFF, 0x80},  // ending
+  };
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("끙거리다"_jaso), Cuts{S("끙+거리+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙대다"_jaso), Cuts{S("끙+대+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙하다"_jaso), Cuts{});
+}
+
+TEST(Guessing, NoCutInsideASyllable) {
+  Lexicon s = Words();
+  s.bound.push_back({"ㄹ랑"_jaso, 0x4C});  // 일랑 after a vowel, contracted: 날랑
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("컴퓨털랑"_jaso), Cuts{});
+  EXPECT_EQ(e.Guess("컴퓨털랑"_jaso), Cuts{S("?컴퓨털랑"_jaso)});
+}
+
 TEST(Guessing, UnknownNounAndItsParticles) {
   Engine e(Words());
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), (Cuts{S("?컴퓨터를"_jaso), S("?컴퓨터+를"_jaso)}));
   // Cuts fall only at syllable starts.
   EXPECT_EQ(e.Guess("책을"_jaso), (Cuts{S("?책을"_jaso), S("?책+을"_jaso)}));
+  // Words of 2 to 60 jaso bytes are guessed.
+  std::string sixty;
+  for (int i = 0; i < 30; ++i) sixty += S("가"_jaso);
+  EXPECT_EQ(e.Guess(HGAsBytes(sixty.c_str())).size(), 1u);
+  EXPECT_EQ(e.Guess(HGAsBytes((sixty + S("가"_jaso)).c_str())), Cuts{});
   e.Set(MAOPT_GUESS, 0);
   EXPECT_EQ(e.Guess("컴퓨터를"_jaso), Cuts{});
 }

@@ -3,6 +3,8 @@
 #include <iconv.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,20 +43,39 @@ void Compile(const std::string& folder, const std::string& extra, bool bound, co
   ASSERT_TRUE(kodic::WriteFileAtomically(path, bytes, &error)) << error;
 }
 
-}  // namespace
-
-Engine::Engine(const Extra& extra) {
+std::string FreshFolder() {
   std::string pattern = (fs::temp_directory_path() / "kapps-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     ADD_FAILURE() << "no temporary folder";
-    return;
+    return {};
   }
-  dir_ = pattern + "/";
+  return pattern + "/";
+}
+
+}  // namespace
+
+Engine::Engine(const Extra& extra) : dir_(FreshFolder()) {
+  if (dir_.empty()) return;
   Compile("free", extra.free, false, dir_ + "free.dic");
   Compile("bound", extra.bound, true, dir_ + "bnd.dic");
   std::ofstream(dir_ + "kspprof.ini") << "[DICMAN]\nPATH=" << dir_ << "\nFREE=free.dic\nBND=bnd.dic\n";
   ctx_ = HGMaOpen(HGAsBytes((dir_ + "kspprof.ini").c_str()), HGAsBytes(dir_.c_str()), 2);
   EXPECT_NE(ctx_, nullptr) << "the dictionaries did not open";
+}
+
+Engine::Engine(const Built& built) : dir_(FreshFolder()) {
+  if (dir_.empty()) return;
+  // The copy lets a test write its own profiles and lists beside the dictionaries; its profile names the copy.
+  std::ifstream profile(built.dir + "kspprof.ini");
+  std::ofstream copy(dir_ + "kspprof.ini");
+  for (std::string line; std::getline(profile, line);)
+    copy << (line.rfind("PATH=", 0) == 0 ? "PATH=" + dir_ : line) << "\n";
+  copy.close();
+  for (const auto& entry : fs::directory_iterator(built.dir)) {
+    if (entry.path().filename() != "kspprof.ini") fs::copy_file(entry.path(), dir_ + entry.path().filename().string());
+  }
+  ctx_ = HGMaOpen(HGAsBytes((dir_ + "kspprof.ini").c_str()), HGAsBytes(dir_.c_str()), 2);
+  EXPECT_NE(ctx_, nullptr) << "the built dictionaries in " << built.dir << " did not open";
 }
 
 Engine::~Engine() {
@@ -69,7 +90,12 @@ HGMaResultList* Engine::Analyze(const HGByte* ks) const {
 }
 
 const Engine& Shared() {
-  static const Engine engine;
+  static const Engine engine = [] {
+    const char* which = std::getenv("KAPPS_DICTIONARIES");
+    const char* build = std::getenv("LINGU_BUILD_DIR");
+    if (which && std::string(which) == "built" && build) return Engine(Built{std::string(build) + "/share/korcheck/"});
+    return Engine();
+  }();
   return engine;
 }
 

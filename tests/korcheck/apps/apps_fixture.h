@@ -1,5 +1,7 @@
 // The analyser over the dictionaries compiled from the sources in data/ko, with optional extra source lines, in
-// a fresh folder: what the applications see with the built dictionaries.
+// a fresh folder: what the applications see with the built dictionaries. With KAPPS_DICTIONARIES=built in the
+// environment the shared engine opens a copy of the build's dictionaries instead (with the imported word lists),
+// so that the same tests run on both.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +21,16 @@ struct Extra {
   std::string bound;  // more lines of a bound-morpheme source
 };
 
+// The folder of a build's dictionaries and profile, ending in a slash.
+struct Built {
+  std::string dir;
+};
+
 class Engine {
  public:
   explicit Engine(const Extra& extra = {});
+  // A copy of the built dictionaries and their profile.
+  explicit Engine(const Built& built);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -36,7 +45,7 @@ class Engine {
   HGMaContext* ctx_ = nullptr;
 };
 
-// The engine over data/ko alone, opened once for the whole test program.
+// The engine over data/ko alone, or over the build's dictionaries (see above), opened once for the whole program.
 const Engine& Shared();
 
 inline std::string S(const HGByte* s) {

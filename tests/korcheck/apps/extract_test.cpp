@@ -105,24 +105,24 @@ TEST(Extract, DerivedPredicatesAndAuxiliaries) {
   Extractor x;
   EXPECT_EQ(x.Terms("공부했다"_ks), (std::vector<T>{{S("공부"_jaso), 1, 0, 1, 1}, {S("공부하다"_jaso), 17, 16, 1, 1}}));
   EXPECT_EQ(x.Terms("깨끗지"_ks), (std::vector<T>{{S("깨끗하다"_jaso), 17, 16, 1, 1}}));
-  EXPECT_EQ(x.Terms("도와주었다"_ks),
-            (std::vector<T>{{S("돕다"_jaso), 7, 48, 1, 1}, {S("도와주다"_jaso), 10, 112, 1, 1}}));
+  EXPECT_EQ(x.Terms("잡아주었다"_ks),
+            (std::vector<T>{{S("잡다"_jaso), 7, 0, 1, 1}, {S("잡아주다"_jaso), 10, 112, 1, 1}}));
   HGPtSetDerivedNoun(x.ctx(), 0);
   EXPECT_EQ(x.Terms("공부했다"_ks), (std::vector<T>{{S("공부하다"_jaso), 17, 16, 1, 1}}));
 }
 
 TEST(Extract, UnknownWordsAreGuessed) {
   Extractor x;
-  EXPECT_EQ(x.Terms("홍길동은"_ks), (std::vector<T>{{S("홍길동은"_jaso), 1, 0, 2, 1}, {S("홍길동"_jaso), 1, 0, 2, 2}}));
+  EXPECT_EQ(x.Terms("홍뚜식은"_ks), (std::vector<T>{{S("홍뚜식은"_jaso), 1, 0, 2, 1}, {S("홍뚜식"_jaso), 1, 0, 2, 2}}));
   HGPtSetInferenceSplit(x.ctx(), 1);
-  EXPECT_EQ(x.Terms("홍길동은"_ks), (std::vector<T>{{S("홍길동"_jaso), 1, 0, 2, 2}}));
+  EXPECT_EQ(x.Terms("홍뚜식은"_ks), (std::vector<T>{{S("홍뚜식"_jaso), 1, 0, 2, 2}}));
   HGPtSetInference(x.ctx(), 0);
-  EXPECT_TRUE(x.Terms("홍길동은"_ks).empty());
+  EXPECT_TRUE(x.Terms("홍뚜식은"_ks).empty());
 }
 
 TEST(Extract, HanjaAndHangulRunOfOneWord) {
   Extractor x;
-  HGTocDoc* doc = HGPtExtract(x.ctx(), "大韓민국"_ks, x.filter(), 100);
+  HGTocDoc* doc = HGPtExtract(x.ctx(), "大韓학교"_ks, x.filter(), 100);
   ASSERT_NE(doc, nullptr);
   HGTocAtm* hanja = HGTocDocFirstAtom(doc);
   ASSERT_NE(hanja, nullptr);
@@ -133,8 +133,8 @@ TEST(Extract, HanjaAndHangulRunOfOneWord) {
   // The Hanja text itself is kept in the jaso form of its characters.
   HGByte* hanjaJaso = HGJasoFromKs("大韓"_ks);
   EXPECT_EQ(TermsOf(HGPtAtomTerms(hanja)), (std::vector<T>{{S(hanjaJaso), 1, 0, 2, 1}, {S("대한"_jaso), 1, 0, 2, 1}}));
-  EXPECT_EQ(TermsOf(HGPtAtomTerms(hangul)), (std::vector<T>{{S("민국"_jaso), 1, 0, 1, 1}}));
-  HGByte* runJaso = HGJasoFromKs("大韓민국"_ks);
+  EXPECT_EQ(TermsOf(HGPtAtomTerms(hangul)), (std::vector<T>{{S("학교"_jaso), 1, 0, 1, 1}}));
+  HGByte* runJaso = HGJasoFromKs("大韓학교"_ks);
   EXPECT_EQ(TermsOf(HGPtWordTerms(hangul->word)),
             (std::vector<T>{{S(runJaso), 1, 0, 2, 1}, {S("대한"_jaso), 1, 0, 1, 2}}));
   HGMemFree(hanjaJaso);

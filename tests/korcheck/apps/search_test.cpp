@@ -80,6 +80,27 @@ TEST_F(Search, PreparationStatuses) {
   EXPECT_EQ(S(HGPhReplacement(ctx_)), S("아름다우신"_jaso));
 }
 
+// A noun that, with a predicate-forming affix, spells a stored predicate (아름 + 답 for 아름답) gives that word
+// no second, derived reading: the find word still has one candidate.
+TEST(SearchBesideANoun, ADerivationThatRepeatsAStoredWordIsNoSecondCandidate) {
+  const Engine e({.free = "아름 noun\n"});
+  HGPhContext* ctx = HGPhOpen(HGAsBytes((e.dir() + "kspprof.ini").c_str()));
+  ASSERT_NE(ctx, nullptr);
+  ASSERT_EQ(HGPhPrepareFindWord("아름답다"_ks, ctx), 1) << HGPhStatus(ctx);
+  ASSERT_EQ(HGPhCandidates(ctx)->count, 1);
+  EXPECT_EQ(HGPhCandidates(ctx)->first->info.pos, 8);
+  // The noun keeps its own forms, and derives what is not stored.
+  HGMaResultList* list = e.Analyze("아름을"_ks);
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->count, 0);
+  HGMaResultListFree(&list);
+  list = e.Analyze("아름받았다"_ks);
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->count, 0);
+  HGMaResultListFree(&list);
+  HGPhContextDestroy(&ctx);
+}
+
 TEST_F(Search, ScanStopsAtTheFirstWordWithoutAForm) {
   ASSERT_EQ(HGPhScan("책을 읽었다"_ks, ctx_, 1), 1);
   EXPECT_EQ(HGPhStatus(ctx_), PHST_NO_FORM);

@@ -290,8 +290,19 @@ TEST(Jaso, CompatJamo) {
   EXPECT_EQ(HGJasoInitialToFinal(0x86), 0);
 
   const std::pair<std::string, int> hasJamo[] = {
-      {Str("가나"_jaso), 0}, {"\xE0\xDA\xA1", 1}, {"\x82", 1},     {"\xA3", 1},
-      {"\xC2\xD5", 1},       {"\xC5", 0},         {"\xC5\x82", 0}, {"\x82\x80", 0},
+      {Str("가나"_jaso), 0},
+      {"\xE0\xDA\xA1", 1},
+      {"\x82", 1},
+      {"\xA3", 1},
+      {"\xC2\xD5", 1},
+      {"\xC5", 0},
+      {"\xC5\x82", 0},
+      {"\x82\x80", 0},
+      // Whole syllables and ASCII letters hold none; a lone consonant or vowel behind them is one.
+      {Str("ab과일"_jaso), 0},
+      {Str("가"_jaso) + "\x82", 1},
+      {Str("가"_jaso) + "\xA3", 1},
+      {Str("학교"_jaso) + "\xE0\xDA\xA1", 1},
   };
   for (const auto& [jaso, expected] : hasJamo) EXPECT_EQ(HGJasoHasCompatJamo(Bytes(jaso)), expected) << Hex(jaso);
   EXPECT_EQ(HGJasoHasNoJamo(HGAsBytes("\xE0\xF7\xD3")), 1);

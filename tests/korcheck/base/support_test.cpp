@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/support/bytes.h"
@@ -40,6 +43,34 @@ TEST(Memory, AllocatesZeroedBlocks) {
   for (int i = 0; i < 64; ++i) EXPECT_EQ(p[i], 0);
   HGMemFree(p);
   HGMemFree(nullptr);
+}
+
+// A block handed back is given out again, and must then be as clean as a new one; blocks of every size, pooled
+// or not, may be freed whichever way the allocator was set when they were made.
+TEST(Memory, ReusedBlocksAreZeroedWhateverTheirOrigin) {
+  const int before = HGMemSetPooling(1);
+  for (const bool pooled : {true, false}) {
+    HGMemSetPooling(pooled ? 1 : 0);
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{24}, std::size_t{512}, std::size_t{513}, std::size_t{70000}}) {
+      for (int round = 0; round < 3; ++round) {
+        auto* p = static_cast<unsigned char*>(HGMemAlloc(size));
+        ASSERT_NE(p, nullptr) << size;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << size;
+        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(p[i], 0) << size << " byte " << i;
+        std::memset(p, 0xA5, size);
+        HGMemFree(p);
+      }
+    }
+  }
+  void* madeDirect = HGMemAlloc(40);
+  HGMemSetPooling(1);
+  void* madePooled = HGMemAlloc(40);
+  HGMemSetPooling(0);
+  HGMemFree(madePooled);
+  HGMemSetPooling(1);
+  HGMemFree(madeDirect);
+  HGMemSetPooling(before);
 }
 
 TEST(Strings, ComparisonsOrderNullsAndUnsignedBytes) {

@@ -55,6 +55,14 @@ class BuiltDictionary : public ::testing::Test {
     return ok;
   }
 
+  // Whether the checker refuses the word and proposes `jaso` among its proposals.
+  static bool Proposes(const HGByte* ks, const HGByte* jaso) {
+    std::vector<std::string> proposals;
+    const bool refused = !Accepts(ks, &proposals);
+    return refused &&
+           std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(jaso)) != proposals.end();
+  }
+
   static std::string dir_;
   static HGSpContext* ctx_;
 };
@@ -157,8 +165,88 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"question quoted whole", "무엇인가라는"_ks},
       {"재미있다 contracted", "재밌는"_ks},
       {"말아 contracted", "마"_ks},
+      {"하 fused before 기로", "추진키로"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
+}
+
+// The classes that the spelling rules name beside the paradigms, each with the wrong form that stays refused.
+TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
+  struct Pair {
+    const char* what;
+    const HGByte* right;
+    const HGByte* wrong;
+  };
+  const Pair cases[] = {
+      {"auxiliary after 스럽다", "평화스러울듯하다"_ks, "평화스럴듯하다"_ks},
+      {"auxiliary after the copula", "선생인척했다"_ks, "선생을척했다"_ks},
+      {"auxiliary after 답다", "어른다울뻔했다"_ks, "어른답을뻔했다"_ks},
+      {"auxiliary after 이다, consonant demand", "의사인듯하다"_ks, "의사을듯하다"_ks},
+      {"하 dropped after a voiceless final, root", "섭섭지"_ks, "섭섭치"_ks},
+      {"하 dropped after a voiceless final, noun", "생각기"_ks, "생각키"_ks},
+      {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
+      {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
+      {"하 dropped before 기로", "생각기로"_ks, "생각키로"_ks},
+      {"하 dropped before 지 with a particle", "섭섭지도"_ks, "섭섭치도"_ks},
+      {"하 fused before 지 with a particle", "만만치는"_ks, "만만지는"_ks},
+      {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
+      {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
+      {"하 fused before 다", "정결타"_ks, "정결다"_ks},
+      {"하 fused in a one-syllable root", "흔치"_ks, "흔지"_ks},
+      {"하 fused before 고자", "사임코자"_ks, "사임고자"_ks},
+      {"imperative 거라 after a verb", "자거라"_ks, "좋거라"_ks},
+      {"imperative 거라 after 있", "있거라"_ks, "없거라"_ks},
+      {"imperative 거라 after a 가다 compound", "올라가거라"_ks, "올라가너라"_ks},
+      {"imperative 너라 after a 오다 compound", "들어오너라"_ks, "들어가너라"_ks},
+      {"imperative 너라 after a 오다 compound of the word list", "건너오너라"_ks, "건너오어라"_ks},
+      {"을는지 after a consonant", "잡을는지"_ks, "잡는는지"_ks},
+      {"을는지 after a ㄷ stem", "들을는지"_ks, "듣을는지"_ks},
+      {"을는지 after a ㅂ stem", "추울는지"_ks, "춥을는지"_ks},
+      {"을는지 after a ㅅ stem", "나을는지"_ks, "낫을는지"_ks},
+      {"을는지 after a ㄹ stem", "만들는지"_ks, "만들을는지"_ks},
+      {"을는지 after a 르 stem", "흐를는지"_ks, "흘를는지"_ks},
+      {"을는지 after a 여 stem", "공부할는지"_ks, "공부해는지"_ks},
+      {"을는지 after the copula", "친구일는지"_ks, "친구을는지"_ks},
+      {"command quoted with 니", "읽으라니"_ks, "읽라니"_ks},
+      {"command quoted with 네, ㄹ stem", "놀라네"_ks, "놀으라네"_ks},
+      {"command quoted after a ㄷ stem", "들으라니"_ks, "듣으라니"_ks},
+      {"proposal quoted with 네", "놀자네"_ks, "놀자넨"_ks},
+      {"question quoted with 니", "있냐니"_ks, "있냐닌"_ks},
+      {"ㄹ세 after the copula", "자네일세"_ks, "자네을세"_ks},
+      {"exclamation of the copula in 로", "선생이로구나"_ks, "잡로구나"_ks},
+      {"exclamation in 구먼 after a verb", "잡는구먼"_ks, "높는구먼"_ks},
+      {"exclamation in 도다", "높도다"_ks, "잡도다"_ks},
+      {"statement quoted in 오", "잡는다오"_ks, "잡다오"_ks},
+      {"statement among equals in 소", "잡았소"_ks, "잡았오"_ks},
+      {"statement among equals in 오, copula", "선생이오"_ks, "선생이소"_ks},
+      {"statement among equals in 으오", "잡으오"_ks, "잡오"_ks},
+      {"proposal among equals, ㄹ stem", "만드세"_ks, "만들세"_ks},
+      {"을세라 after an adjective", "높을세라"_ks, "높는세라"_ks},
+      {"ㄹ세 after 아니다", "아닐세"_ks, "아니을세"_ks},
+      {"Sino-Korean numeral of three places", "칠백오십삼"_ks, "칠백오십삼삼"_ks},
+      {"Sino-Korean numeral of four places with a particle", "천구백팔십칠에"_ks, "천구백팔십칠를"_ks},
+      {"Sino-Korean numeral with its unit of ten thousands", "사백오십만"_ks, "사백오십만십"_ks},
+      {"native numeral with a particle", "서른일곱을"_ks, "서른일곱를"_ks},
+      {"an unknown number of hundreds of ten thousands", "몇백만"_ks, "몇백만만만"_ks},
+      {"ㅡ verb compound, past", "본떴다"_ks, "본땄다"_ks},
+      {"ㅡ verb compound with a bright vowel before it", "손써서"_ks, "손싸서"_ks},
+      {"ㅡ verb compound in 트다", "싹텄다"_ks, "싹탔다"_ks},
+      {"ㅡ dropping 르 stem", "잇따랐다"_ks, "잇딸랐다"_ks},
+      {"ㅡ dropping 르 stem, dark", "우러러서"_ks, "우럴러서"_ks},
+      {"pronoun 네 before 게 and a particle", "네게도"_ks, "너게도"_ks},
+      {"pronoun 제 before 게서", "제게서"_ks, "너게서"_ks},
+      {"pronoun 내 before 게는 contracted", "내겐"_ks, "나겐"_ks},
+      {"ㅎ dropped before 네", "까마네"_ks, "까매네"_ks},
+      {"ㅎ dropped before 네요", "동그라네요"_ks, "동그래네요"_ks},
+      {"pronoun with 는 contracted", "저흰"_ks, "저흰는"_ks},
+      {"pronoun with 를 contracted", "그댈"_ks, "그댈를"_ks},
+      {"ordinal past ten in 두째", "서른두째"_ks, "서른둘째째"_ks},
+      {"ordinal past ten in 한째", "마흔한째"_ks, "마흔첫째"_ks},
+  };
+  for (const Pair& c : cases) {
+    EXPECT_TRUE(Accepts(c.right)) << c.what;
+    EXPECT_FALSE(Accepts(c.wrong)) << c.what << ": wrong form accepted";
+  }
 }
 
 TEST_F(BuiltDictionary, RefusesTheWrongFormOfEachClass) {
@@ -200,6 +288,8 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso, SPMSG_NONSTD_WORD},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso, SPMSG_NONSTD_WORD},
       {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
+      {"ending spelt as it sounds", "잡을런지"_ks, "잡을는지"_jaso, SPMSG_NONSTD_WORD},
+      {"ending spelt as it sounds, after a vowel", "줄런지"_ks, "줄는지"_jaso, SPMSG_NONSTD_WORD},
       {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
@@ -210,6 +300,106 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
     EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
     EXPECT_EQ(codes[0], c.code) << c.what;
   }
+}
+
+// The decisions of the word check between words and inside them, each on a text where it changes the answer: when
+// two words written apart are left apart, and which particles are held against the sound of what precedes them.
+TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
+  struct Decision {
+    const char* what;
+    const HGByte* text;
+    const HGByte* first;  // the first proposal; null when the text stands
+  };
+  const Decision cases[] = {
+      {"two words of one syllable stay apart", "제 일"_ks, nullptr},
+      {"two words of one syllable stay apart", "나 는"_ks, nullptr},
+      {"a particle that may stand as a word after a one-atom word", "학교 만"_ks, nullptr},
+      {"a reading as a numeral stops the joining", "일 했다"_ks, nullptr},
+      {"a determiner stops the joining", "여러 가지"_ks, nullptr},
+      {"a determiner stops the joining", "새 사람"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "여기 서"_ks, nullptr},
+      {"a one-syllable word with an ending after a noun", "학교 가"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "'학교'을"_ks, nullptr},
+      {"a particle set off by quotes is not held against the word", "\"책\"를"_ks, nullptr},
+      {"a particle after Latin letters", "ABC을"_ks, "ABC를"_jaso},
+      {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
+      {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
+      {"a word repeated", "책 책"_ks, "책"_jaso},
+      {"a noun of two syllables after a word of two is joined only into a stem", "학교 생활을"_ks, nullptr},
+  };
+  for (const Decision& c : cases) {
+    std::vector<std::string> proposals;
+    EXPECT_EQ(Accepts(c.text, &proposals), c.first == nullptr) << c.what;
+    if (c.first) {
+      ASSERT_FALSE(proposals.empty()) << c.what;
+      EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
+    }
+  }
+  // A word that ends in 이 is never offered joined to what follows, even where the joined form would stand.
+  std::vector<std::string> proposals;
+  const HGByte* joined = "학생이었다"_jaso;
+  EXPECT_FALSE(Accepts("학생이 었다"_ks, &proposals));
+  EXPECT_EQ(std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(joined)), proposals.end());
+  // Without the checks between neighbours a repeated word is two correct words.
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
+  EXPECT_TRUE(Accepts("책 책"_ks));
+  ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 1), 1);
+}
+
+// Strict splitting proposes a run-together word split in two only where the parts fit the rules: a one-syllable
+// right part after a particle, a predicate before what is no predicate, a noun after an ending, and a part that
+// needs an ending straight after a noun (사과다) are no split; nor is a numeral before what is no noun.
+TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
+  struct Split {
+    const HGByte* word;
+    const HGByte* refused;  // a split that must not be proposed
+    const HGByte* kept;     // one that must, or null
+  };
+  const Split cases[] = {
+      {"학교가다"_ks, "학교가 다"_jaso, "학교 가다"_jaso},
+      {"새학교"_ks, "새 학교"_jaso, nullptr},
+      {"한사람"_ks, "한 사람"_jaso, nullptr},
+      {"할수없다"_ks, "할 수없다"_jaso, nullptr},
+      {"그건사과다"_ks, "그건 사과다"_jaso, nullptr},
+      {"둘다"_ks, "둘 다"_jaso, nullptr},
+  };
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 1), 1);
+  for (const Split& c : cases) {
+    std::vector<std::string> proposals;
+    Accepts(c.word, &proposals);
+    const auto has = [&](const HGByte* p) {
+      return std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(p)) != proposals.end();
+    };
+    EXPECT_FALSE(has(c.refused)) << reinterpret_cast<const char*>(c.refused);
+    if (c.kept) {
+      EXPECT_TRUE(has(c.kept)) << reinterpret_cast<const char*>(c.kept);
+    }
+  }
+  ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
+}
+
+// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made. A particle
+// fused into a final (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
+TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
+  struct Edit {
+    const char* rule;
+    const HGByte* word;
+    const HGByte* expected;
+  };
+  const Edit cases[] = {
+      {"a final typed as the next initial", "노라"_ks, "놀라"_jaso},
+      {"을 at the end for 는", "우리을"_ks, "우리는"_jaso},
+      {"엇 for 였", "다첫다"_ks, "다쳤다"_jaso},
+      {"엇 for 였", "지컷다"_ks, "지켰다"_jaso},
+      {"엿 for 었", "있엿다"_ks, "있었다"_jaso},
+      {"the second consonant of a double final typed as the next initial", "갑시"_ks, "값이"_jaso},
+      {"the second consonant of a double final typed as the next initial", "널버"_ks, "넓어"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나는"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나인"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나를"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나일"_jaso},
+  };
+  for (const Edit& c : cases) EXPECT_TRUE(Proposes(c.word, c.expected)) << c.rule;
 }
 
 // Cases that rest on the words imported from the system's word list.

@@ -210,12 +210,12 @@ TEST(BoundSources, MarksOfTheHonorificSi) {
   }
   const kodic::CompiledMorphs bound = kodic::CompileMorphSources(sources, true);
   ASSERT_TRUE(bound.errors.empty()) << bound.errors[0].Text();
-  const kodic::CompiledMorphs exceptions =
-      kodic::CompileMorphSources({{"exceptions",
-                                   "자{|고|는|며|면서|니까|더니|꾸나|고요} ending\n읍시다 ending shapes=으\n"
-                                   "을게{|요} ending shapes=으\n으{마|렴|려무나} ending shapes=으\n너라 ending\n"
-                                   "어라{|요} ending shapes=어\n"}},
-                                 true);
+  const kodic::CompiledMorphs exceptions = kodic::CompileMorphSources(
+      {{"exceptions",
+        "자{|고|는|며|면서|니까|더니|꾸나|고요|네} ending\n거라 ending\n세 ending\n읍시다 ending shapes=으\n"
+        "을게{|요} ending shapes=으\n으{마|렴|려무나} ending shapes=으\n너라 ending\n"
+        "어라{|요} ending shapes=어\n"}},
+      true);
   ASSERT_TRUE(exceptions.errors.empty()) << exceptions.errors[0].Text();
   std::set<kodic::Bytes> excepted;
   for (const auto& e : exceptions.entries) excepted.insert(e.string);

@@ -44,6 +44,18 @@ TEST(WordListImport, ComposesConjoiningJamo) {
   EXPECT_EQ(kodic::ComposeHangul("\u1100"), "\u1100");  // a lone initial stays as it is
 }
 
+TEST(WordListImport, WritesEachSinoKoreanNumeralOnce) {
+  const std::string numerals = kodic::SinoKoreanNumerals({{"hand.txt", "삼 numeral\n구천 noun\n"}});
+  const char* const written[] = {"일",  "십일", "백",     "삼백이십오",       "이천이십육", "구천구백구십구",
+                                 "만",  "일만", "십이억", "삼천사백오십육만", "칠조",       "구천",
+                                 "천오"};
+  for (const char* n : written) EXPECT_TRUE(HasLine(numerals, std::string(n) + " numeral")) << n;
+  // No 일 before 십, 백 and 천, no empty place, no unit past 조, nothing the sources hold as a numeral.
+  const char* const unwritten[] = {"일십", "일백이", "이십영", "삼경", "삼"};
+  for (const char* n : unwritten) EXPECT_FALSE(HasForm(numerals, n)) << n;
+  EXPECT_EQ(numerals.find("\n억 numeral\n"), numerals.rfind("\n억 numeral\n"));
+}
+
 class RealList : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,8 +82,17 @@ TEST_F(RealList, ImportsEachClassWithItsFeatures) {
   EXPECT_FALSE(HasForm(out.source, "공부하"));
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n가결 noun takes=[^ ]*되다")));
   EXPECT_FALSE(HasForm(out.source, "가결되"));
-  // A 하다 word whose X is no noun keeps its stem.
-  EXPECT_TRUE(HasLine(out.source, "깨끗하 adjective"));
+  // An adjective in 하 whose X is no noun becomes a bound root that takes 하다; X of one syllable keeps its
+  // stem, and so do the verbs (미워하다).
+  EXPECT_TRUE(HasLine(out.source, "깨끗 adjective takes=하다"));
+  EXPECT_FALSE(HasForm(out.source, "깨끗하"));
+  EXPECT_TRUE(HasLine(out.source, "흔하 adjective"));
+  EXPECT_TRUE(HasLine(out.source, "미워하 verb"));
+  // A verb in 르 among the regular verbs drops its ㅡ unless it ends in a verb of the 르 group.
+  EXPECT_TRUE(HasLine(out.source, "치르 verb irregular=으"));
+  EXPECT_TRUE(HasLine(out.source, "뒤따르 verb irregular=으"));
+  EXPECT_TRUE(HasLine(out.source, "기어오르 verb"));
+  EXPECT_TRUE(HasLine(out.source, "건너오 verb irregular=너라"));
   // Inflected forms and the forbidden misspellings are left out.
   EXPECT_FALSE(HasForm(out.source, "깨끗히"));
   EXPECT_FALSE(HasForm(out.source, "몇일"));
@@ -116,7 +137,12 @@ TEST_F(RealList, LeavesOutOneSyllableWordsAndBarsParticleLikeCompoundTails) {
   // A two-syllable noun in 이, 의, 하, 해, 까 or 여 may not end a compound; other nouns may.
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n이론 noun[^\n]* no-compound-tail\n")));
   EXPECT_TRUE(std::regex_search(out.source, std::regex("\n해부 noun[^\n]* no-compound-tail\n")));
-  for (const char* form : {"가격", "이데올로기"}) {
+  // Nor a noun that spells a predicate-forming affix with its ending (아름 + 다운 is 아름다운).
+  for (const char* form : {"다운", "답지", "당해"}) {
+    EXPECT_TRUE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " noun[^\n]* no-compound-tail\n")))
+        << form;
+  }
+  for (const char* form : {"가격", "이데올로기", "다리"}) {
     EXPECT_TRUE(HasForm(out.source, form)) << form;
     EXPECT_FALSE(std::regex_search(out.source, std::regex("\n" + std::string(form) + " noun[^\n]* no-compound-tail")))
         << form;

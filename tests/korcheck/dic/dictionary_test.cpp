@@ -224,4 +224,47 @@ TEST(Dictionary, InMemoryDuplicatesAndRemoval) {
   HGDicFree(&dic);
 }
 
+// A few records are searched along the list, many through the tree; both give the same runs, shortest first.
+TEST(Dictionary, InMemoryPrefixesAlikeForFewAndManyRecords) {
+  const Bytes words[] = {B("학"_jaso), B("학교"_jaso), B("학교"_jaso), B("학교에"_jaso), B("교"_jaso), B("가"_jaso)};
+  HGDic* few = HGDicCreate();
+  HGDic* many = HGDicCreate();
+  for (const Bytes& w : words) {
+    ASSERT_EQ(HGDicInsert(few, HGMrecFromText(w.c_str())), 1);
+    ASSERT_EQ(HGDicInsert(many, HGMrecFromText(w.c_str())), 1);
+  }
+  for (int i = 0; i < 100; ++i) {
+    const Bytes filler{0x90, static_cast<unsigned char>(0xA3 + i % 21), static_cast<unsigned char>(0x82 + i / 21)};
+    ASSERT_EQ(HGDicInsert(many, HGMrecFromText(filler.c_str())), 1);
+  }
+  struct Case {
+    Bytes text;
+    int max;
+    std::vector<std::pair<int, int>> runs;  // length, count
+  };
+  const int hak = static_cast<int>("학"_jaso.size()), hakgyo = static_cast<int>("학교"_jaso.size());
+  const Case cases[] = {
+      {B("학교에서"_jaso), 8, {{hak, 1}, {hakgyo, 2}, {static_cast<int>("학교에"_jaso.size()), 1}}},
+      {B("학교에서"_jaso), 2, {{hak, 1}, {hakgyo, 2}}},
+      {B("학교"_jaso), 8, {{hak, 1}, {hakgyo, 2}}},
+      {B("교실"_jaso), 8, {{static_cast<int>("교"_jaso.size()), 1}}},
+      {B("노래"_jaso), 8, {}},
+  };
+  for (HGDic* dic : {few, many}) {
+    for (const Case& c : cases) {
+      HGDicRun runs[8];
+      const int n = HGDicTreeFindPrefixes(dic, c.text.c_str(), static_cast<int>(c.text.size()), runs, c.max);
+      ASSERT_EQ(n, static_cast<int>(c.runs.size()));
+      for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(runs[i].length, c.runs[i].first);
+        EXPECT_EQ(runs[i].count, c.runs[i].second);
+        const Bytes key(c.text.c_str(), static_cast<size_t>(runs[i].length));
+        EXPECT_EQ(runs[i].first, HGDicTreeFind(dic, key.c_str())) << "the first record of the run";
+      }
+    }
+  }
+  HGDicFree(&few);
+  HGDicFree(&many);
+}
+
 }  // namespace

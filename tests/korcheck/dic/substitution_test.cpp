@@ -100,6 +100,14 @@ TEST(Substitution, InMemoryOrderAndEdits) {
   HGMsbInsert(dic, a);
   EXPECT_EQ(HGMsbTreeFind(dic, "메세지"_jaso), a);
   HGMsbFree(&dic);
+  // Null frees the old string, as for a morpheme record's string.
+  HGMsrec* c = HGMsrecFromJaso("메세지"_jaso);
+  ASSERT_EQ(HGMsrecSetReplacement(c, "메시지"_jaso), 1);
+  ASSERT_EQ(HGMsrecSetReplacement(c, nullptr), 1);
+  EXPECT_EQ(c->replacement, nullptr);
+  ASSERT_EQ(HGMsrecSetKey(c, nullptr), 1);
+  EXPECT_EQ(c->key, nullptr);
+  HGMsrecFree(&c);
 }
 
 TEST(Substitution, RuleNodes) {

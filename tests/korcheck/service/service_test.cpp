@@ -77,9 +77,9 @@ std::vector<std::string> Proposals(const Reference<host::XSpellAlternatives>& al
 // A folder with a Hangul name holding the lexicon's files, set as the host's linguistic directory.
 class LinguisticDir {
  public:
-  explicit LinguisticDir(bool withSub = true) {
+  explicit LinguisticDir(bool withSub = true, const std::string& folder = "사전 폴더/") {
     base_ = spell_test::MakeTempDir("kspell-service");
-    dir_ = base_ + "사전 폴더/";
+    dir_ = base_ + folder;
     fs::create_directories(dir_);
     spell_test::WriteLexicon(dir_, spell_test::CommonLexicon());
     if (!withSub) std::ofstream(dir_ + "kspprof.ini") << "[DICMAN]\nFREE=free.dic\nBND=bnd.dic\n";
@@ -159,6 +159,52 @@ TEST(Service, EngineLivesWhileAnyServiceObjectDoes) {
   first.clear();
   EXPECT_TRUE(second->isValid(U("학교"), kKorean, {}));
   EXPECT_FALSE(second->isValid(U("학꾜"), kKorean, {}));
+}
+
+// Directories as hosts have them: long ones (the whole path is used, the analyser's dictionary paths included) and
+// names holding a percent sign (decoded once, on the way from the URL).
+TEST(Service, LinguisticDirectoriesAreTakenWhole) {
+  const std::string probe = spell_test::MakeTempDir("kspell-service");
+  fs::remove_all(probe);
+  // A directory of 249 bytes: the profile fits a buffer of 256 bytes, "free.dic" after it no longer does.
+  const std::size_t shortOfLimit = 249 - probe.size() - 31;
+  const std::string folders[] = {
+      "사전%41 폴더/",
+      "사전 폴더/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/",
+      std::string(shortOfLimit, 'c') + "/" + std::string(29, 'd') + "/",
+  };
+  for (const std::string& folder : folders) {
+    LinguisticDir dir(true, folder);
+    SCOPED_TRACE(dir.dir());
+    Reference<host::XSpellChecker> checker = Checker(Factory());
+    ASSERT_TRUE(checker);
+    EXPECT_TRUE(checker->hasLocale(kKorean));
+    EXPECT_TRUE(checker->isValid(U("학교"), kKorean, {}));
+    EXPECT_FALSE(checker->isValid(U("학꾜"), kKorean, {}));
+  }
+}
+
+// Characters that code page 949 lacks: conjoining jamo are composed first, anything else stands in for a symbol
+// that ends no sentence, so that the Hangul around it is still checked.
+TEST(Service, WordsBeyondTheCodePageAreStillChecked) {
+  LinguisticDir dir;
+  Reference<host::XSpellChecker> checker = Checker(Factory());
+  ASSERT_TRUE(checker);
+  const struct {
+    const char* word;
+    bool valid;
+  } cases[] = {
+      {"학😀꾜", false},
+      {"학꾜😀", false},
+      {"학교😀", true},
+      {"\u1112\u1161\u11A8\u1100\u116D", true},        // 학교 in conjoining jamo
+      {"\u1112\u1161\u11A8\u1101\u116D", false},       // 학꾜
+      {"\u1112\u1161\u11A8\u1100\u116D\u1100", true},  // a lone leading consonant after the word
+  };
+  for (const auto& c : cases) EXPECT_EQ(checker->isValid(U(c.word), kKorean, {}), c.valid) << c.word;
+  Reference<host::XSpellAlternatives> alternatives = checker->spell(U("\u1112\u1161\u11A8\u1101\u116D"), kKorean, {});
+  ASSERT_TRUE(alternatives);
+  EXPECT_EQ(Proposals(alternatives), std::vector<std::string>{"학교"});
 }
 
 TEST(Service, WithoutProfileNothingIsClaimed) {

@@ -91,14 +91,26 @@ TEST_F(OpenTest, MissingOrUnreadableSubstitutions) {
   console = Console([&] { ctx = Open(dir_.c_str()); });
   EXPECT_EQ(ctx, nullptr);
   EXPECT_NE(console.find(Ks("맞춤법 검사에서 사용하는 형태소 치환 사전을 읽을 수 없습니다."_ks)), std::string::npos);
+}
 
-  // A path longer than either part's buffer is refused as unreadable, not cut or overrun.
-  Profile("[DICMAN]\nFREE=free.dic\nBND=bnd.dic\nSUB=" + std::string(200, 'x') + "\n");
+// A directory and a file name that are long together are joined whole, neither cut nor overrun: the files there
+// open, and a missing one is still refused.
+TEST_F(OpenTest, LongPathsAreJoinedWhole) {
+  const std::string sub(200, 'x');
+  Profile("[DICMAN]\nFREE=free.dic\nBND=bnd.dic\nSUB=" + sub + "\n");
   const std::string longDir = dir_ + std::string(60, 'd') + "/";
   fs::create_directories(longDir);
   for (const char* f : {"free.dic", "bnd.dic"}) fs::copy_file(dir_ + f, longDir + f);
-  Console([&] { ctx = Open(longDir.c_str()); });
+  HGSpContext* ctx = nullptr;
+  std::string console = Console([&] { ctx = Open(longDir.c_str()); });
   EXPECT_EQ(ctx, nullptr);
+  EXPECT_NE(console.find(Ks("맞춤법 검사에서 사용하는 형태소 치환 사전을 읽을 수 없습니다."_ks)), std::string::npos);
+  ASSERT_GT((longDir + sub).size(), 256u);
+  fs::copy_file(dir_ + "sub.dic", longDir + sub);
+  Console([&] { ctx = Open(longDir.c_str()); });
+  ASSERT_NE(ctx, nullptr);
+  EXPECT_EQ(HGSpIsReady(ctx), 1);
+  HGSpContextDestroy(&ctx);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/token_gate.h"
 #include "base/support/literals.h"
 #include "base/token/token.h"
+#include "base/token/token_walk.h"
+#include "base/token/tokenize.h"
 #include "dic_source.h"
 #include "dic_writer.h"
 #include "spell/context.h"
@@ -209,8 +212,18 @@ TEST_F(Style, AdjectiveAfterAnObjectPhrase) {
   EXPECT_EQ(f.proposals[0], S("[목적어]를 지우거나 용언을 바꾸십시오."_jaso));
   EXPECT_EQ(f.start, 0);
   EXPECT_EQ(f.length, 11);
-  // A name the user may have accepted, unknown to the dictionary, is no object phrase.
+  // A subject is no object phrase.
   EXPECT_TRUE(CheckStyle(ctx(), "꽃이 예쁘다."_ks).proposals.empty());
+  // Nor is a word without readings (a name the user accepted), even when it ends as an object particle does.
+  HGTocDoc* doc = HGTocDocFromString("뾰뾱을 예쁘다."_ks, 0);
+  ASSERT_NE(doc, nullptr);
+  HGTocAtm* name = HGTocDocFirstAtom(doc);
+  HGTocAtm* predicate = HGTocDocNextAtom(HGTocDocNextAtom(name));
+  HGMaResultList* none = HGMaResultListCreateFor(name->text);
+  ASSERT_EQ(HGMaGateAttach(name, none, kGateResultList), 1u);
+  EXPECT_EQ(HGStylePrevObjectWord(predicate), nullptr);
+  HGSpReleaseAnalyses(doc);
+  HGTocDocFree(&doc);
 }
 
 TEST_F(Style, HonoredSubjectAndItsPredicate) {

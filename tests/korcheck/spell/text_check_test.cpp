@@ -70,11 +70,18 @@ TEST(TextCheck, ParticleFormAfterOtherAtoms) {
 
 TEST(TextCheck, ParticlesThatDigitsSkipAndNonStandardParticles) {
   Lexicon lex = CommonLexicon();
-  lex.bound.push_back({"여"_jaso, 0x6C});          // 10여: about ten
+  // 10여 (about ten) and 10건 (ten cases). 여 and 건 are also the vowel forms of particles whose consonant forms
+  // are 이여 (vocative) and 이건 (밥이건 빵이건), and 10 is read 십: only the digit skip keeps 10여 and 10건 from
+  // being told to become 10이여 and 10이건.
+  lex.bound.push_back({"여"_jaso, 0x4C});
+  lex.bound.push_back({"이여"_jaso, 0x2C});
+  lex.bound.push_back({"건"_jaso, 0x4C});
+  lex.bound.push_back({"이건"_jaso, 0x2C});
   lex.bound.push_back({"을랑"_jaso, 0x2C, 0x01});  // a non-standard form of 을
   lex.subst.push_back({"을랑"_jaso, "을"_jaso, 12, 12, {1, 2, 77, 0}});
   Checker c(lex);
   EXPECT_TRUE(c.IsValid("10여"_ks));
+  EXPECT_TRUE(c.IsValid("10건"_ks));
   EXPECT_EQ(c.Spell("3을랑"_ks), std::vector<std::string>{S("3을"_jaso)});
   EXPECT_EQ(c.Codes(), std::vector<int32_t>{4});
   const HGSpSuggestion* s = HGSpResultFirst(Result(c));

@@ -66,6 +66,7 @@ class Built {
     return ok;
   }
   const iswctx& ctx() const { return ctx_; }
+  iswctx* mutable_ctx() { return &ctx_; }
   const polydict::LexiconStats& stats() const { return stats_; }
   lexhandle* lex() { return lex_; }
 

@@ -256,6 +256,89 @@ TEST(CodePages, PlatformTables) {
             1);  // a mark with no vowel before it
 }
 
+// The Vietnamese page's tone marks combine with the vowel just written, whether or not the page also
+// holds the letter precomposed; each toned letter comes back from the page either way.
+TEST(CodePages, VietnameseTonesCombineWithEveryVowel) {
+  struct Case {
+    const char* win;   // page bytes
+    const char* word;  // UTF-8
+    int unclean;
+  };
+  const Case cases[] = {
+      {"a\xEC", "á", 0},          {"A\xCC", "À", 0},     {"\xE2\xEC", "ấ", 0},  // â + acute
+      {"\xE3\xF2", "ặ", 0},       {"\xFD\xDE", "ữ", 0},  {"y\xD2", "ỷ", 0},
+      {"Vi\xEA\xF2t", "Việt", 0}, {"a\xEC\xEC", "á", 0},  // a repeated mark is ignored
+      {"a\xEC\xCC", "á\x01", 1},                          // a second, different mark
+      {"b\xEC", "b\x01", 1},                              // no vowel before it
+  };
+  for (const Case& c : cases) {
+    u8 out[16];
+    EXPECT_EQ(fm_win(out, U(c.win), PL_LANG_VIETNAMESE, nullptr), c.unclean) << c.word;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out)), Internal(c.word, PL_LANG_VIETNAMESE)) << c.word;
+  }
+  const std::string letters = Internal(
+      "áàảãạăắằẳẵặâấầẩẫậéèẻẽẹêếềểễệíìỉĩịóòỏõọôốồổỗộơớờởỡợúùủũụưứừửữựýỳỷỹỵ"
+      "ÁÀẢÃẠĂẮẰẲẴẶÂẤẦẨẪẬÉÈẺẼẸÊẾỀỂỄỆÍÌỈĨỊÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢÚÙỦŨỤƯỨỪỬỮỰÝỲỶỸỴ",
+      PL_LANG_VIETNAMESE);
+  ASSERT_EQ(letters.size(), 132u);  // every vowel with a mark, in both cases
+  for (char letter : letters) {
+    const u8 one[2] = {static_cast<u8>(letter), 0};
+    u8 win[4], back[4];
+    EXPECT_EQ(to_win(win, one, PL_LANG_VIETNAMESE), 0) << int(one[0]);
+    EXPECT_EQ(fm_win(back, win, PL_LANG_VIETNAMESE, nullptr), 0) << int(one[0]);
+    EXPECT_EQ(back[0], one[0]);
+  }
+}
+
+TEST(CodePages, MacPagesOfEachScriptAndRomanian) {
+  struct Case {
+    i32 language;
+    const char* word;
+    const char* mac;  // the page's bytes
+  };
+  const Case cases[] = {
+      {PL_LANG_GREEK, "άλφα", "\xC0\xEC\xE6\xE1"},
+      {PL_LANG_TURKISH, "ğışİ", "\xDB\xDD\xDF\xDC"},
+      {PL_LANG_ARABIC, "كتاب", "\xE3\xCA\xC7\xC8"},
+      {PL_LANG_HEBREW, "שלום", "\xF9\xEC\xE5\xED"},
+      {PL_LANG_THAI, "ไทย", "\xE4\xB7\xC2"},
+      {PL_LANG_ROMANIAN, "ăşţÎ", "\xBE\xBF\xDF\xEB"},
+      {PL_LANG_CZECH, "čř", "\x8B\xDE"},  // the Central European page
+  };
+  for (const Case& c : cases) {
+    const std::string text = Internal(c.word, c.language);
+    u8 mac[16], back[16];
+    EXPECT_EQ(to_mac(mac, U(text.c_str()), c.language), 0) << c.word;
+    EXPECT_STREQ(reinterpret_cast<char*>(mac), c.mac) << c.word;
+    EXPECT_EQ(fm_mac(back, mac, c.language, nullptr), 0) << c.word;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(back)), text) << c.word;
+  }
+}
+
+// Every code that a set's platform page holds comes back from it, and every page holds the set's letters
+// but a few (each side lacks some of the other's).
+TEST(CodePages, PlatformPagesRoundTrip) {
+  using To = int (*)(u8*, const u8*, i32);
+  using From = int (*)(u8*, const u8*, i32, u8*);
+  const std::pair<To, From> kinds[] = {{to_dos, fm_dos}, {to_iso, fm_iso}, {to_mac, fm_mac}, {to_win, fm_win}};
+  for (u32 set = kSetWestern; set <= kSetBaltic; ++set) {
+    const i32 language = cset2lng[set];
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+      if (set == kSetVietnamese) continue;  // no DOS or Mac page; its Windows page composes
+      int held = 0;
+      for (int c = 1; c < 256; ++c) {
+        const u8 one[2] = {static_cast<u8>(c), 0};
+        u8 page[4] = {}, back[4] = {};
+        if (kinds[k].first(page, one, language) != 0) continue;
+        ++held;
+        EXPECT_EQ(kinds[k].second(back, page, language, nullptr), 0) << set << " " << k << " " << c;
+        EXPECT_EQ(back[0], c) << set << " " << k << " " << c;
+      }
+      EXPECT_GT(held, 128) << set << " " << k;
+    }
+  }
+}
+
 TEST(CodePages, AsciiDigraphs) {
   u8 out[16];
   EXPECT_EQ(fm_ascii(out, U("e>t`e>"), PL_LANG_FRENCH, nullptr), 0);
@@ -273,8 +356,63 @@ TEST(CodePages, AsciiDigraphs) {
   u8 back[16];
   EXPECT_EQ(fm_ascii(back, out, PL_LANG_POLISH, nullptr), 0);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(back)), czech);
-  // Scripts without digraphs copy their letters and count them.
-  EXPECT_EQ(to_ascii(out, U(Internal("да", PL_LANG_RUSSIAN).c_str()), PL_LANG_RUSSIAN), 2);
+  // The other scripts are transliterated; an ASCII letter among them is escaped.
+  struct Case {
+    i32 language;
+    const char* word;
+    const char* ascii;
+  };
+  const Case cases[] = {
+      {PL_LANG_RUSSIAN, "Щука съела ёжа", "S^uka swela e:z!a"},
+      {PL_LANG_UKRAINIAN, "їжак ґанок", "i:z!ak g<anok"},
+      {PL_LANG_GREEK, "Άλφα ΐ", "A>lfa i\""},
+      {PL_LANG_ARABIC, "كتاب، قلم", "ktAb, qlm"},
+      {PL_LANG_HEBREW, "שלום חבר", "s!lwM h.br"},
+      {PL_LANG_THAI, "ไทย ๑๒", "Y2T5y #1#2"},
+      {PL_LANG_RUSSIAN, "да a^", "da `a^"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Internal(c.word, c.language);
+    u8 ascii[64], back[64];
+    EXPECT_EQ(to_ascii(ascii, U(text.c_str()), c.language), 0) << c.word;
+    EXPECT_STREQ(reinterpret_cast<char*>(ascii), c.ascii);
+    EXPECT_EQ(fm_ascii(back, ascii, c.language, nullptr), 0) << c.word;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(back)), text) << c.word;
+  }
+}
+
+// Every code of every set, alone and before every other code, comes back from its ASCII form; the codes
+// that have no form are the ones counted both ways, and every letter outside ASCII has one (but for
+// the Vietnamese letters of two marks).
+TEST(CodePages, AsciiDigraphsRoundTripInEverySet) {
+  for (u32 set = kSetWestern; set <= kSetBaltic; ++set) {
+    const i32 language = cset2lng[set];
+    const u8* ctype = t_ctype(language);
+    std::vector<bool> formless(256, false);
+    int letters_without = 0;
+    for (int c = 1; c < 256; ++c) {
+      const u8 one[2] = {static_cast<u8>(c), 0};
+      u8 ascii[8];
+      const int count = to_ascii(ascii, one, language);
+      formless[c] = count != 0;
+      for (const u8* p = ascii; *p; ++p) ASSERT_TRUE(*p < 128 || count) << set << " " << c;
+      if (c >= 128 && count && (ctype[c] & kClassLetter)) ++letters_without;
+    }
+    if (set != kSetVietnamese) {
+      EXPECT_EQ(letters_without, 0) << "set " << set;
+    }
+    for (int a = 1; a < 256; ++a) {
+      for (int b = 0; b < 256; ++b) {
+        const u8 text[3] = {static_cast<u8>(a), static_cast<u8>(b), 0};
+        u8 ascii[8], back[8];
+        const int expected = (a >= 128 && formless[a]) + (b >= 128 && formless[b]);
+        ASSERT_EQ(to_ascii(ascii, text, language), expected) << set << " " << a << " " << b;
+        ASSERT_EQ(fm_ascii(back, ascii, language, nullptr), expected) << set << " " << a << " " << b;
+        ASSERT_STREQ(reinterpret_cast<char*>(back), reinterpret_cast<const char*>(text))
+            << set << " " << a << " " << b << " " << ascii;
+      }
+    }
+  }
 }
 
 TEST(AccentCompare, FrenchToleratesTheStoredAccent) {

@@ -1,5 +1,7 @@
 // Lexicons made by the writer and read back through word verification: the small English cases, the
 // whole of Debian's word lists, and the same answers whatever the cache and the file position.
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "built_lexicon.h"
+#include "core/base/page_cache.h"
 #include "core/base/types.h"
 #include "core/lexicon/lexicon.h"
 #include "lexicon_fixture.h"
@@ -146,6 +149,48 @@ TEST(LexiconWriter, WordNumbersLeadBackToTheStoredSpelling) {
   EXPECT_GT(checked, 90000u);
   uint32_t n = 0;
   EXPECT_EQ(pl::lex_wordnum(b.lex(), pl::Bytes("POLISH"), &n), 0);  // a class the entry does not hold
+}
+
+size_t HeapInUse() {
+  return mallinfo2().uordblks;
+}
+
+// What speeds up the search (restart points, the way to word numbers, recent answers) lives in the page
+// cache: however many words are checked and numbered, the memory grows by no more than the cache's pages,
+// mempurge gives it back, and the answers stay the same after it.
+TEST(LexiconWriter, SearchAidsStayWithinTheCache) {
+  const auto words = ReadList("/usr/share/dict/american-english");
+  if (words.empty()) GTEST_SKIP() << "the American list is not installed";
+  constexpr uint32_t kRecords = 64;
+  Built b(words, 0, PL_LANG_ENGLISH, kRecords, 0, "abcdefghijklmnopqrstuvwxyz", PL_USE_WORDS, true);
+  ASSERT_GT(b.stats().blocks, 4 * kRecords);
+  uint32_t err = 0;
+  ASSERT_EQ(pl::lex_enumload(b.lex(), &err), 1) << err;
+  const auto pass = [&] {
+    size_t accepted = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string& w = words[i].text;
+      if (w.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'") != std::string::npos) continue;
+      accepted += b.Accepts(w);
+      uint32_t n = 0;
+      uint8_t out[256] = {};
+      if (i % 7 == 0 && pl::lex_wordnum(b.lex(), pl::Bytes(w.c_str()), &n) == 1)
+        EXPECT_EQ(pl::lex_numword(b.lex(), static_cast<int>(n), out), 1) << w;
+    }
+    return accepted;
+  };
+  const size_t before = HeapInUse();
+  const size_t accepted = pass();
+  EXPECT_GT(accepted, 90000u);
+  EXPECT_EQ(pass(), accepted);  // the second time, from the recent answers
+  pagecache* cache = b.lex()->cache;
+  EXPECT_LE(pl::memstats(cache).buffers, kRecords);
+  EXPECT_LE(HeapInUse(), before + kRecords * pl::kPageSize + 16 * 1024);
+  EXPECT_GT(mempurge(cache, 0, &err), 0);
+  EXPECT_EQ(err, 0u);
+  EXPECT_LE(pl::memstats(cache).buffers, 2u);
+  EXPECT_LE(HeapInUse(), before + 2 * pl::kPageSize + 16 * 1024);
+  EXPECT_EQ(pass(), accepted);
 }
 
 TEST(LexiconWriter, WordNumbersNeedTheIndex) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "built_lexicon.h"
+#include "core/verify/run_together.h"
 #include "core/verify/verification_rules.h"
 #include "core/verify/word_verify.h"
 #include "core/wordlists/memory_list.h"
@@ -89,10 +90,22 @@ TEST(Verification, Spanish) {
 
 TEST(Verification, Catalan) {
   constexpr int ca = PL_LANG_CATALAN;
-  Built b(Words({"portar", "aigua", "canta"}), PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, ca, 0, 0, kWesternLetters);
+  Built b(Words({"portar", "aigua", "canta", "porta", "dona"}), PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, ca, 0, 0,
+          kWesternLetters);
   Expect(b, ca,
          {{"portar-la", true},
           {"portar-me-la", true},
+          {"porta-la", true},
+          {"porta-les", true},
+          {"dona-li", true},
+          {"canta-ho", true},
+          {"dona-us-la", true},
+          {"porta-me-la", true},
+          {"porta-te'l", true},
+          {"porta-me", false},  // after a vowel the pronoun elides: porta'm
+          {"porta-lo", false},
+          {"porta-nos-la", false},  // porta'ns-la
+          {"porta'm", true},
           {"canta'l", true},
           {"d'aigua", true},
           {"x'aigua", false},
@@ -263,6 +276,80 @@ TEST(Verification, CapitalisationSecondChance) {
   EXPECT_FALSE(b.Accepts("lyon"));
   Built plain(Words({"Paris"}), 0);
   EXPECT_FALSE(plain.Accepts("paris"));
+}
+
+// In English the pronoun is taken as I, and as i only under other case.
+TEST(RunTogether, EnglishPronoun) {
+  Built plain(Words({"am", "here"}), 0);
+  Built other(Words({"am", "here"}), PL_ISW_OTHER_CASE);
+  const struct {
+    Built* b;
+    const char* word;
+    int parts;
+  } cases[] = {{&plain, "Iam", 2}, {&plain, "iam", 0}, {&other, "iam", 2}, {&plain, "hereI", 2}, {&plain, "herea", 2}};
+  for (const auto& c : cases) {
+    std::uint8_t out[64] = {};
+    EXPECT_EQ(pl::uncatwor(pl::Bytes(c.word), c.b->mutable_ctx(), out), c.parts) << c.word;
+  }
+}
+
+// Each language's words of one letter, in its own set: a dictionary word followed by such a letter
+// splits into the two, followed by another letter it does not.
+TEST(RunTogether, SingleLetterWordsOfEachLanguage) {
+  struct Row {
+    int language;
+    const char* word;     // UTF-8, in the dictionary
+    const char* letters;  // the language's words of one letter
+    const char* refused;  // a letter that is none of them
+  };
+  const Row rows[] = {
+      {PL_LANG_ENGLISH, "dom", "ai", "o"},
+      {PL_LANG_ENGLISH2, "dom", "ai", "e"},
+      {PL_LANG_DANISH, "dom", "ai", "å"},
+      {PL_LANG_ENGLISH3, "dom", "ai", "y"},
+      {PL_LANG_FRENCH, "dom", "ayà", "é"},
+      {PL_LANG_FRENCH2, "dom", "ayà", "o"},
+      {PL_LANG_SPANISH, "dom", "aeouy", "i"},
+      {PL_LANG_ITALIAN, "detto", "aeioè", "à"},
+      {PL_LANG_SWEDISH, "dom", "iàåö", "a"},
+      {PL_LANG_NORWEGIAN, "dom", "iå", "ø"},
+      {PL_LANG_NORWEGIAN2, "dom", "iå", "a"},
+      {PL_LANG_DUTCH, "dom", "aeouà", "è"},
+      {PL_LANG_PORTUGUESE, "dom", "aeoéà", "è"},
+      {PL_LANG_PORTUGUESE2, "dom", "aeoéà", "u"},
+      {PL_LANG_CATALAN, "dom", "aiou", "e"},
+      {PL_LANG_RUSSIAN, "дом", "яабвжикосуэ", "п"},
+      {PL_LANG_UKRAINIAN, "дом", "яієабвежзйкоу", "ї"},
+      {PL_LANG_CZECH, "dom", "aeikosuvz", "á"},
+      {PL_LANG_CZECH2, "dom", "aeikosuvz", "b"},
+      {PL_LANG_POLISH, "dom", "aiouwz", "ą"},
+      {PL_LANG_ROMANIAN, "dom", "ao", "ă"},
+      {PL_LANG_GREEK, "dom", "a", "e"},
+      {PL_LANG_TURKISH, "dom", "aeo", "ö"},
+      {PL_LANG_HUNGARIAN, "dom", "aesáóő", "ö"},
+      {PL_LANG_GERMAN, "dom", "", "a"},
+      {PL_LANG_BULGARIAN, "дом", "", "и"},
+  };
+  for (const Row& r : rows) {
+    const std::string letters = Internal(std::string(r.word) + r.letters + r.refused, r.language);
+    Built b(Words({r.word}), PL_ISW_OTHER_CASE, r.language, 0, 0, letters);
+    std::vector<uint16_t> singles;
+    ASSERT_TRUE(polydict::Utf8ToUtf16(std::string(r.letters) + r.refused, &singles));
+    singles.pop_back();  // the terminator
+    for (std::size_t i = 0; i < singles.size(); ++i) {
+      const bool accepted = i + 1 < singles.size();
+      const uint16_t one[2] = {singles[i], 0};
+      std::vector<char> letter(4);
+      fm_unicode(letter.data(), one, r.language, nullptr);
+      const std::string word = Internal(r.word, r.language) + letter.data();
+      std::uint8_t out[300] = {};
+      EXPECT_EQ(pl::uncatwor(pl::Bytes(word.c_str()), b.mutable_ctx(), out), accepted ? 2 : 0)
+          << r.language << " " << r.word << " + letter " << i;
+      if (accepted) {
+        EXPECT_EQ(pl::Chars(out), Internal(r.word, r.language) + " " + letter.data()) << r.language;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -186,6 +186,31 @@ TEST_F(BlockList, BreakMarkersAndPairs) {
   EXPECT_EQ(clamclose(h), 1);
 }
 
+// A marked word is measured without its markers both when it is added and when it is deleted: what can
+// be added can be removed.
+TEST_F(BlockList, LongMarkedWordsAreMeasuredWithoutMarkers) {
+  clamhandle* h = Create("longmarks.cl");
+  std::string marked, plain;
+  for (int i = 0; i < 30; ++i) {
+    marked += std::string("ab");
+    plain += "ab";
+  }
+  ASSERT_GE(marked.size(), 64u);
+  ASSERT_EQ(clamadd(marked.c_str(), h), 1);
+  ASSERT_TRUE(Has(h, plain));
+  EXPECT_EQ(clamdel(marked.c_str(), h), 1);
+  EXPECT_FALSE(Has(h, plain));
+  ASSERT_EQ(clamadd(marked.c_str(), h), 1);
+  EXPECT_EQ(clamdel(plain.c_str(), h), 1);
+  EXPECT_FALSE(Has(h, plain));
+  // 64 letters and markers: refused both ways.
+  const std::string longer = marked + "ab" + "ab";
+  EXPECT_EQ(clamadd(longer.c_str(), h), 0);
+  EXPECT_EQ(clamdel(longer.c_str(), h), 0);
+  EXPECT_TRUE(Enumerate(h).empty());
+  EXPECT_EQ(clamclose(h), 1);
+}
+
 TEST_F(BlockList, KeysThatCannotBeStored) {
   clamhandle* h = Create("long.cl");
   const std::string longword(130, 'a');

@@ -148,6 +148,96 @@ TEST(PackedTrie, SoundSearch) {
   EXPECT_TRUE(none.words.empty());
 }
 
+// A code written out: sound letters as they are, marks as the digit of their kind, '#' for a letter no
+// rule knows.
+std::string Shown(const std::string& word, int language = PL_LANG_ENGLISH, u8* info = nullptr) {
+  const tspenctable* enc = nullptr;
+  const tspsearchtable* search = nullptr;
+  EXPECT_EQ(tsp_lang(language, &enc, &search), 1);
+  u8 code[kTspCodeRoom];
+  u8 where[2];
+  const u32 n = tspphenc(Bytes(word.c_str()), code, info ? info : where, enc);
+  std::string shown;
+  for (u32 i = 0; i < n; ++i) {
+    if (code[i] == kTspUnmatched)
+      shown += '#';
+    else if (code[i] < 32)
+      shown += static_cast<char>('0' + code[i] - kTspMarkBase);
+    else
+      shown += static_cast<char>(code[i]);
+  }
+  return shown;
+}
+
+TEST(PackedTrie, SoundCodes) {
+  struct Case {
+    int language;
+    const char* word;
+    const char* code;
+  };
+  const Case cases[] = {
+      {PL_LANG_ENGLISH, "phone", "f09n59"},  // a rule's output, plain letters with their marks, vowels
+      {PL_LANG_ENGLISH, "fone", "f09n59"},
+      {PL_LANG_ENGLISH, "apple", "A9p0l49"},   // the first vowel, a doubled letter
+      {PL_LANG_ENGLISH, "shop", "X39p0"},      // a rule of two letters takes the first output...
+      {PL_LANG_ENGLISH, "nation", "n59X3n5"},  // ...a longer one the second
+      {PL_LANG_ENGLISH, "box", "b09k2s3"},
+      {PL_LANG_ENGLISH, "caf\x82", "k29f0\x82#"},  // a letter no English rule knows
+      {PL_LANG_ENGLISH2, "knight", "n59t1"},
+      {PL_LANG_FRENCH, "pas", "p09"},  // a final s is silent
+      {PL_LANG_FRENCH, "\x82t\x82", "A9t19"},
+      {PL_LANG_GERMAN, "sch\x94n", "X39n5"},  // set 1: o-umlaut 0x94
+      {PL_LANG_GERMAN, "\x84rger", "A9r4g29r4"},
+      {PL_LANG_SPANISH, "a\xa4o", "A9N59"},
+      {PL_LANG_ITALIAN, "gnocchi", "N59k29"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(c.word, c.language), c.code) << c.word;
+  u8 info[2];
+  EXPECT_EQ(Shown("phone", PL_LANG_ENGLISH, info), "f09n59");
+  EXPECT_EQ(info[0], 6);  // the end mark of "Yphone"
+  EXPECT_EQ(info[1], 6);
+  EXPECT_EQ(Shown("pas", PL_LANG_FRENCH, info), "p09");
+  EXPECT_EQ(info[0], 3);  // the silent final s reaches the end mark
+  EXPECT_EQ(info[1], 3);
+  EXPECT_EQ(Shown("", PL_LANG_ENGLISH, info), "");
+  EXPECT_EQ(info[0], 255);
+  EXPECT_EQ(info[1], 0);
+  tspparts parts;
+  const u8 code[] = {'n', 21, 25, 'X', 19, 'n', 21};
+  tspsplit(code, sizeof code, &parts);
+  EXPECT_EQ(std::string(parts.letters, parts.letters + parts.nletters), "nXn");
+  EXPECT_EQ(parts.nmarks, 4u);
+}
+
+// What the sound search reports is bounded by the code's two parts: a candidate's letters may be one
+// short of the query's and its marks three, and a short word is no candidate for a much longer query.
+TEST(PackedTrie, SoundSearchBounds) {
+  Trie t(Words({"fo", "fon", "font", "fonts", "fontal", "phon", "fontanel", "fen", "fanatic"}));
+  struct Sink {
+    std::set<std::string> words;
+    static u32 Take(const char* candidate, u32, u32, void* ctx) {
+      static_cast<Sink*>(ctx)->words.insert(candidate);
+      return 0;
+    }
+  };
+  struct Case {
+    const char* query;
+    std::vector<std::string> found, not_found;
+  };
+  const Case cases[] = {
+      {"fone", {"fon", "phon", "fen"}, {"fo"}},          // two letters for a word of four
+      {"fontanels", {"fontanel"}, {"fonts", "fontal"}},  // f n t s for f n t n l s
+      {"fanatics", {"fanatic", "fonts"}, {"font"}},      // f n t for f n t k s
+      {"fnts", {"fonts", "font"}, {"fontanel"}},         // five vowels more
+  };
+  for (const auto& c : cases) {
+    Sink sink;
+    tsp_phon(c.query, &t.handle.phon, &t.handle.walk, &Sink::Take, &sink);
+    for (const auto& w : c.found) EXPECT_EQ(sink.words.count(w), 1u) << c.query << " " << w;
+    for (const auto& w : c.not_found) EXPECT_EQ(sink.words.count(w), 0u) << c.query << " " << w;
+  }
+}
+
 TEST(PackedTrie, SimilaritiesOfEqualCodes) {
   u32 sigma = 0;
   EXPECT_EQ(tspsima(Bytes("fn"), Bytes("fn"), 2, 2, &sigma), 65535u);

@@ -54,7 +54,10 @@ TEST(Ranking, RulesByLanguage) {
       {PL_LANG_FRENCH, "ma|ri|a|ge", ".4.46."},            // ends only
       {PL_LANG_GERMAN, "ost-|west|lich", "...5...6..."},   // the hyphen rule only
       {PL_LANG_GERMAN, "bet|ter", "..4.."},
-      {23, "ab|-cd|ef", ".5..6."},           // Polish: the break before the hyphen
+      {23, "ab|-cd|ef", ".5..6."},          // Polish: the break before the hyphen
+      {23, "ABCD-ef|gh", "......6."},       // ... but none where the patterns withheld it
+      {PL_LANG_ENGLISH, "-ab|cd", "..6."},  // nor after a leading hyphen, which holds no break
+      {PL_LANG_GERMAN, "-ost|west", "...6..."},
       {PL_LANG_CZECH2, "bet|ter", "..4.."},  // no rules
   };
   for (const Ranked& c : cases) {
@@ -192,9 +195,9 @@ TEST_F(WordHyphenation, StoredPointsPatternsAndUnknownWords) {
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(Hyphenate("actor", &r, &count), ".....");  // a stored form that starts with a marker
   EXPECT_EQ(count, 0u);
-  EXPECT_EQ(Hyphenate("doctor", &r, &count), "..4...");  // no stored points: the patterns
-  EXPECT_EQ(count, 1u);
-  EXPECT_EQ(Hyphenate("bottle", &r, &count), "..6...");  // another dictionary: patterns, then the ble rule
+  EXPECT_EQ(Hyphenate("doctor", &r, &count), ".44...");  // no stored points: the patterns
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(Hyphenate("bottle", &r, &count), ".46...");  // another dictionary: patterns, then the ble rule
   EXPECT_EQ(Hyphenate("rector", &r, &count), "......");
   EXPECT_EQ(r, 0);
 }

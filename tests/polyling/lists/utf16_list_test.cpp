@@ -75,6 +75,77 @@ TEST_F(Utf16List, SeveralValuesOfOneWord) {
   EXPECT_EQ(uniclamclose(h), 1);
 }
 
+// Thousands of words, each stored with several values in shuffled order: a split that falls between
+// two entries of one word loses neither, before or after reopening, and deleting each word's
+// lower-case entry removes exactly that one.
+TEST_F(Utf16List, SeveralValuesAcrossSplitsAndReopening) {
+  uniclamhandle* h = Create("many.ul");
+  std::mt19937 rng(7);
+  std::set<Text> words;
+  while (words.size() < 3000) {
+    Text w;
+    for (int i = 0, n = 2 + static_cast<int>(rng() % 8); i < n; ++i) w.push_back(static_cast<u16>('a' + rng() % 26));
+    w.push_back(0);
+    words.insert(w);
+  }
+  const u32 values[] = {1, 3, 5, 2};
+  std::vector<std::pair<Text, u32>> adds;
+  for (const Text& w : words) {
+    for (u32 v : values) {
+      if (v != 2 || w.size() % 3 == 0) adds.emplace_back(w, v);
+    }
+  }
+  std::shuffle(adds.begin(), adds.end(), rng);
+  for (const auto& [w, v] : adds) ASSERT_EQ(unicladd(w.data(), v, h), 1);
+  auto expect_all = [&](uniclamhandle* list, bool lower) {
+    for (const Text& w : words) {
+      for (u32 v : values) {
+        const bool stored = (v != 2 || w.size() % 3 == 0) && (v != 1 || lower);
+        ASSERT_EQ(uniclamfetc(w.data(), v, list), stored ? v : 0u) << w.size() << " " << v;
+      }
+      ASSERT_EQ(Has(list, w), lower);
+    }
+  };
+  expect_all(h, true);
+  EXPECT_EQ(Count(h), adds.size());
+  for (const auto& [w, v] : adds) ASSERT_EQ(unicladd(w.data(), v, h), 1);  // again: nothing new
+  EXPECT_EQ(Count(h), adds.size());
+  ASSERT_EQ(uniclamclose(h), 1);
+  h = Open("many.ul");
+  ASSERT_NE(h, nullptr);
+  expect_all(h, true);
+  for (const Text& w : words) ASSERT_EQ(uniclamdel(w.data(), h), 1);
+  expect_all(h, false);
+  ASSERT_EQ(uniclamclose(h), 1);
+  h = Open("many.ul", kListReadOnly);
+  ASSERT_NE(h, nullptr);
+  expect_all(h, false);
+  EXPECT_EQ(Count(h), adds.size() - words.size());
+  EXPECT_EQ(uniclamclose(h), 1);
+}
+
+// A word is measured without its marks both when it is added and when it is deleted.
+TEST_F(Utf16List, LongWordsAreMeasuredAlikeBothWays) {
+  uniclamhandle* h = Create("long.ul");
+  Text marked, plain;
+  for (int i = 0; i < 30; ++i) {
+    for (u16 u : {u16{'a'}, u16{'b'}, u16{5}}) marked.push_back(u);
+    plain.insert(plain.end(), {'a', 'b'});
+  }
+  marked.push_back(0);
+  plain.push_back(0);
+  ASSERT_EQ(uniclamadd(marked.data(), h), 1);
+  ASSERT_TRUE(Has(h, plain));
+  EXPECT_EQ(uniclamdel(marked.data(), h), 1);
+  EXPECT_FALSE(Has(h, plain));
+  Text longer(70, 'a');
+  longer.push_back(0);
+  EXPECT_EQ(uniclamadd(longer.data(), h), 0);
+  EXPECT_EQ(uniclamdel(longer.data(), h), 0);
+  EXPECT_FALSE(Has(h, longer));
+  EXPECT_EQ(uniclamclose(h), 1);
+}
+
 TEST_F(Utf16List, CorrectionSlotReportsOnce) {
   uniclamhandle* h = Create("corr.ul");
   ASSERT_EQ(uniclamadd(U("known").data(), h), 1);
@@ -106,7 +177,8 @@ TEST_F(Utf16List, RootSplitKeepsVersionAndReopens) {
   ASSERT_EQ(uniclamclose(h), 1);
   const lists::Bytes b = lists::Read(lists::PathOf("split.ul"));
   EXPECT_EQ(b[0] | b[1] << 8, static_cast<int>(kUnitListVersion));
-  EXPECT_EQ(b[2] | b[3] << 8, 0);
+  EXPECT_EQ(b[2], 0);  // no language
+  EXPECT_EQ(b[3], 1);  // the current layout
   h = Open("split.ul");
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->version, kUnitListVersion);
@@ -128,8 +200,9 @@ TEST_F(Utf16List, RootSplitKeepsVersionAndReopens) {
 
 TEST_F(Utf16List, LastBlockPointingToBlock256IsCounted) {
   lists::Bytes file(2048, 0);
-  file[0] = kUnitListVersion;  // root: version 7, language 0
-  file[4] = 10;                // used length 10 units, leaf
+  file[0] = kUnitListVersion;  // root: version 7, language 0, the current layout
+  file[3] = 1;
+  file[4] = 10;  // used length 10 units, leaf
   file[6] = 0x80;
   file[14] = ' ';  // sentinel key "  "
   file[16] = ' ';
@@ -156,27 +229,34 @@ TEST_F(Utf16List, OpeningOldAndForeignFiles) {
   uniclamhandle* h = uniclamopenname(lists::PathOf("old.ul").c_str(), kListFailed, cache, nullptr, &err);
   EXPECT_EQ(h, nullptr);
   EXPECT_EQ(err, static_cast<u32>(PL_ERR_VERSION));
-  h = Open("old.ul", kListReadOnly);
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->version, 5);
-  EXPECT_EQ(uniclamclose(h), 1);
-  h = Open("old.ul");
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->version, kUnitListVersion);
-  EXPECT_EQ(h->head.language, 5);
-  EXPECT_EQ(uniclamclose(h), 1);
-  const lists::Bytes upgraded = lists::Read(lists::PathOf("old.ul"));
-  EXPECT_EQ(upgraded[0], kUnitListVersion);
-  EXPECT_EQ(upgraded[2], 5);
-
-  // A list created without a language is still version 7 when opened again.
+  // Old lists of languages 5 and 7 (a current list without a language would start like the second
+  // but for its layout mark) are read as old and upgraded when opened for writing.
+  for (u8 language : {5, 7}) {
+    lists::Bytes file = old;
+    file[0] = language;
+    lists::Write("old.ul", file);
+    for (u32 mode : {static_cast<u32>(kListReadOnly), 0u}) {
+      h = Open("old.ul", mode);
+      ASSERT_NE(h, nullptr);
+      EXPECT_EQ(h->version, mode ? 5 : kUnitListVersion);
+      EXPECT_EQ(h->head.language, language);
+      EXPECT_EQ(uniclamclose(h), 1);
+    }
+    const lists::Bytes upgraded = lists::Read(lists::PathOf("old.ul"));
+    EXPECT_EQ(lists::Bytes(upgraded.begin(), upgraded.begin() + 4), (lists::Bytes{kUnitListVersion, 0, language, 1}));
+  }
+  // A current list without a language stays version 7 without a language.
   uniclamhandle* fresh = Create("fresh.ul");
   ASSERT_EQ(unicladd(U("abc").data(), 2, fresh), 1);
   ASSERT_EQ(uniclamclose(fresh), 1);
-  fresh = Open("fresh.ul");
-  ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->version, kUnitListVersion);
-  EXPECT_EQ(uniclamclose(fresh), 1);
+  for (u32 mode : {0u, static_cast<u32>(kListReadOnly)}) {
+    fresh = Open("fresh.ul", mode);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->version, kUnitListVersion);
+    EXPECT_EQ(fresh->head.language, 0);
+    EXPECT_EQ(uniclamfetc(U("abc").data(), 2, fresh), 2u);
+    EXPECT_EQ(uniclamclose(fresh), 1);
+  }
 
   lists::Bytes bad = old;
   bad[0] = 4;  // version 4, language 1

@@ -68,12 +68,24 @@ first k c
 pairs K c$ kn
 )";
 
+// Appends an input map to a built file: every byte folded as usual, but for the pairs given.
+void AddInputMap(std::vector<u8>* bytes, const std::vector<std::pair<u8, u8>>& changed) {
+  const auto at = static_cast<u32>(bytes->size());
+  for (u32 c = 0; c < 256; ++c) bytes->push_back(static_cast<u8>(c));
+  for (const auto& [from, to] : changed) (*bytes)[at + from] = to;
+  const auto size = static_cast<u32>(bytes->size());
+  for (u32 i = 0; i < 4; ++i) (*bytes)[4 + i] = static_cast<u8>(size >> (8 * i));
+  (*bytes)[18] = static_cast<u8>(at);
+  (*bytes)[19] = static_cast<u8>(at >> 8);
+}
+
 struct Automaton {
   fcahandle* h = nullptr;
-  explicit Automaton(const std::string& source = kSource) {
+  explicit Automaton(const std::string& source = kSource, const std::vector<std::pair<u8, u8>>& inputmap = {}) {
     std::vector<u8> bytes;
     std::string error;
     EXPECT_TRUE(polydict::BuildAutomaton(source, "test", &bytes, &error)) << error;
+    if (!inputmap.empty()) AddInputMap(&bytes, inputmap);
     u32 err = 99;
     h = fcaload(bytes.data(), static_cast<u32>(bytes.size()), &err);
     EXPECT_EQ(err, 0u);
@@ -233,7 +245,8 @@ struct Reported {
 struct Search {
   Automaton automaton;
   hsphandle* trie = nullptr;
-  explicit Search(std::initializer_list<const char*> words) {
+  explicit Search(std::initializer_list<const char*> words, const std::vector<std::pair<u8, u8>>& inputmap = {})
+      : automaton(kSource, inputmap) {
     std::vector<polydict::TrieKey> keys;
     for (const char* w : words) keys.emplace_back(w, 1);
     polydict::TrieOptions options;
@@ -283,6 +296,22 @@ TEST(Automaton, OneErrorKindsAndFirstLetters) {
   EXPECT_EQ(r.items[0].first, "the");
   // No first-letter entry for a non-letter: nothing is proposed.
   EXPECT_TRUE(s.Run("'the").items.empty());
+}
+
+// The input map takes the place of the folding for the query of the one-error pass: with e-acute read
+// as x (set byte 0x82), hous-e-acute is housx with no error, and house one letter off.
+TEST(Automaton, InputMapReplacesTheFoldingOfTheQuery) {
+  {
+    Search plain({"house", "housx"});
+    const Reported r = plain.Run("hous\x82");
+    ASSERT_FALSE(r.items.empty());
+    EXPECT_EQ(r.items[0].first, "house");
+  }
+  Search mapped({"house", "housx"}, {{0x82, 'x'}});
+  const Reported r = mapped.Run("hous\x82");
+  ASSERT_GE(r.items.size(), 2u);
+  EXPECT_EQ(r.items[0].first, "housx");
+  EXPECT_EQ(r.items[1].first, "house");
 }
 
 }  // namespace

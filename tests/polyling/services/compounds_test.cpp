@@ -89,6 +89,28 @@ TEST(Compounds, NounLikeResultNeedsCapital) {
   EXPECT_FALSE(parts.Accepts(u"katzentür"));
 }
 
+// The category rule over the flags of the parts, in word order (0 where no part starts).
+TEST(Compounds, GermanCategoryRule) {
+  cpdrules rules;
+  ASSERT_EQ(cpdinitword(&rules, PL_LANG_GERMAN, nullptr, Parts::Check), 1);
+  ASSERT_NE(rules.finalcheck, nullptr);
+  struct Case {
+    std::vector<u8> flags;
+    int accepted;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 1},       {{0x80, 0, 0, 0}, 1},    {{0, 0xA0, 0, 0}, 1},    {{0xC0, 0, 0, 0}, 1},
+      {{0x20, 0, 0xC0, 0}, 0}, {{0x80, 0, 0x80, 0}, 0}, {{0x20, 0, 0x20, 0}, 0}, {{0x20, 0, 0x40, 0}, 1},
+      {{0xE0, 0, 0x20, 0}, 0}, {{0x20, 0, 0xE0, 0}, 1}, {{0x40, 0x60, 0, 0}, 1},
+  };
+  const u8 word[] = "abcd";
+  const u8 marks[4] = {};
+  for (const auto& c : cases) {
+    EXPECT_EQ(rules.finalcheck(word, 4, marks, c.flags.data()) > 0 ? 1 : 0, c.accepted)
+        << int{c.flags[0]} << " " << int{c.flags[1]} << " " << int{c.flags[2]};
+  }
+}
+
 TEST(Compounds, OtherLanguages) {
   Parts swedish{PL_LANG_SWEDISH, {{"boxa", 1}, {"box", 1}, {"ring", 1}, {"arbete", 1}, {"plats", 1}}};
   EXPECT_TRUE(swedish.Accepts(u"arbetesplats"));

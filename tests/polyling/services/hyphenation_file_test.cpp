@@ -96,6 +96,8 @@ TEST(HyphenationFile, ReportsWhyItCannotOpen) {
       {"short block page", [](Bytes* b) { b->resize(1030); }, PL_ERR_IO},
       {"short header", [](Bytes* b) { b->resize(20); }, PL_ERR_IO},
       {"more blocks than the file holds", [](Bytes* b) { (*b)[9] = 0x10; }, PL_ERR_IO},
+      {"pattern text larger than the file", [](Bytes* b) { (*b)[13] = 0x10; }, PL_ERR_IO},
+      {"exception text larger than the file", [](Bytes* b) { (*b)[25] = 0x10; }, PL_ERR_IO},
       {"pair table of another count", [](Bytes* b) { (*b)[559] = 2; }, PL_ERR_MALFORMED},
   };
   for (const Case& c : cases) {

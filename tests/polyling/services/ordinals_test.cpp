@@ -88,6 +88,14 @@ TEST(Ordinals, BadInputIsRefused) {
   EXPECT_EQ(Correct(PL_LANG_SWEDISH, u"3", u"e"), (Forms{{"refused", 0}}));
   EXPECT_EQ(Correct(PL_LANG_SWEDISH, u"3", u""), (Forms{{"3", 1}}));
   EXPECT_EQ(Correct(PL_LANG_ENGLISH, std::u16string(62, u'1'), u"th"), (Forms{{"refused", 0}}));
+  // The most digits each language takes: a form keeps room for its longest suffix and the terminator.
+  for (const auto& [language, most] :
+       {std::pair{PL_LANG_GERMAN, 62}, {PL_LANG_ESTONIAN, 54}, {PL_LANG_LITHUANIAN, 54}}) {
+    EXPECT_NE(Correct(language, std::u16string(static_cast<std::size_t>(most), u'1'), u""), (Forms{{"refused", 0}}))
+        << language;
+    EXPECT_EQ(Correct(language, std::u16string(static_cast<std::size_t>(most) + 1, u'1'), u""), (Forms{{"refused", 0}}))
+        << language;
+  }
   u8 out[kOrdinalFormSize];
   EXPECT_EQ(ordinalcorrect(PL_LANG_ENGLISH, U(std::string("abc")), U(std::string("2")), nullptr, out, 1, nullptr), -1);
 }

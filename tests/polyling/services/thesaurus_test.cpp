@@ -40,13 +40,13 @@ std::vector<std::string> List(char** list) {
 // A thesaurus file written and opened with a cache of `records` pages.
 class Thesaurus {
  public:
-  explicit Thesaurus(const ThesaurusSource& source, std::uint32_t records = 1) {
+  explicit Thesaurus(const ThesaurusSource& source, std::uint32_t records = 1, int language = PL_LANG_ENGLISH,
+                     const std::string& alphabetsource = kAlphabetSource) {
     std::string error;
-    EXPECT_TRUE(polydict::CompileAlphabet(kAlphabetSource, alphabetfile.path(), &error)) << error;
+    EXPECT_TRUE(polydict::CompileAlphabet(alphabetsource, alphabetfile.path(), &error)) << error;
     std::vector<std::uint8_t> bytes;
     polydict::ThesaurusStats stats;
-    EXPECT_TRUE(polydict::BuildThesaurus(source, alphabetfile.path(), PL_LANG_ENGLISH, &bytes, &stats, &error))
-        << error;
+    EXPECT_TRUE(polydict::BuildThesaurus(source, alphabetfile.path(), language, &bytes, &stats, &error)) << error;
     file = std::make_unique<pltest::TempFile>(bytes);
     std::uint32_t err = 0;
     cache = memalloc(1, records);
@@ -169,7 +169,7 @@ TEST(Thesaurus, EveryWordOfTheLexiconLeadsBackFromItsAddress) {
 // Every address of every block, numbers past a block's words included, gives the same word and category
 // through the kept keys of a block as through the walk from its section's start.
 TEST(Thesaurus, KeptKeysReachWhatTheSectionWalkReaches) {
-  Thesaurus t(ManyWords());
+  Thesaurus t(ManyWords(), 4096);
   ASSERT_NE(t.handle, nullptr);
   lexhandle* lex = t.handle->lex;
   const auto every = [&] {
@@ -184,14 +184,16 @@ TEST(Thesaurus, KeptKeysReachWhatTheSectionWalkReaches) {
     return found;
   };
   const std::vector<std::string> kept = every();
-  ASSERT_EQ(lex->ordinals.size(), static_cast<std::size_t>(lex->header.nblocks));
-  std::size_t ready = 0;
-  for (pl::lexordinals& o : lex->ordinals) {
-    ready += o.state == pl::lexordinals::kReady;
-    o.state = pl::lexordinals::kUnusable;
+  // Every block's index is kept in its side page; marked unusable, the blocks are walked from their sections.
+  int ready = 0;
+  for (int block = 0; block < lex->header.nblocks; ++block) {
+    std::uint8_t* page = pl::memside(lex->cache, lex->file, pl::kLexOrdinalPages + block, lex->readclass);
+    ASSERT_NE(page, nullptr);
+    ready += page[0] == pl::kLexSideReady;
+    page[0] = pl::kLexSideUnusable;
   }
-  EXPECT_EQ(ready, lex->ordinals.size());
-  EXPECT_GT(lex->ordinals.size(), 10u);
+  EXPECT_EQ(ready, lex->header.nblocks);
+  EXPECT_GT(lex->header.nblocks, 10);
   const std::vector<std::string> walked = every();
   EXPECT_EQ(kept, walked);
   EXPECT_GT(static_cast<std::size_t>(std::count(kept.begin(), kept.end(), std::string())), 0u);
@@ -257,6 +259,58 @@ TEST(Thesaurus, CapitalisedWordsKeepTheirSenseOrder) {
   thesmean(1, &name, &text, &extra, t.handle);
   EXPECT_STREQ(extra, "the capital of France");
   EXPECT_EQ(List(theslist(1, 0, t.handle)), (std::vector<std::string>{"French capital"}));
+}
+
+// A French word typed without its accents (in the Western set: é 0x82, è 0x8A) finds the meanings of the
+// accented word, as the lexicon's own word check finds it.
+TEST(Thesaurus, FrenchCapitalsWithoutAccentsFindTheAccentedWord) {
+  ThesaurusSource s;
+  s.meanings.resize(2);
+  s.meanings[0].words = {"école", "collège"};
+  s.meanings[1].words = {"élève", "écolier"};
+  Thesaurus t(s, 1, PL_LANG_FRENCH, std::string(PL_DATA_DIR) + "/fr/fr.alphabet");
+  ASSERT_NE(t.handle, nullptr);
+  struct Case {
+    const char* query;
+    int meanings;
+    std::vector<std::string> synonyms;
+  };
+  const Case cases[] = {
+      {"\x82"
+       "cole",
+       1,
+       {"coll\x8A"
+        "ge"}},
+      {"\x90"
+       "cole",
+       1,
+       {"Coll\x8A"
+        "ge"}},
+      {"Ecole",
+       1,
+       {"Coll\x8A"
+        "ge"}},
+      {"ECOLE", 1, {"COLLEGE"}},
+      {"ELEVE", 1, {"ECOLIER"}},
+      {"ecole", 0, {}},  // a lower-case word keeps its accents
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(thesquery(c.query, t.handle), c.meanings) << c.query;
+    EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
+  }
+  // Corrections leave an elided article off: the meanings are those of the word.
+  const std::vector<std::string> corrected = List(pl::thescorr("l'ecole", t.handle));
+  ASSERT_FALSE(corrected.empty());
+  EXPECT_EQ(corrected[0],
+            "\x82"
+            "cole");
+  lexhandle* lex = t.handle->lex;
+  EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 1);
+  EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_LOWER, lex), 0);
+  EXPECT_GE(pl::thesaddr(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 0);
+  EXPECT_EQ(pl::thesaddr(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), pl::thesaddr(pl::Bytes("\x82"
+                                                                                               "cole"),
+                                                                                     1, lex));
 }
 
 TEST(Thesaurus, LongGlossesAreCutAtAWordToFitTheRecord) {
@@ -498,6 +552,9 @@ TEST(Thesaurus, WordNetThroughACacheOfOnePage) {
     }
     EXPECT_EQ(found, text) << word;
   }
+  const std::vector<std::string> corrected = List(pl::thescorr("citty's", h));
+  ASSERT_FALSE(corrected.empty());
+  EXPECT_EQ(corrected[0], "city");
   // Every word of the lexicon has an address that leads back to it.
   EXPECT_GT(CheckEveryAddress(h->lex), 200000u);
   ASSERT_EQ(thesquery("CAR", h), cars);
@@ -520,6 +577,8 @@ TEST(Thesaurus, CorrectionsWithMeaningsAndUtf16) {
     // cities has the meanings of city.
     EXPECT_EQ(List(proposals), (std::vector<std::string>{"city", "cities"}));
   }
+  // A possessive is corrected as its word, and the proposals are words that have meanings.
+  EXPECT_EQ(List(pl::thescorr("citty's", t.handle)), (std::vector<std::string>{"city", "cities"}));
   const std::u16string word = u"town";
   std::vector<std::uint16_t> units(word.begin(), word.end());
   units.push_back(0);
@@ -635,6 +694,49 @@ TEST(Thesaurus, EnglishBaseFormsAndInflectedWords) {
   ASSERT_EQ(looks.size(), 1u);
   EXPECT_EQ(looks[0].text, "present 3rd person sing. of look after");
   EXPECT_EQ(looks[0].words, (std::vector<std::string>{"cares"}));
+}
+
+// A base form's meanings are those of its own classes; a neighbouring class passes only when the base has no
+// irregular form of that kind other than the query.
+TEST(Thesaurus, BaseFormsDeliverTheirOwnClasses) {
+  const auto sense = [](int klass, std::vector<std::string> words) {
+    ThesaurusMeaning m;
+    m.klass = klass;
+    m.words = std::move(words);
+    return m;
+  };
+  ThesaurusSource s;
+  s.meanings = {sense(10, {"prove", "show"}),  sense(11, {"prove", "establish"}), sense(5, {"brother", "sibling"}),
+                sense(7, {"brother", "monk"}), sense(10, {"walk", "stroll"}),     sense(11, {"walk", "tread"}),
+                sense(0, {"quick", "fast"})};
+  s.irregular = {{"proven", "prove", 25}, {"brethren", "brother", 27}};
+  for (const char* w : {"proved", "proven", "brothers", "brethren", "walked", "quickly"})
+    s.words.push_back({w, "test", 0, 0});
+  Thesaurus t(s);
+  ASSERT_NE(t.handle, nullptr);
+  struct Case {
+    const char* query;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"proved", {"past/past participle of prove"}},  // its participle is proven
+      {"walked", {"past/past participle of walk", "past/past participle of walk"}},
+      {"brothers", {"plural of brother"}},  // its plural noun is brethren
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    for (const auto& m : Look(t.handle, c.query)) texts.push_back(m.text);
+    EXPECT_EQ(texts, c.texts) << c.query;
+  }
+  // With only adverbs admitted, an -ly word keeps its adjective's meanings.
+  t.handle->filter = (t.handle->filter & ~0xFFFFu) | (1u << 2);
+  auto quickly = Look(t.handle, "quickly");
+  ASSERT_EQ(quickly.size(), 1u);
+  EXPECT_EQ(quickly[0].name, "adverb");
+  // With only nouns admitted, neither it nor a past form has any.
+  t.handle->filter = (t.handle->filter & ~0xFFFFu) | (1u << 5);
+  EXPECT_EQ(thesquery("quickly", t.handle), 0);
+  EXPECT_EQ(thesquery("proved", t.handle), 0);
 }
 
 }  // namespace

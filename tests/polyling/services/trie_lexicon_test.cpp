@@ -191,6 +191,154 @@ std::vector<u8> Build(const std::vector<std::u16string>& words, int language) {
   return bytes;
 }
 
+// Every word of three letters followed by one of five: more nodes than a single look-up may read.
+std::vector<std::u16string> ManyWords() {
+  std::vector<std::u16string> words;
+  for (char16_t a = u'a'; a <= u'z'; ++a)
+    for (char16_t b = u'a'; b <= u'z'; ++b)
+      for (char16_t c = u'a'; c <= u'z'; ++c)
+        for (char16_t d : std::u16string(u"aeiou")) words.push_back({a, b, c, d});
+  return words;
+}
+
+std::string Letters(const u16* path) {
+  std::string word;
+  for (; *path; ++path) word.push_back(static_cast<char>(*path));
+  return word;
+}
+
+struct Visits {
+  std::vector<std::pair<std::string, u32>> seen;
+};
+
+u16 RecordEvery(const u16* path, u32 number, void* arg) {
+  static_cast<Visits*>(arg)->seen.emplace_back(Letters(path), number);
+  return 0;
+}
+
+// The words "ab" and "cd", both top-level nodes with children counted from the last child recorded at
+// their depth: a's from a itself, c's from a's child.
+std::vector<u8> RelativeChildren() {
+  std::vector<u8> b(32, 0);
+  const char magic[] = "FEP1";
+  std::copy(magic, magic + 4, b.begin());
+  b[8] = 2;
+  b[12] = 34;             // root
+  b[16] = 32;             // table 1 (empty)
+  b[20] = 32, b[22] = 1;  // table 2: the end node
+  b[26] = PL_LANG_ENGLISH;
+  const u8 tail[] = {
+      0,    0xA0,     // table 2: letter 0, flags: end, no child, no sibling
+      0xE9, 'a',  6,  // 34: a, child relative (34 + 6), sibling right after
+      0xE8, 'c',  3,  // 37: c, child relative (40 + 3)
+      0xE0, 'b',  0,  // 40: b, child inline: the end node
+      0xE0, 'd',  0,  // 43: d, child inline: the end node
+  };
+  b.insert(b.end(), std::begin(tail), std::end(tail));
+  return b;
+}
+
+TEST(TrieLexicon, NumbersWithRelativeChildren) {
+  Trie trie(WriteFile("relatives.fep", RelativeChildren()));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_TRUE(trie.Has("ab"));
+  EXPECT_TRUE(trie.Has("cd"));
+  EXPECT_FALSE(trie.Has("cb"));
+  EXPECT_EQ(hspwordcount(trie.h), 2u);
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("ab")), 1u);
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("cd")), 2u);
+  u8 word[64];
+  ASSERT_EQ(hspnumword(trie.h, 2, word), 1);
+  EXPECT_STREQ(Chars(word), "cd");
+  Visits visits;
+  hspenum(trie.h, RecordEvery, &visits, nullptr);
+  EXPECT_EQ(visits.seen, (std::vector<std::pair<std::string, u32>>{{"ab", 1}, {"cd", 2}}));
+}
+
+TEST(TrieLexicon, CountingAndNumberingReadTheWholeTrie) {
+  const auto words = ManyWords();
+  Trie trie(WriteFile("many.fep", Build(words, PL_LANG_ENGLISH)));
+  ASSERT_NE(trie.h, nullptr);
+  const auto total = static_cast<u32>(words.size());
+  EXPECT_EQ(hspwordcount(trie.h), total);  // a fresh handle
+  EXPECT_TRUE(trie.Has("zzzu"));
+  EXPECT_EQ(hspwordcount(trie.h), total);
+  EXPECT_EQ(hspwordcount(trie.h), total);
+  Visits visits;
+  EXPECT_EQ(hspenum(trie.h, RecordEvery, &visits, nullptr), 0u);
+  ASSERT_EQ(visits.seen.size(), words.size());
+  for (std::size_t i = 0; i < words.size(); i += 997) {
+    EXPECT_EQ(visits.seen[i].second, i + 1);
+    EXPECT_EQ(visits.seen[i].first, std::string(words[i].begin(), words[i].end()));
+  }
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("zzzu")), total);
+  u8 word[64];
+  ASSERT_EQ(hspnumword(trie.h, total, word), 1);
+  EXPECT_STREQ(Chars(word), "zzzu");
+}
+
+// A visitor that gives a scripted answer the first time it meets a word, and 0 (go on) otherwise.
+struct Script {
+  std::vector<std::pair<std::string, u16>> answers;
+  u32 restartAt = 0;
+  std::vector<std::string> seen;
+};
+
+u16 FollowScript(const u16* path, u32 number, void* arg) {
+  auto* s = static_cast<Script*>(arg);
+  const std::string word = Letters(path);
+  s->seen.push_back(word + ":" + std::to_string(number));
+  for (auto& [w, answer] : s->answers) {
+    if (w != word) continue;
+    w.clear();
+    return answer;
+  }
+  return 0x8000 | 8;
+}
+u32 RestartAt(void* arg) {
+  return static_cast<Script*>(arg)->restartAt;
+}
+
+TEST(TrieLexicon, EnumerationFollowsTheVisitorsAnswers) {
+  Trie trie(WriteFile("steer.fep", Build({u"ab", u"abc", u"abcd", u"abd", u"ac", u"b", u"ba"}, PL_LANG_ENGLISH)));
+  ASSERT_NE(trie.h, nullptr);
+  constexpr u16 kAct = 0x8000, kCount = 8, kOff = 0x1000;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, u16>> answers;
+    u32 restartAt;
+    const char* seen;
+    u32 counted;
+  };
+  const Case cases[] = {
+      {"go on", {}, 0, "ab:1 abc:2 abcd:3 abd:4 ac:5 b:6 ba:7", 7},
+      {"back to depth 1 leaves the b of ab", {{"abc", 1}}, 0, "ab:1 abc:2 ac:5 b:6 ba:7", 4},
+      {"back to its own depth leaves the longer words", {{"abc", 2}}, 0, "ab:1 abc:2 abd:4 ac:5 b:6 ba:7", 5},
+      {"a depth below the word goes on", {{"ab", 5}}, 0, "ab:1 abc:2 abcd:3 abd:4 ac:5 b:6 ba:7", 6},
+      {"numbering off", {{"abc", kAct | kCount | kOff}, {"abd", 1}}, 0, "ab:1 abc:2 abcd:2 abd:2 ac:2 b:2 ba:2", 6},
+      {"numbering off, then back", {{"abc", kAct | kOff}, {"abcd", 1}}, 0, "ab:1 abc:2 abcd:2 ac:2 b:2 ba:2", 4},
+      {"stop", {{"abd", kAct | kCount | 1}}, 0, "ab:1 abc:2 abcd:3 abd:4", 4},
+      {"restart", {{"ac", kAct | 2}}, 0, "ab:1 abc:2 abcd:3 abd:4 ac:5 ab:1 abc:2 abcd:3 abd:4 ac:5 b:6 ba:7", 11},
+      {"jump, then round to the word jumped to",
+       {{"abc", kAct | kCount | 3}},
+       4,
+       "ab:1 abc:2 ac:5 b:6 ba:7 ab:1 abc:2 abcd:3 abd:4",
+       9},
+      {"jump back",
+       {{"b", kAct | kCount | 3}},
+       1,
+       "ab:1 abc:2 abcd:3 abd:4 ac:5 b:6 abc:2 abcd:3 abd:4 ac:5 b:6 ba:7 ab:1",
+       13},
+  };
+  for (const auto& c : cases) {
+    Script script{c.answers, c.restartAt, {}};
+    EXPECT_EQ(hspenum(trie.h, FollowScript, &script, RestartAt), c.counted) << c.name;
+    std::string seen;
+    for (const auto& v : script.seen) seen += (seen.empty() ? "" : " ") + v;
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
+}
+
 TEST(TrieLexicon, CapitalisationClasses) {
   Trie trie(WriteFile("classes.fep",
                       Build({u"Paris", u"polish", u"Polish", u"McDonald", u"NASA", u"dog"}, PL_LANG_ENGLISH), 777),

@@ -77,13 +77,14 @@ int OwnSoundForm(const HGMorphRec* left, const HGMorphRec* right) {
   return 0;
 }
 
+// An auxiliary after its left part. A left that is no predicate (the affixes 스럽다, 이다, 답다 ...) conjugates
+// regularly: its own last sound meets the auxiliary's demand (자연스러울듯하다, 학생인척하다).
 int EndingFormExAuxiliary(const HGMorphRec* left, const HGMorphRec* right) {
-  if (!HGMrecIsPredicate(left)) return 0;
   const int c = HGMrecGetFinalCond(right);
   const int f = HGMrecGetFinalClass(left);
   const bool vl = HGMrecIsVariantStem(left);
   const HGByte* t = HGMrecString(right);
-  switch (HGMrecGetIrregularClass(left)) {
+  switch (HGMrecIsPredicate(left) ? HGMrecGetIrregularClass(left) : kRegular) {
     case kRegular:
       return (c == kFinalConsonant && f == kFinalConsonant) || (c == kFinalVowel && f == kFinalVowel);
     case kIrregularDigeut:

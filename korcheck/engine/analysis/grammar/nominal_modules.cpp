@@ -10,6 +10,7 @@
 #include "analysis/lookup.h"
 #include "base/jaso/jaso.h"
 #include "base/support/literals.h"
+#include "base/support/memory.h"
 #include "base/support/strings.h"
 #include "dic/features.h"
 
@@ -391,6 +392,23 @@ int NominalAffix(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HG
   return 1;
 }
 
+// Whether a noun that begins the word and the predicate-forming affix after it spell a predicate stem that the
+// dictionaries hold (아름 + 답 is the stored 아름답, 아름 + 다우 its variant): the derivation only repeats that
+// word, whose own reading the analysis finds at the same cut, so it is no second analysis.
+bool RepeatsStoredPredicate(HGMaContext* ctx, const HGMaResult* work, const HGMorphRec* noun, const HGMorphRec* affix) {
+  constexpr int kLongest = 64;
+  if (HGMaNodeListCount(&work->stems) != 1) return false;
+  const HGByte* n = HGMrecString(noun);
+  const HGByte* a = HGMrecString(affix);
+  const int nl = HGStrLen(n), al = HGStrLen(a);
+  if (nl == 0 || al == 0 || nl + al > kLongest) return false;
+  HGByte joined[kLongest + 1] = {};
+  HGMemCopy(joined, n, static_cast<std::size_t>(nl));
+  HGMemCopy(joined + nl, a, static_cast<std::size_t>(al));
+  HGMorphRec* found = HGMaFindStem(ctx, joined);
+  return HGMaFindPosInRun(found, kPosAdjective) != nullptr || HGMaFindPosInRun(found, kPosVerb) != nullptr;
+}
+
 // The predicate-forming affixes after a noun (or dependent noun, which takes fewer).
 int NominalPredicateAffix(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMorphRec* left, HGMorphRec* f,
                           int depth, NominalKind kind) {
@@ -424,7 +442,7 @@ int NominalPredicateAffix(HGMaContext* ctx, HGMaResultList* results, HGMaResult*
       through = strictOff;
       break;
   }
-  if (through) GoOnInVsf(ctx, results, work, f, depth);
+  if (through && !RepeatsStoredPredicate(ctx, work, left, f)) GoOnInVsf(ctx, results, work, f, depth);
   return 1;
 }
 

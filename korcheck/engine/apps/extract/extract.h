@@ -9,6 +9,7 @@
 
 #include "apps/extract/extract_context.h"
 #include "apps/extract/terms.h"
+#include "base/support/api.h"
 #include "base/token/token.h"
 
 // Tags that hold a term list have this kind (kind 1 is the analyser's result list).
@@ -16,7 +17,7 @@ inline constexpr int32_t kPtTermTagKind = 16;
 
 // The document of `text` with its term lists; null for null arguments, a negative base, an empty text or a
 // failed tokenisation. `base` is the offset of the text's first byte in the caller's coordinates.
-HGTocDoc* HGPtExtract(HGPtContext* ctx, const HGByte* text, const HGGmfOptions* filter, int32_t base);
+HG_API HGTocDoc* HGPtExtract(HGPtContext* ctx, const HGByte* text, const HGGmfOptions* filter, int32_t base);
 int HGPtExtractAtom(HGPtContext* ctx, HGTocAtm* atom, const HGGmfOptions* filter);
 int HGPtTokenTerm(HGPtContext* ctx, const HGByte* text, int cls, HGPtTermList** list);
 int HGPtHanjaTokenTerms(HGPtContext* ctx, const HGByte* text, HGPtTermList* list);
@@ -28,9 +29,9 @@ int HGPtHanjaRunTerms(HGPtContext* ctx, const HGByte* text, const HGGmfOptions* 
 // releases the list attached before.
 int HGPtAtomSetTerms(HGTocAtm* atom, HGPtTermList* list);
 int HGPtWordSetTerms(HGTocWrd* word, HGPtTermList* list);
-HGPtTermList* HGPtAtomTerms(const HGTocAtm* atom);
-HGPtTermList* HGPtWordTerms(const HGTocWrd* word);
-int HGPtFreeTerms(HGTocDoc* doc);
+HG_API HGPtTermList* HGPtAtomTerms(const HGTocAtm* atom);
+HG_API HGPtTermList* HGPtWordTerms(const HGTocWrd* word);
+HG_API int HGPtFreeTerms(HGTocDoc* doc);
 
 namespace extract {
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "analysis/context.h"
+#include "base/support/api.h"
 #include "dic/dictionary.h"
 
 enum HGPtOption : int {
@@ -46,14 +47,14 @@ struct HGPtContext {
 // Opens an extractor from a profile whose section "DICMAN" names the dictionaries ("PATH", ending in a slash,
 // "FREE", "BND") and, optionally, the stop-word lists "PRESTOP" and "POSTSTOP" (relative to PATH). Null when a
 // dictionary or a named list is missing or damaged; the reason is shown on the console.
-HGPtContext* HGPtOpen(const HGByte* profile);
+HG_API HGPtContext* HGPtOpen(const HGByte* profile);
 
 HGPtContext* HGPtContextCreate();
 int HGPtContextInit(HGPtContext* ctx);
-int HGPtContextDestroy(HGPtContext** ctx);
+HG_API int HGPtContextDestroy(HGPtContext** ctx);
 int HGPtContextReset(HGPtContext* ctx);
 int HGPtReset(HGPtContext* ctx);
-int HGPtIsReady(const HGPtContext* ctx);
+HG_API int HGPtIsReady(const HGPtContext* ctx);
 
 HGMaContext* HGPtAnalyser(HGPtContext* ctx);
 HGDic* HGPtPreStopList(const HGPtContext* ctx);
@@ -126,10 +127,10 @@ struct HGGmfOptions {
   int32_t field[kGmfCount];
 };
 
-HGGmfOptions* HGGmfCreate();
+HG_API HGGmfOptions* HGGmfCreate();
 int HGGmfInit(HGGmfOptions* filter);
 int HGGmfReset(HGGmfOptions* filter);
-int HGGmfFree(HGGmfOptions** filter);
+HG_API int HGGmfFree(HGGmfOptions** filter);
 int HGGmfSet(HGGmfOptions* filter, HGGmfField field, int32_t value);
 // A switch reads 0 while acceptAll is 1.
 int32_t HGGmfGet(const HGGmfOptions* filter, HGGmfField field);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "analysis/result.h"
+#include "base/support/api.h"
 #include "base/support/types.h"
 
 struct HGPtContext;
@@ -79,7 +80,7 @@ int32_t HGPtTermInfoGetReserved(const HGPtTermInfo* info, int k);
 int HGPtTermInfoIsCompound(const HGPtTermInfo* info);
 int HGPtTermInfoIsInferredWord(const HGPtTermInfo* info);
 // The display name of the type and subtype ("분석어-복합-단어") in EUC-KR; 0 with out empty for an unknown kind.
-int HGPtKindName(const HGPtTermInfo* info, HGByte* out);
+HG_API int HGPtKindName(const HGPtTermInfo* info, HGByte* out);
 
 // ---- Terms ----
 HGPtTerm* HGPtTermCreate();
@@ -97,14 +98,14 @@ HGPtTerm* HGPtTermCopy(const HGPtTerm* term);
 HGPtTerm* HGPtTermCopyLinked(const HGPtTerm* term);
 int HGPtTermSetText(HGPtTerm* term, const HGByte* text);
 int HGPtTermGetText(const HGPtTerm* term, HGByte** out);
-HGPtTermInfo* HGPtTermInfoOf(HGPtTerm* term);
-const HGByte* HGPtTermText(const HGPtTerm* term);
+HG_API HGPtTermInfo* HGPtTermInfoOf(HGPtTerm* term);
+HG_API const HGByte* HGPtTermText(const HGPtTerm* term);
 int32_t HGPtTermAnalysisNumber(const HGPtTerm* term);
 HGPtTerm* HGPtTermPrev(const HGPtTerm* term);
-HGPtTerm* HGPtTermNext(const HGPtTerm* term);
+HG_API HGPtTerm* HGPtTermNext(const HGPtTerm* term);
 void* HGPtTermReserved(const HGPtTerm* term);
-int32_t HGPtTermPosition(const HGPtTerm* term);
-int32_t HGPtTermLength(const HGPtTerm* term);
+HG_API int32_t HGPtTermPosition(const HGPtTerm* term);
+HG_API int32_t HGPtTermLength(const HGPtTerm* term);
 
 // ---- Lists ----
 HGPtTermList* HGPtTermListCreate();
@@ -118,7 +119,7 @@ int HGPtTermListTakeAnalysis(HGPtTermList* list, HGMaResultList** analysis);
 int HGPtTermListAppend(HGPtTermList* list, HGPtTerm* term);  // takes the term
 int HGPtTermListAppendCopy(HGPtTermList* list, const HGPtTerm* term);
 int HGPtTermListAppendCopies(HGPtTermList* list, const HGPtTermList* other);
-HGPtTerm* HGPtTermListAt(const HGPtTermList* list, int index);
+HG_API HGPtTerm* HGPtTermListAt(const HGPtTermList* list, int index);
 int HGPtTermListIndexOf(const HGPtTermList* list, const HGPtTerm* term);
 HGPtTerm* HGPtTermListFind(const HGPtTermList* list, const HGByte* jaso);
 HGPtTerm* HGPtTermListFindKs(const HGPtTermList* list, const HGByte* ks);

@@ -10,17 +10,16 @@
 
 #include "analysis/context.h"
 #include "analysis/result.h"
+#include "base/support/api.h"
 #include "base/support/types.h"
 #include "dic/morph_record.h"
 
-// Room for any honorific form of a word the checker or the search handles.
-inline constexpr int kHGPhrFormSize = 256;
-
+// kHGPhrFormSize, the room for any honorific form, is in the public header.
 // The honorific form of a word whose single stem is a verb, adjective or existential (or a stem followed by a
 // predicate-forming suffix of 하다, 되다, 스럽다, 시키다 or 받다): 1 when `out` holds it, else 0. Words that are
 // already honorific, hold an auxiliary predicate, an adverb-forming suffix, a non-standard or marked morpheme, or have
 // no suffix give 0. Only 먹 (드시다) and the existential 있 (계시다) change their stem.
-int HGPhrHonorific(HGMaResult* analysis, HGMaContext* ctx, HGByte* out, int outSize);
+HG_API int HGPhrHonorific(HGMaResult* analysis, HGMaContext* ctx, HGByte* out, int outSize);
 
 // The honorific form of 밥 followed by one particle (진지 with the particle for a vowel-final word) or by a
 // noun-attached suffix and one more suffix; 1 when `out` holds it. `noun` is the record of the analysis's stem.

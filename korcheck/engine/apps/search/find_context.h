@@ -10,6 +10,7 @@
 
 #include "apps/extract/extract_context.h"
 #include "apps/extract/terms.h"
+#include "base/support/api.h"
 #include "base/support/id_names.h"
 
 enum HGPhStatusCode : int32_t {
@@ -66,10 +67,10 @@ struct HGPhContext {
 // The status texts (EUC-KR) in table order, ending with code 0.
 extern const HGNtaRow HGPhMsgTable[];
 
-HGPhContext* HGPhOpen(const HGByte* profile);
+HG_API HGPhContext* HGPhOpen(const HGByte* profile);
 HGPhContext* HGPhContextCreate();
 int HGPhContextInit(HGPhContext* ctx);
-int HGPhContextDestroy(HGPhContext** ctx);
+HG_API int HGPhContextDestroy(HGPhContext** ctx);
 int HGPhContextReset(HGPhContext* ctx);
 int HGPhReset(HGPhContext* ctx);
 int HGPhIsReady(const HGPhContext* ctx);
@@ -79,10 +80,10 @@ HGPtTermList* HGPhCandidates(HGPhContext* ctx);
 HGPhChoiceList* HGPhChoices(HGPhContext* ctx);
 HGPtTermList* HGPhFound(const HGPhContext* ctx);
 const HGByte* HGPhFindWord(const HGPhContext* ctx);
-const HGByte* HGPhReplacement(const HGPhContext* ctx);
-int32_t HGPhStatus(const HGPhContext* ctx);
-int32_t HGPhPosition(const HGPhContext* ctx);
-int32_t HGPhLength(const HGPhContext* ctx);
+HG_API const HGByte* HGPhReplacement(const HGPhContext* ctx);
+HG_API int32_t HGPhStatus(const HGPhContext* ctx);
+HG_API int32_t HGPhPosition(const HGPhContext* ctx);
+HG_API int32_t HGPhLength(const HGPhContext* ctx);
 int HGPhSetMode(HGPhContext* ctx, int32_t value);
 int HGPhGetMode(const HGPhContext* ctx);
 
@@ -99,7 +100,7 @@ int HGPhSetCandidates(HGPhContext* ctx, const HGPtTermList* list);
 // alone; in direct mode only predicates are terms.
 int HGPhSetSearchOptions(HGPhContext* ctx);
 // 1 when the find word (EUC-KR) gives exactly one chosen candidate; else 0 with status 260, 262, 264 or 144.
-int HGPhPrepareFindWord(const HGByte* findWord, HGPhContext* ctx);
+HG_API int HGPhPrepareFindWord(const HGByte* findWord, HGPhContext* ctx);
 int HGPhAnalyseFindWord(HGPhContext* ctx, const HGByte* findWord);
 int HGPhChooseBaseForm(HGPhContext* ctx);
 
@@ -119,6 +120,6 @@ int HGPhChoiceListAppend(HGPhChoiceList* list, HGPhChoice* choice);
 HGPhChoice* HGPhChoiceListFind(const HGPhChoiceList* list, const HGByte* word);
 
 int32_t HGPhMsgCodeAt(int32_t index);
-const HGByte* HGPhMsgText(int32_t code);
+HG_API const HGByte* HGPhMsgText(int32_t code);
 const HGByte* HGPhMsgTextAt(int32_t index);
 int32_t HGPhMsgCode(const HGByte* text);

@@ -6,23 +6,24 @@
 #pragma once
 
 #include "apps/search/find_context.h"
+#include "base/support/api.h"
 
 // Room for a generated word; a replacement must be 1 to 59 jaso bytes.
 inline constexpr int kHGPhFormSize = 1024;
 inline constexpr int kHGPhReplacementLimit = 60;
 
 // HGPhPrepareFindWord, then HGPhFindNext; a failed preparation gives 0 and keeps its status.
-int HGPhFind(const HGByte* text, const HGByte* findWord, HGPhContext* ctx);
+HG_API int HGPhFind(const HGByte* text, const HGByte* findWord, HGPhContext* ctx);
 // The first hit: found list, position, length, status 32. In word-by-word mode (the default) that is the first
 // word that has terms, reduced to its first term, match or not; in direct mode the first word with a term equal
 // to the candidate that does not follow a bracket in its own word.
-int HGPhFindNext(const HGByte* text, HGPhContext* ctx);
+HG_API int HGPhFindNext(const HGByte* text, HGPhContext* ctx);
 // The first word that has terms, reported like a hit.
-int HGPhFindNextWord(const HGByte* text, HGPhContext* ctx);
+HG_API int HGPhFindNextWord(const HGByte* text, HGPhContext* ctx);
 // HGPhPrepareFindWord, HGPhResetReplace, then HGPhReplaceNext; a failed preparation gives 0 and keeps its status.
-int HGPhFindReplace(const HGByte* text, const HGByte* findWord, HGPhContext* ctx);
+HG_API int HGPhFindReplace(const HGByte* text, const HGByte* findWord, HGPhContext* ctx);
 // The first hit whose honorific form can be made: position, length, replacement, status 32.
-int HGPhReplaceNext(const HGByte* text, HGPhContext* ctx);
+HG_API int HGPhReplaceNext(const HGByte* text, HGPhContext* ctx);
 // The first word whose honorific form can be made (status 32), or with stop 1 the first word that cannot
 // (status 64, no replacement).
 int HGPhScan(const HGByte* text, HGPhContext* ctx, int stop);

@@ -293,6 +293,19 @@ HGCode HGJasoToCompatJamo(int byte) {
 
 int HGJasoHasCompatJamo(const HGByte* s) {
   if (!s) return 0;
+  // A string of ASCII letters and whole syllables (an initial consonant and a vowel) holds no compatibility
+  // jamo, whatever the conversion of its syllables gives; most words are such strings, and the test needs no
+  // conversion then.
+  bool plain = true;
+  for (const HGByte* p = s; *p && plain;) {
+    HGJasoUnit unit{};
+    int length = 0;
+    plain = HGJasoParseUnit(p, &unit, &length) && length > 0 &&
+            (*p < 0x80 || (unit.initial >= hg_jamo::kInitialGiyeok && unit.initial <= hg_jamo::kInitialHieut &&
+                           unit.vowel1 >= hg_jamo::kVowelA && unit.vowel1 <= hg_jamo::kVowelI));
+    p += length;
+  }
+  if (plain) return 0;
   int found = 0;
   for (const HGByte* p = s; *p;) {
     HGCode ks = 0;

@@ -14,6 +14,7 @@
 // results of jaso input, take 5 x input length + 1 bytes.
 #pragma once
 
+#include "base/support/api.h"
 #include "base/support/types.h"
 
 // A jaso string (zero-terminated).
@@ -215,7 +216,7 @@ int HGJasoFromKsBuf(const HGByte* ks, HGByte* out);
 // Byte length of the jaso form of ks (0 on failure), without allocating.
 int HGJasoLength(const HGByte* ks);
 // Jaso to KS. Stops with success at a unit without a KS character (a lone final).
-HGByte* HGJasoToKsNew(const HGByte* jaso);
+HG_API HGByte* HGJasoToKsNew(const HGByte* jaso);
 int HGJasoToKs(const HGByte* jaso, HGByte* out);
 // Byte length of the KS form (0 on failure), without allocating.
 int HGJasoKsLength(const HGByte* jaso);
@@ -224,7 +225,7 @@ int HGJasoToKsJamo(const HGByte* jaso, HGByte* out);
 // As HGJasoToKs, except that a first unit without an initial (a lone vowel or final) is written as
 // compatibility jamo.
 int HGJasoToKsMixed(const HGByte* jaso, HGByte* out);
-HGByte* HGJasoToKsMixedNew(const HGByte* jaso);
+HG_API HGByte* HGJasoToKsMixedNew(const HGByte* jaso);
 // Jaso to Johab text and back.
 HGByte* HGJasoToKssm(const HGByte* jaso);
 int HGJasoToKssmBuf(const HGByte* jaso, HGByte* out);

@@ -4,12 +4,20 @@
 
 #include <cstddef>
 
+#include "base/support/api.h"
+
 // Returns a new block of `size` bytes, all 0. On exhaustion it shows the fatal memory message on the console
 // and returns null; callers treat null as failure and free what they had built.
 void* HGMemAlloc(std::size_t size);
 
 // Frees a block from HGMemAlloc; null is accepted and ignored.
-void HGMemFree(void* p);
+HG_API void HGMemFree(void* p);
+
+// Small blocks are pooled: the system allocator sees only large chunks of them, and a freed block is kept for
+// the next request of its size. With pooling off (0) every later block comes straight from the system and
+// goes back to it, for tools that watch each allocation, such as failure injection; the address sanitiser
+// build starts with it off. Blocks made either way may be freed at any time. Returns the setting before (1 or 0).
+int HGMemSetPooling(int on);
 
 // The standard fill, copy and compare, without checks.
 void* HGMemSet(void* p, int byte, std::size_t n);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <utility>
 
 #include "base/codes/ks_codes.h"
 #include "base/support/memory.h"
@@ -386,21 +386,26 @@ HGByte* HGFiltCopyChars(HGByte* dst, const HGByte* src, int count, HGCodeSet cod
 
 HGByte* HGFiltReverseChars(HGByte* dst, const HGByte* src, HGCodeSet codeSet) {
   if (dst == nullptr || src == nullptr) return nullptr;
-  // dst may be src itself.
-  const std::basic_string<HGByte> source(src);
-  std::basic_string<HGByte> reversed(source.size(), 0);
-  std::size_t pos = 0;
-  while (pos < source.size()) {
+  // In place, so that dst may be src itself and nothing is allocated: every character of two bytes has its bytes
+  // swapped, then the whole string is turned round, which puts them back in order.
+  std::size_t size = 0;
+  while (src[size] != 0) {
     int length = 0;
-    HGHccNextCode(source.c_str() + pos, &length, codeSet);
+    HGHccNextCode(src + size, &length, codeSet);
     if (length != 1 && length != 2) {
       dst[0] = 0;
       return dst;
     }
-    reversed.replace(source.size() - pos - length, length, source, pos, length);
-    pos += length;
+    size += static_cast<std::size_t>(length);
   }
-  HGMemCopy(dst, reversed.c_str(), reversed.size() + 1);
+  if (dst != src) std::memmove(dst, src, size + 1);
+  for (std::size_t pos = 0; pos < size;) {
+    int length = 0;
+    HGHccNextCode(dst + pos, &length, codeSet);
+    if (length == 2) std::swap(dst[pos], dst[pos + 1]);
+    pos += static_cast<std::size_t>(length);
+  }
+  std::reverse(dst, dst + size);
   return dst;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "base/io/files.h"
@@ -226,8 +227,10 @@ int HGFiltWindowSpanLine(HGByte* text, int32_t* offset, int32_t span) {
   return 1;
 }
 
-HGByte* HGFiltContextLine(const HGByte* text, int32_t offset, int32_t span, int32_t* before, int32_t* after, int mode) {
-  if (BadRequest(text, offset, span, before, after)) return nullptr;
+namespace {
+
+HGByte* ContextLine(const HGByte* text, int32_t offset, int32_t span, const int32_t* before, const int32_t* after,
+                    int mode) {
   const int32_t total = Length(text);
   if (total < int64_t{offset} + span) return nullptr;
   std::basic_string<HGByte> line;
@@ -264,4 +267,15 @@ HGByte* HGFiltContextLine(const HGByte* text, int32_t offset, int32_t span, int3
   }
   line.append(static_cast<std::size_t>(*before) + span + *after - line.size(), ' ');
   return Copy(line.c_str(), static_cast<int32_t>(line.size()));
+}
+
+}  // namespace
+
+HGByte* HGFiltContextLine(const HGByte* text, int32_t offset, int32_t span, int32_t* before, int32_t* after, int mode) {
+  if (BadRequest(text, offset, span, before, after)) return nullptr;
+  try {
+    return ContextLine(text, offset, span, before, after, mode);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }

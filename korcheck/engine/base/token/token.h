@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "base/support/api.h"
 #include "base/support/trace.h"
 #include "base/support/types.h"
 #include "base/token/token_list.h"
@@ -120,7 +121,7 @@ struct HGTocDoc {
 HGTocDoc* HGTocDocNew();
 int HGTocDocInit(HGTocDoc* doc);
 int HGTocDocClear(HGTocDoc* doc);
-int HGTocDocFree(HGTocDoc** doc);
+HG_API int HGTocDocFree(HGTocDoc** doc);
 
 HGTocPar* HGTocParNew();
 int HGTocParInit(HGTocPar* par);

@@ -1,7 +1,6 @@
 #include "base/token/token_info.h"
 
 #include <cstdio>
-#include <string>
 
 #include "base/support/memory.h"
 #include "base/text/char_class.h"
@@ -32,6 +31,32 @@ void Put(HGByte* buffer, const HGByte* text) {
 const char* TextOf(const HGByte* text) {
   return text != nullptr ? HGAsChars(text) : "";
 }
+
+// Room beyond a word's text in the working buffer of its description.
+constexpr std::size_t kDescriptionSpare = 257;
+
+// The mode-1 description of a word in a working buffer of its own; none for a word without length.
+class Description {
+ public:
+  Description() = default;
+  Description(const Description&) = delete;
+  Description& operator=(const Description&) = delete;
+  ~Description() { HGMemFree(text_); }
+
+  // False only when the working buffer could not be had.
+  bool Of(const HGTocWrd* word) {
+    if (word == nullptr || word->length < 1) return true;
+    text_ = HGMemAllocArray<HGByte>(static_cast<std::size_t>(word->length) + kDescriptionSpare);
+    if (text_ == nullptr) return false;
+    HGTocInfWord(word, text_, 1);
+    return true;
+  }
+  bool empty() const { return text_ == nullptr || text_[0] == 0; }
+  const char* chars() const { return TextOf(text_); }
+
+ private:
+  HGByte* text_ = nullptr;
+};
 
 }  // namespace
 
@@ -98,20 +123,10 @@ int HGTocInfAtom(const HGTocAtm* atom, HGByte* buffer, int mode) {
 int HGTocInfPar(const HGTocPar* par, HGByte* buffer, int mode) {
   if (par == nullptr || buffer == nullptr) return 0;
   buffer[0] = 0;
-  // The mode-1 description of a word, when it has a length.
-  const auto describe = [](const HGTocWrd* word, std::basic_string<HGByte>& out) {
-    if (word == nullptr || word->length < 1) return true;
-    auto* work = HGMemAllocArray<HGByte>(static_cast<std::size_t>(word->length) + 257);
-    if (work == nullptr) return false;
-    HGTocInfWord(word, work, 1);
-    out = work;
-    HGMemFree(work);
-    return true;
-  };
-  std::basic_string<HGByte> first;
-  std::basic_string<HGByte> second;
-  if (!describe(par->words.first, first)) return 0;
-  if (par->words.count >= 3 && par->words.last != nullptr && !describe(par->words.last->prev, second)) return 0;
+  Description first;
+  Description second;
+  if (!first.Of(par->words.first)) return 0;
+  if (par->words.count >= 3 && par->words.last != nullptr && !second.Of(par->words.last->prev)) return 0;
   if (mode == 1) {
     Put(buffer, par->text);
     return 1;
@@ -120,11 +135,10 @@ int HGTocInfPar(const HGTocPar* par, HGByte* buffer, int mode) {
   const long offset = par->offset;
   const int length = par->length;
   if (!first.empty() && !second.empty()) {
-    Format(buffer, "[%ld] %s ~ %s (%ld-%d)", number, HGAsChars(first.c_str()), HGAsChars(second.c_str()), offset,
-           length);
+    Format(buffer, "[%ld] %s ~ %s (%ld-%d)", number, first.chars(), second.chars(), offset, length);
   } else if (!first.empty() || !second.empty()) {
-    const auto& one = first.empty() ? second : first;
-    Format(buffer, "[%ld] %s (%ld-%d)", number, HGAsChars(one.c_str()), offset, length);
+    const Description& one = first.empty() ? second : first;
+    Format(buffer, "[%ld] %s (%ld-%d)", number, one.chars(), offset, length);
   } else {
     Format(buffer, "[%ld] (%ld-%d)", number, offset, length);
   }

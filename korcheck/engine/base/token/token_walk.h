@@ -9,22 +9,23 @@
 
 #include <cstdint>
 
+#include "base/support/api.h"
 #include "base/support/types.h"
 #include "base/token/token.h"
 
 // --- Stepping. Null at the document's (paragraph's) end or start.
-HGTocAtm* HGTocDocFirstAtom(const HGTocDoc* doc);
+HG_API HGTocAtm* HGTocDocFirstAtom(const HGTocDoc* doc);
 HGTocAtm* HGTocDocLastAtom(const HGTocDoc* doc);
-HGTocAtm* HGTocDocNextAtom(const HGTocAtm* atom);
+HG_API HGTocAtm* HGTocDocNextAtom(const HGTocAtm* atom);
 HGTocAtm* HGTocDocPrevAtom(const HGTocAtm* atom);
 HGTocAtm* HGTocParFirstAtom(const HGTocPar* par);
 HGTocAtm* HGTocParLastAtom(const HGTocPar* par);
 // Within the atom's paragraph, across its words.
 HGTocAtm* HGTocParNextAtom(const HGTocAtm* atom);
 HGTocAtm* HGTocParPrevAtom(const HGTocAtm* atom);
-HGTocWrd* HGTocDocFirstWord(const HGTocDoc* doc);
+HG_API HGTocWrd* HGTocDocFirstWord(const HGTocDoc* doc);
 HGTocWrd* HGTocDocLastWord(const HGTocDoc* doc);
-HGTocWrd* HGTocDocNextWord(const HGTocWrd* word);
+HG_API HGTocWrd* HGTocDocNextWord(const HGTocWrd* word);
 HGTocWrd* HGTocDocPrevWord(const HGTocWrd* word);
 // The first atom after (before) `atom` whose class is no separator; null when `limit` is passed first (limit
 // itself is returned when it is that atom), when atom is the limit, or at the document's end. A null limit

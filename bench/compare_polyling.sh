@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Compares every answer of two builds of polyling-demo, check and suggest, on the measuring data and the system
+# word lists: speed work must change no answer and no order of answers.
+#
+# usage: bench/compare_polyling.sh OLD_BIN NEW_BIN DATA_DIR...
+#   OLD_BIN, NEW_BIN  folders holding polyling-demo (each finds its own dictionaries)
+#   DATA_DIR          folders of word files: NAME.tsv (wrong<TAB>right) and NAME.txt (one word a line); a file
+#                     whose name starts with en-, de- or fr- is run in that language, others in English
+# The American and German word lists are added when installed, once as they stand and once shuffled and
+# repeated, so that answers kept from earlier words meet the same words again. Exits 1 at any difference.
+set -euo pipefail
+if (($# < 3)); then
+  sed -n '5,11p' "$0" | sed 's/^# \{0,1\}//'
+  exit 2
+fi
+old=$1/polyling-demo
+new=$2/polyling-demo
+shift 2
+for program in "$old" "$new"; do
+  [[ -x $program ]] || { echo "no polyling-demo in $(dirname "$program")" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+inputs=()  # pairs: language, file of words
+add() {  # language file
+  inputs+=("$1" "$2")
+}
+for dir in "$@"; do
+  for file in "$dir"/*.tsv "$dir"/*.txt; do
+    [[ -f $file ]] || continue
+    name=$(basename "$file")
+    language=en
+    case $name in de-*) language=de ;; fr-*) language=fr ;; en-*) language=en ;; *) [[ $name == *-* ]] && continue ;; esac
+    words=$work/$name.words
+    if [[ $file == *.tsv ]]; then cut -f1,2 "$file" | tr '\t' '\n' > "$words"; else cp "$file" "$words"; fi
+    add "$language" "$words"
+  done
+done
+for pair in en:/usr/share/dict/american-english de:/usr/share/dict/ngerman; do
+  language=${pair%%:*}
+  list=${pair#*:}
+  [[ -f $list ]] || continue
+  add "$language" "$list"
+  shuffled=$work/$(basename "$list").shuffled
+  for _ in 1 2 3; do cat "$list"; done | shuf --random-source=<(yes) > "$shuffled"
+  add "$language" "$shuffled"
+done
+
+status=0
+for ((i = 0; i < ${#inputs[@]}; i += 2)); do
+  language=${inputs[i]}
+  words=${inputs[i + 1]}
+  for command in check suggest; do
+    # Proposals for a long list of right words would only repeat the check.
+    if [[ $command == suggest && $words == *.shuffled ]]; then continue; fi
+    "$old" "$command" --lang "$language" < "$words" > "$work/old" &
+    "$new" "$command" --lang "$language" < "$words" > "$work/new"
+    wait $!
+    lines=$(wc -l < "$work/new")
+    if cmp -s "$work/old" "$work/new"; then
+      printf 'same       %-8s %-3s %8d lines  %s\n' "$command" "$language" "$lines" "$(basename "$words")"
+    else
+      printf 'DIFFERENT  %-8s %-3s %8d lines  %s\n' "$command" "$language" "$lines" "$(basename "$words")"
+      diff "$work/old" "$work/new" | head -10
+      status=1
+    fi
+  done
+done
+exit $status
