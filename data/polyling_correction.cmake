@@ -2,14 +2,18 @@
 # lexicon <lang>.fep from a system word list, the correction automaton <lang>.fca from its source in
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
-#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [TRIE_EXCLUDE regex] [TRIE_MAX n])
+#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT mandir [NOUNS]]
+#                       [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT])
 #
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
+# FREQUENT takes the frequent words from the language's translated manual pages in mandir instead: the 3,000
+# words of the list that they use most (data/frequent_words.py), in lower case, and with NOUNS (German) also
+# capitalised.
 # TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
 # out the longest words until it fits.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX" "COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "FIT;NOUNS" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT" "COMMON" ${ARGN})
   set(fit)
   if(ARG_FIT)
     set(fit --fit)
@@ -74,6 +78,20 @@ function(polyling_correction LANG WORDLIST)
                        COMMAND polyling-compile compact ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt --lang ${LANG}
                                -o ${out}/${LANG}-common.clx
                        DEPENDS polyling-compile ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt
+                       COMMENT "polyling ${LANG} common words")
+    list(APPEND outputs ${out}/${LANG}-common.clx)
+  endif()
+  if(ARG_FREQUENT AND EXISTS ${ARG_FREQUENT})
+    set(script ${PROJECT_SOURCE_DIR}/data/frequent_words.py)
+    set(frequent ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-frequent.txt)
+    add_custom_command(OUTPUT ${frequent}
+                       COMMAND python3 ${script} ${ARG_FREQUENT} ${WORDLIST} 3000 ${frequent} $<$<BOOL:${ARG_NOUNS}>:nouns>
+                       DEPENDS ${script} ${WORDLIST}
+                       COMMENT "polyling ${LANG} frequent words from ${ARG_FREQUENT}")
+    add_custom_command(OUTPUT ${out}/${LANG}-common.clx
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+                       COMMAND polyling-compile compact ${frequent} --lang ${LANG} -o ${out}/${LANG}-common.clx
+                       DEPENDS polyling-compile ${frequent}
                        COMMENT "polyling ${LANG} common words")
     list(APPEND outputs ${out}/${LANG}-common.clx)
   endif()

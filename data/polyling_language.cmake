@@ -2,8 +2,9 @@
 # its correction automaton): the main lexicon and the correction files from one word source.
 #
 #   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
-#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n])
+#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [FREQUENT mandir])
 #
+# FREQUENT names the language's translated manual pages, which give its frequent words.
 # The trie takes at most TRIE_MAX words (default 1,500,000), the shorter first, and as many as fit.
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. With
@@ -15,7 +16,7 @@ function(polyling_language LANG)
   if(NOT LINGU_ALL_LANGUAGES)
     return()
   endif()
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX" "VARIANT_OF" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;FREQUENT" "VARIANT_OF" ${ARGN})
   set(source)
   foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
     if(ARG_${key})
@@ -42,6 +43,9 @@ function(polyling_language LANG)
   endif()
   if(NOT ARG_TRIE_MAX)
     set(ARG_TRIE_MAX 1500000)
+  endif()
+  if(ARG_FREQUENT)
+    list(APPEND correction FREQUENT ${ARG_FREQUENT})
   endif()
   polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} FIT)
 endfunction()
