@@ -3,16 +3,21 @@
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
 #   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT text... [FREQUENT_MAX n]]
-#                       [TRIE_EXCLUDE regex] [TRIE_MAX n])
+#                       [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT])
 #
 # COMMON lists are taken as they stand; FREQUENT names files or folders of running text in the language
 # (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
 # the word list are counted at build time and join the compact list.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
-# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list.
+# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
+# out the longest words until it fits.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX" "COMMON;FREQUENT" ${ARGN})
+  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX" "COMMON;FREQUENT" ${ARGN})
+  set(fit)
+  if(ARG_FIT)
+    set(fit --fit)
+  endif()
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
@@ -35,7 +40,7 @@ function(polyling_correction LANG WORDLIST)
   endif()
   add_custom_command(OUTPUT ${out}/${LANG}.fep
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} -o ${out}/${LANG}.fep
+                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} ${fit} -o ${out}/${LANG}.fep
                      DEPENDS polyling-compile ${trie_words}
                      COMMENT "polyling ${LANG} trie lexicon")
   if(ARG_AUTOMATON)

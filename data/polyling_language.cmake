@@ -5,7 +5,8 @@
 #                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [COMMON list...])
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
-# words are counted from the language's text (polyling_text) unless COMMON lists are given.
+# words are counted from the language's text (polyling_text) unless COMMON lists are given. The trie takes at
+# most TRIE_MAX words (default 1,500,000), the shorter first, and as many as fit.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
@@ -36,7 +37,7 @@ function(polyling_language LANG)
     list(APPEND correction AUTOMATON ${automaton})
   endif()
   if(NOT ARG_TRIE_MAX)
-    set(ARG_TRIE_MAX 400000)
+    set(ARG_TRIE_MAX 1500000)
   endif()
   if(ARG_COMMON)
     list(APPEND correction COMMON ${ARG_COMMON})
@@ -44,5 +45,5 @@ function(polyling_language LANG)
     polyling_text(${LANG} text)
     list(APPEND correction FREQUENT ${text})
   endif()
-  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX})
+  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} FIT)
 endfunction()
