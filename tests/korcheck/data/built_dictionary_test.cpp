@@ -55,6 +55,14 @@ class BuiltDictionary : public ::testing::Test {
     return ok;
   }
 
+  // Whether the checker refuses the word and proposes `jaso` among its proposals.
+  static bool Proposes(const HGByte* ks, const HGByte* jaso) {
+    std::vector<std::string> proposals;
+    const bool refused = !Accepts(ks, &proposals);
+    return refused &&
+           std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(jaso)) != proposals.end();
+  }
+
   static std::string dir_;
   static HGSpContext* ctx_;
 };
@@ -320,6 +328,7 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
       {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
       {"a word repeated", "책 책"_ks, "책"_jaso},
+      {"a noun of two syllables after a word of two is joined only into a stem", "학교 생활을"_ks, nullptr},
   };
   for (const Decision& c : cases) {
     std::vector<std::string> proposals;
@@ -329,6 +338,11 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
     }
   }
+  // A word that ends in 이 is never offered joined to what follows, even where the joined form would stand.
+  std::vector<std::string> proposals;
+  const HGByte* joined = "학생이었다"_jaso;
+  EXPECT_FALSE(Accepts("학생이 었다"_ks, &proposals));
+  EXPECT_EQ(std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(joined)), proposals.end());
   // Without the checks between neighbours a repeated word is two correct words.
   ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
   EXPECT_TRUE(Accepts("책 책"_ks));
@@ -367,23 +381,28 @@ TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
   ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
 }
 
-// A particle fused into the final of a word (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
-TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
-  const struct {
+// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made. A particle
+// fused into a final (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
+TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
+  struct Edit {
+    const char* rule;
     const HGByte* word;
-    const HGByte* expected[2];
-  } cases[] = {
-      {"하난"_ks, {"하나는"_jaso, "하나인"_jaso}},
-      {"하날"_ks, {"하나를"_jaso, "하나일"_jaso}},
+    const HGByte* expected;
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> proposals;
-    EXPECT_FALSE(Accepts(c.word, &proposals));
-    for (const HGByte* e : c.expected) {
-      const std::string want = reinterpret_cast<const char*>(e);
-      EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << want;
-    }
-  }
+  const Edit cases[] = {
+      {"a final typed as the next initial", "노라"_ks, "놀라"_jaso},
+      {"을 at the end for 는", "우리을"_ks, "우리는"_jaso},
+      {"엇 for 였", "다첫다"_ks, "다쳤다"_jaso},
+      {"엇 for 였", "지컷다"_ks, "지켰다"_jaso},
+      {"엿 for 었", "있엿다"_ks, "있었다"_jaso},
+      {"the second consonant of a double final typed as the next initial", "갑시"_ks, "값이"_jaso},
+      {"the second consonant of a double final typed as the next initial", "널버"_ks, "넓어"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나는"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나인"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나를"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나일"_jaso},
+  };
+  for (const Edit& c : cases) EXPECT_TRUE(Proposes(c.word, c.expected)) << c.rule;
 }
 
 // Cases that rest on the words imported from the system's word list.
