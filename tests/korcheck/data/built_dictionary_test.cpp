@@ -290,6 +290,9 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
       {"ending spelt as it sounds", "잡을런지"_ks, "잡을는지"_jaso, SPMSG_NONSTD_WORD},
       {"ending spelt as it sounds, after a vowel", "줄런지"_ks, "줄는지"_jaso, SPMSG_NONSTD_WORD},
+      {"promise with the tense consonant", "잡을께요"_ks, "잡을게요"_jaso, SPMSG_NONSTD_WORD},
+      {"guess with the tense consonant, after a vowel", "줄껄"_ks, "줄걸"_jaso, SPMSG_NONSTD_WORD},
+      {"degree with the tense consonant", "잡을쑤록"_ks, "잡을수록"_jaso, SPMSG_NONSTD_WORD},
       {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
