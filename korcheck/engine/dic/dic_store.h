@@ -391,13 +391,22 @@ struct Store {
       const HGDicImage& im = *d->image;
       int length = 0;
       const uint64_t head = HeadOf(key, &length);
-      int lo = HeadBound<true>(im, 0, Count(d), head);
+      // The keys that share the key's first bytes, from the tables of the prefix walk, hold the run sought.
+      int from = 0, to = Count(d);
+      int slot = -1;
+      if (length >= 3 && !im.syllableStart.empty() && (slot = SyllableSlot(key[0], key[1], key[2])) >= 0) {
+        from = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
+        to = static_cast<int>(im.syllableStart[static_cast<size_t>(slot) + 1]);
+      } else if (length >= 2 && !im.twoByteStart.empty()) {
+        Bucket(im, key[0], key[1], true, &from, &to);
+      }
+      int lo = HeadBound<true>(im, from, to, head);
       int hi = lo;
       if (length < kHeadBytes) {
-        // A key of fewer than eight bytes is whole in its head.
-        while (hi < Count(d) && im.heads[hi] == head) ++hi;
+        // A key of fewer than eight bytes is whole in its head, and its equals are one run.
+        if (lo < to && im.heads[lo] == head) hi = lo + std::min(static_cast<int>(im.byNumber[lo].sameRun), to - lo);
       } else {
-        const int top = HeadBound<false>(im, lo, Count(d), head);
+        const int top = HeadBound<false>(im, lo, to, head);
         lo = hi = LowerBound(im, lo, top, key);
         while (hi < top && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
       }
