@@ -2,17 +2,18 @@
 # lexicon <lang>.fep from a system word list, the correction automaton <lang>.fca from its source in
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
-#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [TRIE_EXCLUDE regex])
+#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [TRIE_EXCLUDE regex] [TRIE_MAX n])
 #
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
+# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "AUTOMATON;TRIE_EXCLUDE" "COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX" "COMMON" ${ARGN})
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
-  if(NOT EXISTS ${WORDLIST})
-    message(WARNING "polyling ${LANG}: ${WORDLIST} is missing (./dev deps installs it)")
+  polyling_list_ready(${LANG} ${WORDLIST} ready)
+  if(NOT ready)
     return()
   endif()
   set(out ${LINGU_SHARE_DIR}/polyling/${LANG})
@@ -24,6 +25,9 @@ function(polyling_correction LANG WORDLIST)
     list(JOIN lines "\n" text)
     set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
     file(WRITE ${trie_words} "${text}\n")
+  elseif(ARG_TRIE_MAX)
+    set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
+    polyling_words(${LANG} unused LIST ${WORDLIST} MAX_WORDS ${ARG_TRIE_MAX} OUTPUT ${trie_words})
   endif()
   add_custom_command(OUTPUT ${out}/${LANG}.fep
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}

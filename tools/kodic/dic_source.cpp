@@ -557,13 +557,16 @@ std::vector<MorphEntry> Compiler::Compile(const Line& l) {
       // The ㅎ of an adjective may also drop before 네 (노랗네 and 노라네), which the grammar cannot compose
       // from the variant stem: those forms are whole words.
       if (irregular == kIrregularHieut && pos == kPosAdjective && value == 2) {
-        for (const Bytes& tail : {Bytes("네"_jaso), Bytes("네요"_jaso)}) {
+        // One call a tail: clang 14 crashes on these literals inside a braced list.
+        const auto whole = [&](const Bytes& tail) {
           Scratch w;
           w.SetText(v.Text() + tail);
           HGMrecSetPos(w.rec, kPosWord);
           HGMrecSetFinalClass(w.rec, HGMorpFinalClass(w.rec->string));
           finish(w);
-        }
+        };
+        whole(Bytes("네"_jaso));
+        whole(Bytes("네요"_jaso));
       }
     }
     return out;

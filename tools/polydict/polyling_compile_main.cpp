@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "affix_expander.h"
 #include "alphabet_writer.h"
 #include "automaton_writer.h"
 #include "compact_writer.h"
@@ -29,9 +30,12 @@ struct Subcommand {
 
 // Language names the compiler knows besides numbers.
 int LanguageNumber(const std::string& name) {
-  static const std::map<std::string, int> kNames = {{"en", 1},  {"de", 2},  {"fr", 3}, {"es", 4},  {"it", 5},
-                                                    {"sv", 7},  {"da", 8},  {"nb", 9}, {"nl", 10}, {"pt", 11},
-                                                    {"fi", 16}, {"ca", 17}, {"ru", 18}};
+  static const std::map<std::string, int> kNames = {
+      {"en", 1},  {"de", 2},  {"fr", 3},  {"es", 4},     {"it", 5},     {"en-gb", 6},  {"sv", 7},  {"da", 8},
+      {"nb", 9},  {"nl", 10}, {"pt", 11}, {"pt-br", 12}, {"fr-ca", 13}, {"de-ch", 14}, {"nn", 15}, {"fi", 16},
+      {"ca", 17}, {"ru", 18}, {"uk", 19}, {"bg", 20},    {"sr", 21},    {"cs", 22},    {"pl", 23}, {"ro", 24},
+      {"el", 25}, {"tr", 26}, {"is", 27}, {"hu", 28},    {"en-ca", 29}, {"ar", 31},    {"hr", 32}, {"et", 33},
+      {"he", 34}, {"lv", 35}, {"lt", 36}, {"sl", 37},    {"th", 38},    {"vi", 39}};
   const auto it = kNames.find(name);
   if (it != kNames.end()) return it->second;
   try {
@@ -64,6 +68,8 @@ Runner DefineLexicon(CLI::App* app) {
   app->add_option("--tags", *tags, "tag source: stem classes, suffixes and endings");
   app->add_option("--notice", *notice, "text at the head of the file");
   app->add_flag("--numbers", *numbers, "give every stored form a word number (an enumeration index)");
+  auto partwords = std::make_shared<std::size_t>(0);
+  app->add_option("--part-words", *partwords, "more words go into further files <name>-2.lex ... (0: one file)");
   app->add_option("-o,--output", *output, "lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::LexiconOptions options;
@@ -74,11 +80,12 @@ Runner DefineLexicon(CLI::App* app) {
     }
     options.notice = notice->empty() ? "polyling lexicon" : *notice;
     options.wordnumbers = *numbers;
+    options.partwords = *partwords;
     if (!tags->empty() && !polydict::ReadTagSource(*tags, &options.tags, error)) return false;
     polydict::LexiconStats stats;
     if (!polydict::CompileLexicon(*lists, *alphabet, *output, options, &stats, error)) return false;
-    std::printf("%s: %zu words in %zu entries, %zu blocks; %zu words the character set cannot hold\n", output->c_str(),
-                stats.words, stats.entries, stats.blocks, stats.skipped);
+    std::printf("%s: %zu words in %zu entries, %zu blocks, %zu files; %zu words the character set cannot hold\n",
+                output->c_str(), stats.words, stats.entries, stats.blocks, stats.parts, stats.skipped);
     return true;
   };
 }
@@ -214,7 +221,35 @@ Runner DefineThesaurus(CLI::App* app) {
   };
 }
 
+Runner DefineExpand(CLI::App* app) {
+  auto dic = std::make_shared<std::string>();
+  auto aff = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  auto options = std::make_shared<polydict::ExpandOptions>();
+  auto single = std::make_shared<bool>(false);
+  app->add_option("dic", *dic, "stem list with affix flags")->required();
+  app->add_option("aff", *aff, "affix file (without one, dic is a plain word list to cut to size)");
+  app->add_option("--max-words", options->maxwords, "keep at most this many words (0: all)")->capture_default_str();
+  app->add_option("--max-length", options->maxlength, "longest word kept, in characters")->capture_default_str();
+  app->add_flag("--one-suffix", *single, "leave out the forms that carry two suffixes");
+  app->add_option("--encoding", options->encoding, "encoding of a plain word list")->capture_default_str();
+  app->add_option("--extra", options->extra, "a plain UTF-8 word list whose words join the stems");
+  app->add_option("-o,--output", *output, "UTF-8 word list to write")->required();
+  return [=](std::string* error) {
+    options->twofold = !*single;
+    polydict::ExpandStats stats;
+    if (!polydict::ExpandAffixDictionary(*dic, *aff, *options, *output, &stats, error)) return false;
+    std::printf(
+        "%s: %zu stems give %zu words; left out: %zu forms too long, %zu over the cap of %zu, %zu lines of more "
+        "than one word; %zu words with two suffixes\n",
+        output->c_str(), stats.stems, stats.words, stats.tooLong, stats.capped, options->maxwords, stats.spaced,
+        stats.twofold);
+    return true;
+  };
+}
+
 const Subcommand kSubcommands[] = {
+    {"expand", "expand a stem list with affix flags into its words", DefineExpand},
     {"alphabet", "compile a phonetic alphabet", DefineAlphabet},
     {"lexicon", "compile word lists into a main lexicon", DefineLexicon},
     {"compact", "compile a short word list into a compact list", DefineCompact},

@@ -572,13 +572,35 @@ def vietnamese_composition():
     return rows
 
 
-# ASCII digraphs of the sets beyond the Western one (whose digraphs the notation itself gives). A form is
-# one ASCII character (a letter of the script written as a Latin letter alone) or two, a base and a
+# ASCII digraphs of every set. A form is one ASCII character (a letter of the script written as a Latin letter alone) or two, a base and a
 # mark. A form never starts with a mark character, so that no form can be read as the mark of the one
 # before it, and never uses the escape character.
 ESCAPE = "`"
 
-# The Latin sets: a base letter and the character of its one mark.
+# The Western set: marks for ring or stroke (*), diaeresis (:), grave (<), acute (>), ligature or cedilla
+# (@), circumflex (^), tilde (~) and the ordinal underline (_), & for the symbols; each capital's small
+# letter takes the same form with a small base.
+WESTERN_CAPITALS = {
+    "Å": "A*", "Ä": "A:", "À": "A<", "Á": "A>", "Æ": "A@", "Â": "A^", "Ã": "A~", "Ç": "C@", "Ð": "E*", "Ë": "E:",
+    "È": "E<", "É": "E>", "Ê": "E^", "Ï": "I:", "Ì": "I<", "Í": "I>", "Ĳ": "I@", "Î": "I^", "Ŀ": "L*", "Ñ": "N~",
+    "Ø": "O*", "Ö": "O:", "Ò": "O<", "Ó": "O>", "Œ": "O@", "Ô": "O^", "Õ": "O~", "Þ": "T*", "Ü": "U:", "Ù": "U<",
+    "Ú": "U>", "Û": "U^", "Ý": "Y>",
+}
+WESTERN_OTHERS = {
+    "¡": "&!", "·": "&*", "\u00ad": "&-", "«": "&<", "»": "&>", "¿": "&?", "°": "&@", "ª": "a_", "º": "o_",
+    "ŉ": "n>", "ß": "s@",
+}
+
+
+def western_forms():
+    out = {ord(ch): form for ch, form in WESTERN_OTHERS.items()}
+    for ch, form in WESTERN_CAPITALS.items():
+        out[ord(ch)] = form
+        out[LOWER[ord(ch)]] = form[0].lower() + form[1:]
+    return out
+
+
+# The other Latin sets: a base letter and the character of its one mark.
 MARK_CHARACTERS = {0x030C: "!", 0x030A: "*", 0x0304: "-", 0x0308: ":", 0x0300: "<", 0x0301: ">", 0x0306: "?",
                    0x0327: "@", 0x0328: ",", 0x0302: "^", 0x0307: "_", 0x0303: "~", 0x030B: '"', 0x0326: ";",
                    0x031B: "+", 0x0323: "."}
@@ -659,6 +681,7 @@ def greek_forms():
 
 
 SCRIPT_FORMS = {
+    1: western_forms(),
     2: with_capitals(CYRILLIC_FORMS),
     4: greek_forms(),
     6: {ord(ch): form for ch, form in ARABIC_FORMS.items()},
@@ -765,7 +788,7 @@ def main():
     w("};")
     w("const u32 kVietnameseLetterCount = %d;" % len(rows))
     w("")
-    digraph_sets = [s for s in sorted(SETS) if s != 1]
+    digraph_sets = sorted(SETS)
     for s in digraph_sets:
         rows = digraphs(s)
         w("const DigraphForm kDigraphs%d[] = {" % s)

@@ -1,8 +1,6 @@
 // The ASCII digraph notation: a letter outside ASCII is written as its base letter and a mark
 // character, or in the other scripts as one ASCII character alone; the escape character makes the next
 // character stand for itself.
-#include <cstring>
-
 #include "core/charset/charset_tables.h"
 #include "core/charset/code_pages.h"
 #include "core/charset/languages.h"
@@ -19,28 +17,12 @@ struct DigraphSet {
   u32 nforms;
 };
 
-// The Western set; the marks stand for ring or stroke (*), diaeresis (:), grave (<), acute (>),
-// ligature or cedilla (@), circumflex (^), tilde (~) and the ordinal underline (_).
-constexpr Digraph kWestern[] = {
-    {0xAD, "&!"}, {0xFA, "&*"}, {0xC4, "&-"}, {0xAE, "&<"}, {0xAF, "&>"}, {0xA8, "&?"}, {0xF8, "&@"}, {0x8F, "A*"},
-    {0x8E, "A:"}, {0xB0, "A<"}, {0xB5, "A>"}, {0x92, "A@"}, {0xBB, "A^"}, {0xC3, "A~"}, {0x80, "C@"}, {0xD1, "E*"},
-    {0xB9, "E:"}, {0xB1, "E<"}, {0x90, "E>"}, {0xBC, "E^"}, {0xBA, "I:"}, {0xB2, "I<"}, {0xB6, "I>"}, {0xC9, "I@"},
-    {0xBD, "I^"}, {0xCB, "L*"}, {0xA5, "N~"}, {0xE9, "O*"}, {0x99, "O:"}, {0xB3, "O<"}, {0xB7, "O>"}, {0xC0, "O@"},
-    {0xBE, "O^"}, {0xC7, "O~"}, {0xE8, "T*"}, {0x9A, "U:"}, {0xB4, "U<"}, {0xB8, "U>"}, {0xBF, "U^"}, {0x9D, "Y>"},
-    {0x86, "a*"}, {0x84, "a:"}, {0x85, "a<"}, {0xA0, "a>"}, {0x91, "a@"}, {0x83, "a^"}, {0xC2, "a~"}, {0xA6, "a_"},
-    {0x87, "c@"}, {0xD0, "e*"}, {0x89, "e:"}, {0x8A, "e<"}, {0x82, "e>"}, {0x88, "e^"}, {0x8B, "i:"}, {0x8D, "i<"},
-    {0xA1, "i>"}, {0xC8, "i@"}, {0x8C, "i^"}, {0xCA, "l*"}, {0xC5, "n>"}, {0xA4, "n~"}, {0xED, "o*"}, {0x94, "o:"},
-    {0x95, "o<"}, {0xA2, "o>"}, {0xC1, "o@"}, {0x93, "o^"}, {0xC6, "o~"}, {0xA7, "o_"}, {0xE1, "s@"}, {0xE7, "t*"},
-    {0x81, "u:"}, {0x97, "u<"}, {0xA3, "u>"}, {0x96, "u^"}, {0xEC, "y>"},
-};
-
 constexpr u8 kEscape = '`';
 
-// The other Latin sets have generated digraphs of the same marks, the other scripts a transliteration
-// of their own.
+// The Latin sets write a letter as its base and a mark, the other scripts have transliterations of
+// their own (tools/tables/polyling_charsets.py).
 DigraphSet SetOf(i32 language) {
   const u32 set = lang_cset(language);
-  if (set == kSetWestern) return {kEscape, kWestern, sizeof kWestern / sizeof kWestern[0]};
   return {kEscape, tables::kDigraphTables[set].forms, tables::kDigraphTables[set].count};
 }
 

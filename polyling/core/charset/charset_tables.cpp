@@ -3143,6 +3143,18 @@ const VietnameseLetter kVietnameseLetters[] = {
 };
 const u32 kVietnameseLetterCount = 120;
 
+const DigraphForm kDigraphs1[] = {
+    {0x80, "C@"}, {0x81, "u:"}, {0x82, "e>"}, {0x83, "a^"}, {0x84, "a:"}, {0x85, "a<"}, {0x86, "a*"}, {0x87, "c@"},
+    {0x88, "e^"}, {0x89, "e:"}, {0x8A, "e<"}, {0x8B, "i:"}, {0x8C, "i^"}, {0x8D, "i<"}, {0x8E, "A:"}, {0x8F, "A*"},
+    {0x90, "E>"}, {0x91, "a@"}, {0x92, "A@"}, {0x93, "o^"}, {0x94, "o:"}, {0x95, "o<"}, {0x96, "u^"}, {0x97, "u<"},
+    {0x99, "O:"}, {0x9A, "U:"}, {0x9D, "Y>"}, {0xA0, "a>"}, {0xA1, "i>"}, {0xA2, "o>"}, {0xA3, "u>"}, {0xA4, "n~"},
+    {0xA5, "N~"}, {0xA6, "a_"}, {0xA7, "o_"}, {0xA8, "&?"}, {0xAD, "&!"}, {0xAE, "&<"}, {0xAF, "&>"}, {0xB0, "A<"},
+    {0xB1, "E<"}, {0xB2, "I<"}, {0xB3, "O<"}, {0xB4, "U<"}, {0xB5, "A>"}, {0xB6, "I>"}, {0xB7, "O>"}, {0xB8, "U>"},
+    {0xB9, "E:"}, {0xBA, "I:"}, {0xBB, "A^"}, {0xBC, "E^"}, {0xBD, "I^"}, {0xBE, "O^"}, {0xBF, "U^"}, {0xC0, "O@"},
+    {0xC1, "o@"}, {0xC2, "a~"}, {0xC3, "A~"}, {0xC4, "&-"}, {0xC5, "n>"}, {0xC6, "o~"}, {0xC7, "O~"}, {0xC8, "i@"},
+    {0xC9, "I@"}, {0xCA, "l*"}, {0xCB, "L*"}, {0xD0, "e*"}, {0xD1, "E*"}, {0xE1, "s@"}, {0xE7, "t*"}, {0xE8, "T*"},
+    {0xE9, "O*"}, {0xEC, "y>"}, {0xED, "o*"}, {0xF8, "&@"}, {0xFA, "&*"},
+};
 const DigraphForm kDigraphs2[] = {
     {0x80, "D*"}, {0x81, "G>"}, {0x83, "g>"}, {0x88, "a^"}, {0x8A, "L^"}, {0x8C, "N^"}, {0x8D, "K>"}, {0x8E, "C>"},
     {0x8F, "D^"}, {0x90, "d*"}, {0x9A, "l^"}, {0x9C, "n^"}, {0x9D, "k>"}, {0x9E, "c>"}, {0x9F, "d^"}, {0xA1, "U?"},
@@ -3241,7 +3253,7 @@ const DigraphForm kDigraphs10[] = {
     {0xFD, "z_"}, {0xFE, "z!"},
 };
 const DigraphTable kDigraphTables[kSetCount + 1] = {
-    {nullptr, 0},     {nullptr, 0},     {kDigraphs2, 94}, {kDigraphs3, 82}, {kDigraphs4, 73},  {kDigraphs5, 62},
+    {nullptr, 0},     {kDigraphs1, 77}, {kDigraphs2, 94}, {kDigraphs3, 82}, {kDigraphs4, 73},  {kDigraphs5, 62},
     {kDigraphs6, 48}, {kDigraphs7, 28}, {kDigraphs8, 87}, {kDigraphs9, 62}, {kDigraphs10, 66},
 };
 

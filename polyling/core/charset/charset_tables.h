@@ -55,7 +55,7 @@ extern const PlatformPage kPlatformPages[kSetCount + 1][4];
 extern const PlatformPage kRomanianMac;
 extern const VietnameseLetter kVietnameseLetters[];
 extern const u32 kVietnameseLetterCount;
-// The digraphs of the sets other than the Western one.
+// The ASCII digraphs of each set.
 extern const DigraphTable kDigraphTables[kSetCount + 1];
 
 }  // namespace pl::tables

@@ -66,15 +66,20 @@ constexpr std::string_view kCatalanClitics[] = {
 
 constexpr u32 kCliticRow = 10;
 
-// After a vowel other than u a pronoun that has an elided form takes it (porta'l, porta'm); those
-// without one keep the hyphen there too (porta-la, dona-li, menja-ho, renta-us).
-constexpr u32 kAfterVowel = 0x100;
-
+// After a vowel other than u a pronoun that has an elided form takes it (porta'l, porta'm, porta'ns-la);
+// those without one keep the hyphen there too (porta-la, dona-li, menja-ho, renta-us), and so do me, te
+// and se before another pronoun (porta-me-la, porta-te'l).
 bool FollowsVowel(std::string_view clitic) {
-  for (std::string_view first : {"-la", "-les", "-li", "-ho", "-hi", "-us"}) {
-    if (clitic.substr(0, first.size()) != first) continue;
-    const char next = clitic.size() > first.size() ? clitic[first.size()] : 0;
-    if (next == 0 || next == '-' || next == '\'') return true;
+  struct First {
+    std::string_view text;
+    bool alone;  // also as the only pronoun
+  };
+  for (const First first :
+       {First{"-la", true}, First{"-les", true}, First{"-li", true}, First{"-ho", true}, First{"-hi", true},
+        First{"-us", true}, First{"-me", false}, First{"-te", false}, First{"-se", false}}) {
+    if (clitic.substr(0, first.text.size()) != first.text) continue;
+    const char next = clitic.size() > first.text.size() ? clitic[first.text.size()] : 0;
+    if ((next == 0 && first.alone) || next == '-' || next == '\'') return true;
   }
   return false;
 }
@@ -219,7 +224,6 @@ i32 e_ctlsuf(const char* word, i32* pos, u32* kind) {
     const size_t len = std::strlen(Chars(row));
     *pos = static_cast<i32>(n - len);
     *kind = row[len - 1];
-    if (FollowsVowel(Chars(lower) + (n - len))) *kind |= kAfterVowel;
     return 1;
   }
   const size_t from = (n >= 2 && word[1] == '\'') ? 2 : 0;
@@ -242,9 +246,12 @@ int e_ctlclitic(const char* word) {
 i32 e_ctlsufok(const char* text, u32 kind) {
   const u8 c = t_lower(PL_LANG_CATALAN)[Bytes(text)[0]];
   const bool vowel = IsVowel(c, PL_LANG_CATALAN);
-  if ((kind & 0xFF) == '-') {
-    if (vowel && c != 'u') return (kind & kAfterVowel) != 0;
-    return (t_ctype(PL_LANG_CATALAN)[c] & kClassLetter) != 0;
+  if (kind == '-') {
+    if (!vowel || c == 'u') return (t_ctype(PL_LANG_CATALAN)[c] & kClassLetter) != 0;
+    // The text goes on with the clitic.
+    u8 clitic[kCliticRow + 1];
+    return Lower(text + 1, std::strlen(text + 1), PL_LANG_CATALAN, clitic, sizeof clitic) &&
+           FollowsVowel(Chars(clitic));
   }
   return vowel && c != 'u';
 }

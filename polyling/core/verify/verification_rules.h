@@ -54,6 +54,8 @@ i32 e_itlprefok(const char* text, u32 kind);
 i32 e_ctlpref(const char* word, i32* pos, u32* kind);
 i32 e_ctlprefok(const char* text, u32 kind);
 i32 e_ctlsuf(const char* word, i32* pos, u32* kind);
+// `text` starts at the character before the clitic and goes on with the clitic, which decides what may
+// follow a vowel.
 i32 e_ctlsufok(const char* text, u32 kind);
 // 1 when one of the listed Catalan clitics ends the word.
 int e_ctlclitic(const char* word);

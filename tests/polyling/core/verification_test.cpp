@@ -100,8 +100,11 @@ TEST(Verification, Catalan) {
           {"dona-li", true},
           {"canta-ho", true},
           {"dona-us-la", true},
+          {"porta-me-la", true},
+          {"porta-te'l", true},
           {"porta-me", false},  // after a vowel the pronoun elides: porta'm
           {"porta-lo", false},
+          {"porta-nos-la", false},  // porta'ns-la
           {"porta'm", true},
           {"canta'l", true},
           {"d'aigua", true},

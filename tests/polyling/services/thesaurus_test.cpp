@@ -298,6 +298,12 @@ TEST(Thesaurus, FrenchCapitalsWithoutAccentsFindTheAccentedWord) {
     ASSERT_EQ(thesquery(c.query, t.handle), c.meanings) << c.query;
     EXPECT_EQ(List(theslist(1, 0, t.handle)), c.synonyms) << c.query;
   }
+  // Corrections leave an elided article off: the meanings are those of the word.
+  const std::vector<std::string> corrected = List(pl::thescorr("l'ecole", t.handle));
+  ASSERT_FALSE(corrected.empty());
+  EXPECT_EQ(corrected[0],
+            "\x82"
+            "cole");
   lexhandle* lex = t.handle->lex;
   EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_CAPITALISED, lex), 1);
   EXPECT_EQ(pl::thesknown(pl::Bytes("ecole"), PL_FORM_LOWER, lex), 0);

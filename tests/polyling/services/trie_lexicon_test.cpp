@@ -216,6 +216,45 @@ u16 RecordEvery(const u16* path, u32 number, void* arg) {
   return 0;
 }
 
+// The words "ab" and "cd", both top-level nodes with children counted from the last child recorded at
+// their depth: a's from a itself, c's from a's child.
+std::vector<u8> RelativeChildren() {
+  std::vector<u8> b(32, 0);
+  const char magic[] = "FEP1";
+  std::copy(magic, magic + 4, b.begin());
+  b[8] = 2;
+  b[12] = 34;             // root
+  b[16] = 32;             // table 1 (empty)
+  b[20] = 32, b[22] = 1;  // table 2: the end node
+  b[26] = PL_LANG_ENGLISH;
+  const u8 tail[] = {
+      0,    0xA0,     // table 2: letter 0, flags: end, no child, no sibling
+      0xE9, 'a',  6,  // 34: a, child relative (34 + 6), sibling right after
+      0xE8, 'c',  3,  // 37: c, child relative (40 + 3)
+      0xE0, 'b',  0,  // 40: b, child inline: the end node
+      0xE0, 'd',  0,  // 43: d, child inline: the end node
+  };
+  b.insert(b.end(), std::begin(tail), std::end(tail));
+  return b;
+}
+
+TEST(TrieLexicon, NumbersWithRelativeChildren) {
+  Trie trie(WriteFile("relatives.fep", RelativeChildren()));
+  ASSERT_NE(trie.h, nullptr);
+  EXPECT_TRUE(trie.Has("ab"));
+  EXPECT_TRUE(trie.Has("cd"));
+  EXPECT_FALSE(trie.Has("cb"));
+  EXPECT_EQ(hspwordcount(trie.h), 2u);
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("ab")), 1u);
+  EXPECT_EQ(hspwordnum(trie.h, Bytes("cd")), 2u);
+  u8 word[64];
+  ASSERT_EQ(hspnumword(trie.h, 2, word), 1);
+  EXPECT_STREQ(Chars(word), "cd");
+  Visits visits;
+  hspenum(trie.h, RecordEvery, &visits, nullptr);
+  EXPECT_EQ(visits.seen, (std::vector<std::pair<std::string, u32>>{{"ab", 1}, {"cd", 2}}));
+}
+
 TEST(TrieLexicon, CountingAndNumberingReadTheWholeTrie) {
   const auto words = ManyWords();
   Trie trie(WriteFile("many.fep", Build(words, PL_LANG_ENGLISH)));

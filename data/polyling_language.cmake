@@ -1,0 +1,41 @@
+# One rule for the dictionaries of a language that has no hand-written sources but its alphabet (and maybe
+# its correction automaton): the main lexicon and the correction files from one word source.
+#
+#   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
+#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n])
+#
+# VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given.
+include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
+
+function(polyling_language LANG)
+  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX" "VARIANT_OF" ${ARGN})
+  set(source)
+  foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
+    if(ARG_${key})
+      list(APPEND source ${key} ${ARG_${key}})
+    endif()
+  endforeach()
+  if(ARG_ONE_SUFFIX)
+    list(APPEND source ONE_SUFFIX)
+  endif()
+  polyling_words(${LANG} words ${source})
+  set(base ${LANG})
+  set(alphabet)
+  if(ARG_VARIANT_OF)
+    list(GET ARG_VARIANT_OF 0 base)
+    list(GET ARG_VARIANT_OF 1 number)
+    polyling_variant_alphabet(${LANG} ${base} ${number} derived)
+    set(alphabet ALPHABET ${derived})
+  endif()
+  polyling_dictionary(${LANG} ${words} ${alphabet})
+  set(correction)
+  set(automaton ${PROJECT_SOURCE_DIR}/data/${base}/${base}.automaton)
+  if(EXISTS ${automaton})
+    list(APPEND correction AUTOMATON ${automaton})
+  endif()
+  if(NOT ARG_TRIE_MAX)
+    set(ARG_TRIE_MAX 400000)
+  endif()
+  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX})
+endfunction()
