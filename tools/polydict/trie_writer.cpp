@@ -406,7 +406,9 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
 // compound whose parts carry it must be capitalised. A capitalised word of a German list is a noun or a name.
 constexpr u32 kNounBits = 0xE0;
 
-bool MarksNouns(int language) { return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2; }
+bool MarksNouns(int language) {
+  return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2;
+}
 
 std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language, TrieStats* stats) {
   std::vector<TrieKey> keys;
