@@ -782,6 +782,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
   image->heads.reserve(count);
   image->keyStart.push_back(0);
   HGByte key[1024];
+  std::vector<uint8_t> sameAsBefore(static_cast<size_t>(count), 0);  // key i equals key i - 1
   for (int i = 0; i < count; ++i) {
     const int32_t offset = HGDicIndexGet(index, i);
     if (offset < 0 || static_cast<size_t>(offset) >= image->bytes.size()) return;
@@ -791,7 +792,9 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     int32_t id = -1;
     if (!scan(in, key, &length, &id) || id != i) return;
     length = HGStrLen(key);  // a key ends at its first zero byte, as every comparison reads it
-    if (i > 0 && HGStrCmp(image->KeyAt(i - 1), key) > 0) return;
+    const int order = i > 0 ? HGStrCmp(image->KeyAt(i - 1), key) : -1;
+    if (order > 0) return;
+    sameAsBefore[static_cast<size_t>(i)] = order == 0 ? 1 : 0;
     image->keys.insert(image->keys.end(), key, key + length);
     image->keys.push_back(0);
     // keyStart marks the start of each key; the zero after a key is not part of its length
@@ -830,9 +833,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     }
   }
   for (int i = count - 2; i >= 0; --i) {
-    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
-      image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
-    }
+    if (sameAsBefore[static_cast<size_t>(i) + 1]) image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
   }
   image->keyed = true;
 }
