@@ -391,13 +391,22 @@ struct Store {
       const HGDicImage& im = *d->image;
       int length = 0;
       const uint64_t head = HeadOf(key, &length);
-      int lo = HeadBound<true>(im, 0, Count(d), head);
+      // The keys that share the key's first bytes, from the tables of the prefix walk, hold the run sought.
+      int from = 0, to = Count(d);
+      int slot = -1;
+      if (length >= 3 && !im.syllableStart.empty() && (slot = SyllableSlot(key[0], key[1], key[2])) >= 0) {
+        from = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
+        to = static_cast<int>(im.syllableStart[static_cast<size_t>(slot) + 1]);
+      } else if (length >= 2 && !im.twoByteStart.empty()) {
+        Bucket(im, key[0], key[1], true, &from, &to);
+      }
+      int lo = HeadBound<true>(im, from, to, head);
       int hi = lo;
       if (length < kHeadBytes) {
-        // A key of fewer than eight bytes is whole in its head.
-        while (hi < Count(d) && im.heads[hi] == head) ++hi;
+        // A key of fewer than eight bytes is whole in its head, and its equals are one run.
+        if (lo < to && im.heads[lo] == head) hi = lo + std::min(static_cast<int>(im.byNumber[lo].sameRun), to - lo);
       } else {
-        const int top = HeadBound<false>(im, lo, Count(d), head);
+        const int top = HeadBound<false>(im, lo, to, head);
         lo = hi = LowerBound(im, lo, top, key);
         while (hi < top && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
       }
@@ -773,6 +782,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
   image->heads.reserve(count);
   image->keyStart.push_back(0);
   HGByte key[1024];
+  std::vector<uint8_t> sameAsBefore(static_cast<size_t>(count), 0);  // key i equals key i - 1
   for (int i = 0; i < count; ++i) {
     const int32_t offset = HGDicIndexGet(index, i);
     if (offset < 0 || static_cast<size_t>(offset) >= image->bytes.size()) return;
@@ -782,7 +792,9 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     int32_t id = -1;
     if (!scan(in, key, &length, &id) || id != i) return;
     length = HGStrLen(key);  // a key ends at its first zero byte, as every comparison reads it
-    if (i > 0 && HGStrCmp(image->KeyAt(i - 1), key) > 0) return;
+    const int order = i > 0 ? HGStrCmp(image->KeyAt(i - 1), key) : -1;
+    if (order > 0) return;
+    sameAsBefore[static_cast<size_t>(i)] = order == 0 ? 1 : 0;
     image->keys.insert(image->keys.end(), key, key + length);
     image->keys.push_back(0);
     // keyStart marks the start of each key; the zero after a key is not part of its length
@@ -821,9 +833,7 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     }
   }
   for (int i = count - 2; i >= 0; --i) {
-    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
-      image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
-    }
+    if (sameAsBefore[static_cast<size_t>(i) + 1]) image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
   }
   image->keyed = true;
 }

@@ -8,6 +8,7 @@
 #include "analysis/result.h"
 #include "base/support/literals.h"
 #include "base/support/memory.h"
+#include "dic/dictionary.h"
 #include "dic/features.h"
 
 namespace {
@@ -145,6 +146,41 @@ TEST(ResultList, AcceptNumbersAndRemovalRenumbers) {
   HGMaResultListFree(&copy);
   HGMaResultListFree(&list);
   HGMaResultReset(&work);
+}
+
+// A dictionary's own record that the grammar placed in a slot is shared by the accepted results and their
+// copies; a made-up record of the running call is copied. Freeing results leaves the dictionary as it was.
+TEST(ResultList, AcceptedResultsShareDictionaryRecordsAndCopyMadeUpOnes) {
+  HGDic* dic = HGDicCreate();
+  ASSERT_NE(dic, nullptr);
+  HGMorphRec* stored = Record("학교"_jaso, kPosNoun);
+  ASSERT_TRUE(HGDicInsert(dic, stored));
+  HGMorphRec* madeUp = Record("에서"_jaso, kPosParticle);
+  HGMaResult work;
+  HGMaResultInit(&work);
+  ASSERT_TRUE(HGMaNodeListAppendBorrowed(&work.stems, stored));
+  ASSERT_TRUE(HGMaNodeListAppendBorrowed(&work.suffixes, madeUp));
+  HGMaResultList* list = HGMaResultListCreateFor("학교에서"_jaso);
+  ASSERT_TRUE(HGMaResultListAccept(list, &work));
+  HGMaResultReset(&work);
+  HGMrecFree(&madeUp);  // the running call ends; its made-up record goes
+
+  const HGMaResult* accepted = HGMaResultListGet(list, 1);
+  EXPECT_EQ(HGMaNodeListRecAt(&accepted->stems, 0), stored);
+  EXPECT_EQ(Text(HGMaResultString(accepted)), Jaso("학교에서"_jaso));
+  HGMaResultList* copy = HGMaResultListClone(list);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(HGMaNodeListRecAt(&copy->head->stems, 0), stored);
+  // Writing another record into a shared node replaces it there only.
+  HGMorphRec* other = Record("학원"_jaso, kPosNoun);
+  ASSERT_TRUE(HGMaNodeListSetAt(&copy->head->stems, other, 0));
+  HGMrecFree(&other);
+  EXPECT_EQ(Text(HGMaResultString(copy->head)), Jaso("학원에서"_jaso));
+  HGMaResultListFree(&copy);
+  HGMaResultListFree(&list);
+  EXPECT_EQ(HGDicTreeFind(dic, "학교"_jaso), stored);
+  EXPECT_EQ(Jaso(HGMrecString(stored)), Jaso("학교"_jaso));
+  HGDicFree(&dic);
 }
 
 TEST(ResultList, DropFiltersLookAtTheLastSuffixOnly) {
