@@ -127,10 +127,10 @@ class Dictionaries {
   }
 
   // The correction dictionaries, where the build made them: the trie lexicon <lang>.fep (with the
-  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words
-  // and compounds. With an automaton, correction asks the frequent words for typing errors and the trie
-  // for sound; without, the main lexicon for sound. A main lexicon and a trie never both answer by sound:
-  // their scores are on different scales.
+  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words;
+  // compounds are the main lexicon's, which holds every word of the trie and knows which may be parts. With an
+  // automaton, correction asks the frequent words for typing errors and the trie for sound; without, the main lexicon
+  // for sound. A main lexicon and a trie never both answer by sound: their scores are on different scales.
   bool OpenCorrection(const std::string& base) {
     uint32_t err = 0;
     if (Exists(base + ".fca")) {
@@ -140,8 +140,7 @@ class Dictionaries {
     if (Exists(base + ".fep")) {
       trie_ = hspopen((base + ".fep").c_str(), 0, 0, automaton_, &err);
       if (!trie_) return Fail(base + ".fep", err);
-      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS | PL_USE_COMPOUNDS, path_))
-        return Fail("memory", PL_ERR_MEMORY);
+      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS, path_)) return Fail("memory", PL_ERR_MEMORY);
     }
     if (Exists(base + "-common.clx")) {
       common_ = clxalloc((base + "-common.clx").c_str(), 0, &err);

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "compound_categories.h"
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
 #include "core/verify/word_forms.h"
@@ -391,7 +392,8 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
     return false;
   }
   Automaton automaton;
-  for (const auto& [key, category] : unique) automaton.Add(key, category != 0 ? category : 1);
+  for (const auto& [key, category] : unique)
+    automaton.Add(key, CompoundCategory(options.language, category != 0 ? category : 1));
   automaton.Finish();
   Serialiser serialiser(automaton.states(), options);
   if (!serialiser.Run(bytes, error)) return false;
