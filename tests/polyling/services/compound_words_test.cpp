@@ -17,9 +17,9 @@ namespace pl {
 namespace {
 
 // Nouns capitalised, other words in lower case, a spelling of both kinds (essen, Essen) given twice.
-const std::vector<std::string> kGerman = {"Autobahn", "Bahn", "blau", "Bund", "Bundes", "essen", "Essen",
-                                        "Haus",     "hell", "Häuser", "Katze", "Katzen", "Straße", "Tür",
-                                        "Wohnung",  "Zimmer"};
+const std::vector<std::string> kGerman = {"Autobahn", "Bahn", "blau",    "Bund",   "Bundes", "essen",
+                                          "Essen",    "Haus", "hell",    "Häuser", "Katze",  "Katzen",
+                                          "Straße",   "Tür",  "Wohnung", "Zimmer"};
 
 struct Case {
   const char* word;  // UTF-8
@@ -27,20 +27,20 @@ struct Case {
 };
 
 const Case kGermanCases[] = {
-    {"Bundesautobahn", true}, {"Katzentür", true},       {"Haustür", true},     {"Wohnungstür", true},
-    {"hellblau", true},       {"Straße", true},          {"Häuser", true},
-    {"straße", false},        {"häuser", false},         {"autobahn", false},   {"katzentür", false},
-    {"haustür", false},       {"bundesautobahn", false}, {"Wohnungtür", false}, {"Haustürbx", false},
-    {"Katzenxyz", false},     {"Hausbahn", true},        {"hausbahn", false},
+    {"Bundesautobahn", true},  {"Katzentür", true},   {"Haustür", true},    {"Wohnungstür", true},
+    {"hellblau", true},        {"Straße", true},      {"Häuser", true},     {"straße", false},
+    {"häuser", false},         {"autobahn", false},   {"katzentür", false}, {"haustür", false},
+    {"bundesautobahn", false}, {"Wohnungtür", false}, {"Haustürbx", false}, {"Katzenxyz", false},
+    {"Hausbahn", true},        {"hausbahn", false},
 };
 
 class Dictionaries {
  public:
-  Dictionaries(int language, const std::string& code, const std::vector<std::string>& list)
-      : language_(language) {
+  Dictionaries(int language, const std::string& code, const std::vector<std::string>& list) : language_(language) {
     std::string error;
     const std::string ph = "/tmp/pl_compound_words.ph";
-    EXPECT_TRUE(polydict::CompileAlphabet(std::string(PL_DATA_DIR) + "/" + code + "/" + code + ".alphabet", ph, &error)) << error;
+    EXPECT_TRUE(polydict::CompileAlphabet(std::string(PL_DATA_DIR) + "/" + code + "/" + code + ".alphabet", ph, &error))
+        << error;
     u32 err = 0;
     alphabet_ = phonalloc(ph.c_str(), 0, &err);
     EXPECT_NE(alphabet_, nullptr) << err;
@@ -58,8 +58,8 @@ class Dictionaries {
     polydict::TrieOptions trie;
     trie.language = language;
     bytes.clear();
-    EXPECT_TRUE(polydict::BuildTrieFromKeys(polydict::TrieKeys(words, language, nullptr), trie, &bytes, nullptr,
-                                            &error))
+    EXPECT_TRUE(
+        polydict::BuildTrieFromKeys(polydict::TrieKeys(words, language, nullptr), trie, &bytes, nullptr, &error))
         << error;
     trie_ = hspopen(Write("/tmp/pl_compound_words.fep", bytes).c_str(), 0, 0, nullptr, &err);
     EXPECT_NE(trie_, nullptr) << err;
