@@ -14,12 +14,11 @@ endfunction()
 
 # Sets VAR to the word list of a language, made at build time: a system word list (LIST path, in UTF-8 or
 # ENCODING), or the words of a spelling dictionary's stem list and affix file (DIC path AFF path). At most
-# MAX_WORDS are kept (default 1,000,000, what one lexicon holds: the forms with most affixes and then the
-# longest words go first); ONE_SUFFIX leaves out the forms with two suffixes. The counts go to the build log.
+# MAX_WORDS are kept (default 3,000,000: the forms with most affixes and then the longest words go first); ONE_SUFFIX leaves out the forms with two suffixes. The counts go to the build log.
 function(polyling_words LANG VAR)
   cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;DIC;AFF;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
   if(NOT ARG_MAX_WORDS)
-    set(ARG_MAX_WORDS 1000000)
+    set(ARG_MAX_WORDS 3000000)
   endif()
   set(options --max-words ${ARG_MAX_WORDS})
   if(ARG_ONE_SUFFIX)
@@ -27,6 +26,9 @@ function(polyling_words LANG VAR)
   endif()
   if(ARG_ENCODING)
     list(APPEND options --encoding ${ARG_ENCODING})
+  endif()
+  if(ARG_EXTRA)
+    list(APPEND options --extra ${ARG_EXTRA})
   endif()
   if(ARG_LIST)
     set(ARG_DIC ${ARG_LIST})
@@ -39,7 +41,7 @@ function(polyling_words LANG VAR)
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
-  foreach(source ${ARG_DIC} ${ARG_AFF})
+  foreach(source ${ARG_DIC} ${ARG_AFF} ${ARG_EXTRA})
     polyling_list_ready(${LANG} ${source} ready)
     if(NOT ready)
       return()
@@ -47,7 +49,7 @@ function(polyling_words LANG VAR)
   endforeach()
   add_custom_command(OUTPUT ${words}
                      COMMAND polyling-compile expand ${ARG_DIC} ${ARG_AFF} ${options} -o ${words}
-                     DEPENDS polyling-compile ${ARG_DIC} ${ARG_AFF}
+                     DEPENDS polyling-compile ${ARG_DIC} ${ARG_AFF} ${ARG_EXTRA}
                      COMMENT "polyling ${LANG} word forms from ${ARG_DIC}")
 endfunction()
 
@@ -65,6 +67,8 @@ function(polyling_variant_alphabet LANG BASE NUMBER VAR)
 endfunction()
 
 # polyling_dictionary(LANG WORDLIST [ALPHABET source]): the alphabet is data/<lang>/*.alphabet unless given.
+# A lexicon of more words than one file holds well is written in parts: <lang>.lex, <lang>-2.lex, ...
+set(POLYLING_PART_WORDS 800000)
 function(polyling_dictionary LANG WORDLIST)
   cmake_parse_arguments(ARG "" "ALPHABET" "" ${ARGN})
   if(NOT LINGU_DICTIONARIES)
@@ -91,6 +95,7 @@ function(polyling_dictionary LANG WORDLIST)
                      COMMENT "polyling ${LANG} alphabet")
   add_custom_command(OUTPUT ${out}/${LANG}.lex
                      COMMAND polyling-compile lexicon ${WORDLIST} --lang ${LANG} --alphabet ${out}/${LANG}.ph
+                             --part-words ${POLYLING_PART_WORDS}
                              --notice "polyling ${LANG} lexicon from ${WORDLIST}" -o ${out}/${LANG}.lex
                      DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST}
                      COMMENT "polyling ${LANG} lexicon")

@@ -1,7 +1,7 @@
 # One rule for the dictionaries of a language that has no hand-written sources but its alphabet (and maybe
 # its correction automaton): the main lexicon and the correction files from one word source.
 #
-#   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [ONE_SUFFIX]
+#   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
 #                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n])
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given.
@@ -9,9 +9,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
 function(polyling_language LANG)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;MAX_WORDS;TRIE_MAX" "VARIANT_OF" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX" "VARIANT_OF" ${ARGN})
   set(source)
-  foreach(key LIST ENCODING DIC AFF MAX_WORDS)
+  foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
     if(ARG_${key})
       list(APPEND source ${key} ${ARG_${key}})
     endif()

@@ -18,6 +18,7 @@
 #include "analysis/result.h"
 #include "analysis/word_analysis.h"
 #include "base/support/literals.h"
+#include "dic/dictionary.h"
 #include "dic_writer.h"
 
 namespace {
@@ -229,6 +230,33 @@ void BM_BuiltDictionaries(benchmark::State& state) {
   for (auto _ : state) Analyze(ctx, word, state);
 }
 BENCHMARK(BM_BuiltDictionaries)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
+// The prefix walks of the word analysis over the built dictionaries: from every position of the real words, in
+// the main dictionary (0) and in the bound one (1), once the runs met are cached; then the readings of each
+// run found, as the grammar gathers them.
+void BM_BuiltPrefixWalks(benchmark::State& state) {
+  static const std::string dir = std::string(LINGU_SHARE_DIR) + "/korcheck/";
+  static HGMaContext* ctx = HGMaOpen(HGAsBytes((dir + "kspprof.ini").c_str()), HGAsBytes(dir.c_str()), 1);
+  if (!ctx) {
+    state.SkipWithError("the built dictionaries are missing");
+    return;
+  }
+  HGDic* dic = ctx->dics.dic[state.range(0) == 0 ? kDicMain : kDicBound];
+  static const std::vector<Bytes> words = BuiltWords();
+  HGDicRun runs[128];
+  std::int64_t walks = 0;
+  for (auto _ : state) {
+    for (const Bytes& w : words) {
+      for (std::size_t at = 0; at < w.size(); ++at) {
+        const int n = HGDicFindPrefixes(dic, w.c_str() + at, static_cast<int>(w.size() - at), runs, 128);
+        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(HGMaReadingsOf(runs[i].first));
+        ++walks;
+      }
+    }
+  }
+  state.SetItemsProcessed(walks);
+}
+BENCHMARK(BM_BuiltPrefixWalks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 // punctuation, Hanja and CP949 extension syllables).
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/jaso/jaso.h"
 #include "base/support/literals.h"
+#include "base/support/memory.h"
 #include "base/support/strings.h"
 
 namespace {
@@ -59,6 +61,25 @@ void BM_JasoHasCompatJamoOnWords(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5);
 }
 BENCHMARK(BM_JasoHasCompatJamoOnWords);
+
+// The small blocks of one word's analysis, made and freed again: from the pool (1) and from the system (0).
+void BM_MemSmallBlocks(benchmark::State& state) {
+  const int before = HGMemSetPooling(static_cast<int>(state.range(0)));
+  constexpr std::size_t kSizes[] = {24, 40, 104, 16, 32, 128, 48, 104, 16, 24, 64, 104};
+  constexpr int kRounds = 2;
+  void* blocks[std::size(kSizes) * kRounds];
+  for (auto _ : state) {
+    int n = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      for (const std::size_t size : kSizes) blocks[n++] = HGMemAlloc(size);
+    }
+    benchmark::DoNotOptimize(blocks);
+    for (int i = n - 1; i >= 0; --i) HGMemFree(blocks[i]);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(std::size(blocks)));
+  HGMemSetPooling(before);
+}
+BENCHMARK(BM_MemSmallBlocks)->Arg(1)->Arg(0);
 
 }  // namespace
 

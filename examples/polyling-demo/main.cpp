@@ -69,21 +69,22 @@ void ToUtf16(std::string_view s, std::vector<uint16_t>* out) {
   out->push_back(0);
 }
 
+void AppendUtf8(unsigned cp, std::string* out) {
+  if (cp < 0x80) {
+    *out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *out += static_cast<char>(0xC0 | (cp >> 6));
+    *out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *out += static_cast<char>(0xE0 | (cp >> 12));
+    *out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
-  for (; *s; ++s) {
-    const unsigned cp = *s;
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  for (; *s; ++s) AppendUtf8(*s, &out);
   return out;
 }
 
@@ -99,12 +100,13 @@ class Dictionaries {
     hspfree(trie_);
     fcafree(automaton_);
     clxfree(common_);
-    lexfree(lexicon_);
+    for (auto part = lexicons_.rbegin(); part != lexicons_.rend(); ++part) lexfree(*part);
     phonfree(alphabet_);
     memfree(cache_);
   }
 
-  // Opens <dir>/<lang>/<lang>.ph and .lex; on failure names the file on standard error.
+  // Opens <dir>/<lang>/<lang>.ph and .lex (with the further parts <lang>-2.lex ... of a large lexicon);
+  // on failure names the file on standard error.
   bool Open(const std::string& dir, const Language& language) {
     language_ = language.number;
     const std::string base = dir + "/" + language.name + "/" + language.name;
@@ -114,12 +116,20 @@ class Dictionaries {
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
     alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
     if (!alphabet_) return Fail(base + ".ph", err);
-    lexicon_ = lexopen((base + ".lex").c_str(), 0, cache_, alphabet_, &err);
-    if (!lexicon_) return Fail(base + ".lex", err);
-    path_ = spathalloc(4);
-    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
-    if (!path_ || !spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, usage, path_))
-      return Fail("memory", PL_ERR_MEMORY);
+    for (int part = 1; part == 1 || Exists(LexiconPart(base, part)); ++part) {
+      lexhandle* lexicon = lexopen(LexiconPart(base, part).c_str(), 0, cache_, alphabet_, &err);
+      if (!lexicon) return Fail(LexiconPart(base, part), err);
+      lexicons_.push_back(lexicon);
+    }
+    lexicon_ = lexicons_.front();
+    path_ = spathalloc(static_cast<uint32_t>(lexicons_.size()) + 3);
+    if (!path_) return Fail("memory", PL_ERR_MEMORY);
+    // Compounds come from the trie where there is one: its categories mark German nouns, which the
+    // compound rules must see (a main lexicon's parts carry only their capitalisation).
+    const uint32_t compounds = Exists(base + ".fep") ? 0 : PL_USE_COMPOUNDS;
+    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | compounds | PL_USE_TYPING | PL_USE_PHONETIC;
+    for (lexhandle* lexicon : lexicons_)
+      if (!spathadd(reinterpret_cast<dicthandle*>(lexicon), 0, usage, path_)) return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
     iswinit(path_, PL_ISW_ACCENTS | PL_ISW_COMPOUNDS | PL_ISW_APOSTROPHE | PL_ISW_HYPHEN, language_, &check_);
     FindAsIs();
@@ -157,6 +167,9 @@ class Dictionaries {
   }
 
   static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+  static std::string LexiconPart(const std::string& base, int part) {
+    return part == 1 ? base + ".lex" : base + "-" + std::to_string(part) + ".lex";
+  }
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
@@ -165,12 +178,21 @@ class Dictionaries {
       text->resize(std::max<size_t>(text->size(), word.size() + 1));
       std::memcpy(text->data(), word.data(), word.size());
       (*text)[word.size()] = 0;
-      return std::strlen(text->data()) < 64;
+      return word.size() < 64;  // no NUL inside: the set does not hold it as itself
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
     return std::strlen(text->data()) < 64;
+  }
+
+  // Whether the internal form in text_ (n characters, one for each UTF-16 unit in utf16_) reads back as
+  // the word it came from.
+  bool ReadsBack(size_t n) {
+    if (utf16_.size() != n + 1) return false;
+    back_.resize(n + 1);
+    to_unicode(back_.data(), text_.data(), language_);
+    return std::equal(back_.begin(), back_.end(), utf16_.begin());
   }
 
   // Whether the language's set holds each character of the word as its own byte.
@@ -195,37 +217,68 @@ class Dictionaries {
     return Internal(word, &text_) && isword(text_.data(), &check_, &info) == 1;
   }
 
-  // The word with a hyphen at each break point, spelling changes made ("Zuk-ker"); empty when the
-  // patterns <lang>.hy cannot be opened (named on standard error).
-  std::string Hyphenate(std::string_view word) {
-    if (!patterns_ && !patternsFailed_) {
-      uint32_t err = 0;
-      patterns_ = sahyalloc((base_ + ".hy").c_str(), 0, &err);
-      if (!patterns_) patternsFailed_ = !Fail(base_ + ".hy", err);
+  // Opens only what hyphenation reads, the patterns <lang>.hy; on failure names the file on standard error.
+  bool OpenPatterns(const std::string& dir, const Language& language) {
+    language_ = language.number;
+    base_ = dir + "/" + language.name + "/" + language.name;
+    uint32_t err = 0;
+    patterns_ = sahyalloc((base_ + ".hy").c_str(), 0, &err);
+    if (!patterns_) return Fail(base_ + ".hy", err);
+    FindAsIs();
+    return true;
+  }
+
+  // Appends the word with a hyphen at each break point, spelling changes made ("Zuk-ker"), to `out`.
+  void Hyphenate(std::string_view word, std::string* out) {
+    if (!patterns_) {
+      *out += word;
+      return;
     }
-    std::vector<char> text;
-    if (!patterns_ || !Internal(word, &text)) return std::string(word);
-    std::vector<uint8_t> vector(text.size(), 0);
-    if (sahycalc(text.data(), vector.data(), patterns_) == 0) return std::string(word);
+    const bool ascii = word.size() < 64 && HeldAsIs(word);
+    if (ascii) {
+      text_.assign(word.begin(), word.end());
+      text_.push_back('\0');
+    } else if (!Internal(word, &text_)) {
+      *out += word;
+      return;
+    }
+    const size_t n = ascii ? word.size() : std::strlen(text_.data());
+    uint8_t vector[64] = {};
+    if (sahycalc(text_.data(), vector, patterns_) == 0) {
+      *out += word;
+      return;
+    }
+    bool changes = false;
+    for (size_t i = 0; i + 1 < n; ++i) changes |= (vector[i] & 0x0F) != 0 && (vector[i] >> 4) != 0;
+    // Without spelling changes the breaks go straight into the word as given, when the word is what
+    // its internal form reads back as.
+    if (!changes && (ascii || ReadsBack(n))) {
+      size_t from = 0;
+      for (size_t i = 0; i < n; ++i) {
+        if (!ascii) AppendUtf8(utf16_[i], out);
+        if (i + 1 == n || (vector[i] & 0x0F) == 0) continue;
+        if (ascii) out->append(word.substr(from, i + 1 - from));
+        *out += '-';
+        from = i + 1;
+      }
+      if (ascii) out->append(word.substr(from));
+      return;
+    }
     // Break the rest of the word at each point in turn: a spelling change alters the halves.
-    std::string out;
-    std::string rest = text.data();
+    std::string broken;
+    std::string rest = text_.data();
     size_t consumed = 0;
-    const size_t n = std::strlen(text.data());
+    std::vector<char> left(n + 4), right(n + 4);
     for (size_t i = 0; i + 1 < n; ++i) {
       if ((vector[i] & 0x0F) == 0) continue;
-      std::vector<uint8_t> restvector(vector.begin() + consumed, vector.end());
-      std::vector<char> left(rest.size() + 4), right(rest.size() + 4);
-      sahycut(rest.c_str(), restvector.data(), restvector.data() + (i - consumed), left.data(), right.data());
-      out += left.data();
-      out += '-';
+      sahycut(rest.c_str(), vector + consumed, vector + i, left.data(), right.data());
+      broken += left.data();
+      broken += '-';
       rest = right.data();
       consumed = i + 1;
     }
-    out += rest;
-    std::vector<uint16_t> utf16(out.size() + 1);
-    to_unicode(utf16.data(), out.c_str(), language_);
-    return ToUtf8(utf16.data());
+    broken += rest;
+    *out += Utf8(broken.c_str());
   }
 
   // The meanings of the word in the thesaurus <lang>.ths, each as "name: synonym, synonym ..." with its
@@ -291,15 +344,16 @@ class Dictionaries {
   int32_t language_ = 0;
   bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
-  std::vector<uint16_t> utf16_;  // kept from word to word, as is text_: a check allocates nothing
+  std::vector<uint16_t> utf16_;  // kept from word to word, as are text_ and back_: a check allocates nothing
   std::vector<char> text_;
+  std::vector<uint16_t> back_;
   sahyhandle* patterns_ = nullptr;
   theshandle* thesaurus_ = nullptr;
   bool thesaurusFailed_ = false;
-  bool patternsFailed_ = false;
   pagecache* cache_ = nullptr;
   phonhandle* alphabet_ = nullptr;
-  lexhandle* lexicon_ = nullptr;
+  std::vector<lexhandle*> lexicons_;
+  lexhandle* lexicon_ = nullptr;  // the first part: the one that answers by sound
   spath* path_ = nullptr;
   fcahandle* automaton_ = nullptr;
   hsphandle* trie_ = nullptr;
@@ -329,7 +383,7 @@ void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
 void HyphenateLine(Dictionaries& d, std::string_view word, std::string* line) {
   *line += word;
   *line += '\t';
-  *line += d.Hyphenate(word);
+  d.Hyphenate(word, line);
 }
 
 void SynonymsLine(Dictionaries& d, std::string_view word, std::string* line) {
@@ -472,7 +526,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   Dictionaries dictionaries;
-  if (!dictionaries.Open(dir, *language)) return 1;
+  // Hyphenation reads the patterns alone.
+  const bool opened =
+      chosen->run == HyphenateLine ? dictionaries.OpenPatterns(dir, *language) : dictionaries.Open(dir, *language);
+  if (!opened) return 1;
   Output out;
   if (!words.empty()) {
     for (const std::string& w : words) {

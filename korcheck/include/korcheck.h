@@ -55,8 +55,8 @@ KORCHECK_API HGByte* HGJasoToKsMixedNew(const HGByte* jaso);
 
 // ---- Word analysis ----
 
-// What HGMaOpen loads: 1 the main and bound dictionaries; 2 also the refined-term dictionaries and the user word
-// lists, as the checker does; 3 as 1, for the extractor.
+// What HGMaOpen loads: the main and bound dictionaries, or also the refined-term dictionaries and the user word
+// lists, as the checker does.
 inline constexpr int kKorcheckAnalyserPlain = 1;
 inline constexpr int kKorcheckAnalyserFull = 2;
 

@@ -133,8 +133,8 @@ class Expander {
  public:
   bool ReadAffixes(const std::string& text, std::string* error);
   bool Parse(const std::string& text, Flags* out) const;
-  bool Expand(const std::string& dic, const ExpandOptions& options, const std::string& output, ExpandStats* stats,
-              std::string* error);
+  bool Expand(const std::string& dic, const std::string& extra, const ExpandOptions& options, const std::string& output,
+              ExpandStats* stats, std::string* error);
   // A plain word list: in this encoding, and a line with a space or tab is no word.
   void SetPlainList(const std::string& encoding) {
     encoding_ = encoding;
@@ -392,8 +392,8 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
   }
 }
 
-bool Expander::Expand(const std::string& raw, const ExpandOptions& options, const std::string& output,
-                      ExpandStats* stats, std::string* error) {
+bool Expander::Expand(const std::string& raw, const std::string& extra, const ExpandOptions& options,
+                      const std::string& output, ExpandStats* stats, std::string* error) {
   std::string text;
   if (!ToUtf8(raw, encoding_, &text)) {
     *error = "cannot convert from " + encoding_;
@@ -443,6 +443,12 @@ bool Expander::Expand(const std::string& raw, const ExpandOptions& options, cons
     if (!Parse(flags, &s.flags)) continue;
     stems.push_back(std::move(s));
   }
+  // Words of a plain list beside the dictionary are stems without affixes.
+  std::istringstream more(extra);
+  while (std::getline(more, line)) {
+    if (line.empty() || line[0] == '#' || line.find_first_of(" \t") != std::string::npos) continue;
+    stems.push_back({Utf32(line), {}});
+  }
   stats->stems = stems.size();
   // Level by level, so that a cap drops the forms with more affixes first; of the level that would pass
   // it, the shorter forms are kept (short words are the frequent ones), and the cap is never overrun.
@@ -490,7 +496,9 @@ bool ExpandAffixDictionary(const std::string& dic, const std::string& aff, const
   *stats = {};
   std::string afftext;
   std::string dictext;
+  std::string extratext;
   if (!ReadWholeFile(dic, &dictext, error)) return false;
+  if (!options.extra.empty() && !ReadWholeFile(options.extra, &extratext, error)) return false;
   if (!aff.empty() && !ReadWholeFile(aff, &afftext, error)) return false;
   Expander expander;
   if (aff.empty()) expander.SetPlainList(options.encoding);
@@ -498,7 +506,7 @@ bool ExpandAffixDictionary(const std::string& dic, const std::string& aff, const
     *error = aff + ": " + *error;
     return false;
   }
-  if (!expander.Expand(dictext, options, output, stats, error)) {
+  if (!expander.Expand(dictext, extratext, options, output, stats, error)) {
     if (error->rfind(output, 0) != 0) *error = dic + ": " + *error;
     return false;
   }

@@ -18,6 +18,8 @@ struct ExpandOptions {
   std::size_t maxwords = 0;
   // The encoding of a plain word list (an affix file names its own).
   std::string encoding = "UTF-8";
+  // A plain UTF-8 word list whose words join the stems, without affixes; empty for none.
+  std::string extra;
 };
 
 struct ExpandStats {

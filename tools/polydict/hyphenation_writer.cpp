@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <unordered_map>
+
+#include <iconv.h>
 
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
@@ -350,6 +353,82 @@ bool ReadRuleStrings(const std::string& path, HyphenationOptions* options, std::
   return true;
 }
 
+namespace {
+
+// `bytes` in `charset` as UTF-8; false when iconv knows no such set or the text does not convert.
+bool ToUtf8(const std::string& bytes, const std::string& charset, std::string* out) {
+  iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  out->assign(bytes.size() * 4 + 16, '\0');
+  std::string in = bytes;
+  char* src = in.data();
+  std::size_t left = in.size();
+  char* dst = out->data();
+  std::size_t room = out->size();
+  const std::size_t done = iconv(cd, &src, &left, &dst, &room);
+  iconv_close(cd);
+  if (done == static_cast<std::size_t>(-1)) return false;
+  out->resize(out->size() - room);
+  return true;
+}
+
+// The first line of a pattern list names its character set, as "UTF-8" or "ISO8859-2" do.
+bool IsCharsetLine(const std::string& line) {
+  if (line.empty() || line.size() > 40) return false;
+  return std::all_of(line.begin(), line.end(), [](char c) { return std::isalnum(c & 0xFF) || c == '-' || c == '_'; }) &&
+         std::any_of(line.begin(), line.end(), [](char c) { return std::isdigit(c & 0xFF); });
+}
+
+// A pattern list: its character set on the first line, then one pattern a line, with optional settings
+// (margins, characters that never break) and comments. Patterns before a NEXTLEVEL line are those of the
+// word-joint level; the language's own patterns are the last level. Of a pattern with a spelling change
+// ("as5szon2y/sz=,2,1") the levels count; the change itself is the language rules' (Hungarian sz-sz).
+bool ReadPatternList(const std::string& path, const std::string& content, const HyphenationOptions& options,
+                     std::vector<TexPattern>* patterns, HyphenationReport* report, std::string* error) {
+  std::string charset = content.substr(0, content.find_first_of("\r\n"));
+  std::string text;
+  if (!ToUtf8(content.substr(charset.size()), charset, &text)) {
+    *error = path + ": cannot be read as " + charset;
+    return false;
+  }
+  std::vector<TexPattern> level;
+  std::size_t changes = 0;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 2; std::getline(lines, line); ++number) {
+    const std::size_t comment = line.find_first_of("%#");
+    if (comment != std::string::npos) line.erase(comment);
+    std::istringstream words(line);
+    std::string token;
+    if (!(words >> token)) continue;
+    if (token == "NEXTLEVEL") {
+      report->patterns -= level.size();
+      level.clear();
+      continue;
+    }
+    if (std::all_of(token.begin(), token.end(), [](char c) { return std::isupper(c & 0xFF) || c == '_'; })) continue;
+    if (token.find('/') != std::string::npos) {
+      token.erase(token.find('/'));
+      ++changes;
+    }
+    TexPattern p;
+    std::string why;
+    ++report->patterns;
+    if (ParseUnits(Decode(token, "utf8"), options.language, &p, &why))
+      level.push_back(p);
+    else
+      report->notes.push_back(path + ":" + std::to_string(number) + ": pattern " + token + " " + why + "; left out");
+  }
+  if (changes)
+    report->notes.push_back(
+        path + ": " + std::to_string(changes) +
+        " patterns with a spelling change: their levels kept, the change left to the language's rules");
+  patterns->insert(patterns->end(), level.begin(), level.end());
+  return true;
+}
+
+}  // namespace
+
 bool ReadTexSources(const std::vector<std::string>& paths, const HyphenationOptions& options,
                     std::vector<TexPattern>* patterns, std::vector<TexException>* exceptions, HyphenationReport* report,
                     std::string* error) {
@@ -359,6 +438,13 @@ bool ReadTexSources(const std::vector<std::string>& paths, const HyphenationOpti
       *error = path + ": cannot be read";
       return false;
     }
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (IsCharsetLine(content.substr(0, content.find_first_of("\r\n")))) {
+      if (!ReadPatternList(path, content, options, patterns, report, error)) return false;
+      continue;
+    }
+    in.clear();
+    in.seekg(0);
     enum { kNone, kPatterns, kExceptions } group = kNone;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -419,11 +505,20 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
     *error = "margins of 2 or 3 letters only";
     return false;
   }
-  // The characters that can stand beside a pattern: every letter the patterns use, and the boundary.
+  // The characters that can stand beside a pattern: every letter the patterns use and every lower-case
+  // letter of the language's alphabet, and the boundary.
   std::set<std::uint8_t> letters;
   for (const TexPattern& p : patterns)
     for (const char c : p.chars)
       if (static_cast<std::uint8_t>(c) != kBoundary) letters.insert(static_cast<std::uint8_t>(c));
+  const std::set<std::uint8_t> named = letters;
+  const std::uint8_t* attributes = pl::lang_cty(language);
+  for (int c = 0; c < 256; ++c) {
+    const auto u = static_cast<std::uint8_t>(c);
+    if (u != kBoundary && (attributes[u] & pl::kAttrAlphabet) && (attributes[u] & pl::kAttrLower) &&
+        IsLetter(language, u) && pl::t_lower(language)[u] == u)
+      letters.insert(u);
+  }
   std::vector<std::uint8_t> beside(letters.begin(), letters.end());
   beside.push_back(kBoundary);
 
@@ -438,9 +533,34 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
       Merge(&stored, key, after);
     }
   };
-  for (const TexPattern& p : patterns) {
+  // The file holds levels 1 to 7. Two levels of the same parity with no level of the other parity used
+  // between them decide every gap alike, so they become one: TeX's 1-6 and 8 fit as they are. What still
+  // lies above 7 is written as 6 or 7.
+  std::uint8_t levelmap[10] = {};
+  {
+    bool used[10] = {};
+    for (const TexPattern& p : patterns)
+      for (const std::uint8_t v : p.levels)
+        if (v > 0 && v < 10) used[v] = true;
+    std::uint8_t current = 0;
+    int previous = 0;
+    for (int v = 1; v < 10; ++v) {
+      if (!used[v]) continue;
+      if (previous == 0 || (previous - v) % 2 != 0)
+        current = static_cast<std::uint8_t>(current + (previous == 0 ? 2 - v % 2 : 1));
+      levelmap[v] = current;
+      previous = v;
+    }
+  }
+  // A pattern given again replaces the earlier one: pattern lists add such lines to override.
+  std::unordered_map<std::string, std::size_t> lastof;
+  for (std::size_t i = 0; i < patterns.size(); ++i) lastof[patterns[i].chars] = i;
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const TexPattern& p = patterns[i];
+    if (lastof[p.chars] != i) continue;
     std::vector<std::uint8_t> levels = p.levels;
     for (std::uint8_t& v : levels) {
+      if (v < 10) v = levelmap[v];
       if (v > 7) {
         v = v % 2 ? 7 : 6;
         ++clamped;
@@ -672,11 +792,11 @@ bool BuildHyphenation(const std::vector<TexPattern>& patterns, const std::vector
     ++k;
   }
   out.resize((out.size() + pagesize - 1) / pagesize * pagesize, 0);
-  if (!letters.empty()) {
+  if (!named.empty()) {
     std::string missing;
     for (int c = 0; c < 256; ++c) {
       const auto u = static_cast<std::uint8_t>(c);
-      if (IsLetter(language, u) && (pl::t_ctype(language)[u] & pl::kClassLower) && !letters.count(u) && u != kBoundary)
+      if (IsLetter(language, u) && (pl::t_ctype(language)[u] & pl::kClassLower) && !named.count(u) && u != kBoundary)
         missing += static_cast<char>(u);
     }
     if (!missing.empty())

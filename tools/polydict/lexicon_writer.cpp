@@ -3,6 +3,7 @@
 // front-coded into 1 KB blocks of up to eight sections, each block's first key going to the string area.
 #include "lexicon_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -355,6 +356,7 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
   size_t strsize = 0;
   for (const Key& k : packer.firstkeys) strsize += k.size() + 1;
   if (strsize > 0xFFFF || packer.blocks.size() > 0x7FFF) {
+    stats->toolarge = true;
     *error = "the lists are too large for one lexicon (" + std::to_string(packer.blocks.size()) + " blocks)";
     return false;
   }
@@ -448,10 +450,50 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
     *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
     return false;
   }
-  std::vector<std::uint8_t> bytes;
-  const bool built = BuildLexicon(words, ph, options, &bytes, stats, error);
+  // A list larger than one file holds goes into parts of consecutive words; a part that still comes out
+  // too large (long words make large block indexes) takes one more part.
+  std::size_t parts =
+      std::max<std::size_t>(1, options.partwords == 0 ? 1 : (words.size() + options.partwords - 1) / options.partwords);
+  std::vector<std::vector<std::uint8_t>> files;
+  bool built = false;
+  while (!built) {
+    *stats = {};
+    files.assign(parts, {});
+    const std::size_t partwords = (words.size() + parts - 1) / parts;
+    built = true;
+    for (std::size_t part = 0; part < parts && built; ++part) {
+      const auto first = words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), part * partwords));
+      const auto last = words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), (part + 1) * partwords));
+      LexiconStats one;
+      built = BuildLexicon(std::vector<SourceWord>(first, last), ph, options, &files[part], &one, error);
+      stats->words += one.words;
+      stats->skipped += one.skipped;
+      stats->entries += one.entries;
+      stats->blocks += one.blocks;
+      if (!built && (!one.toolarge || options.partwords == 0)) {
+        phonfree(ph);
+        return false;
+      }
+    }
+    if (!built) ++parts;
+  }
   phonfree(ph);
-  return built && WriteFileAtomically(output, bytes, error);
+  for (std::size_t part = 0; part < parts; ++part)
+    if (!WriteFileAtomically(LexiconPartPath(output, part + 1), files[part], error)) return false;
+  stats->parts = parts;
+  // Parts that an earlier, larger build left would answer for words that are no longer in the lists.
+  for (std::size_t part = parts + 1; std::remove(LexiconPartPath(output, part).c_str()) == 0; ++part) {
+  }
+  return true;
+}
+
+std::string LexiconPartPath(const std::string& path, std::size_t part) {
+  if (part <= 1) return path;
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = extension ? path.substr(0, dot) : path;
+  return stem + "-" + std::to_string(part) + (extension ? path.substr(dot) : "");
 }
 
 }  // namespace polydict

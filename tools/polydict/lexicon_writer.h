@@ -28,6 +28,8 @@ struct LexiconOptions {
   // (thesaurus addresses); implied by word numbers.
   bool countedsections = false;
   TagSource tags;  // written as a tag extension when present
+  // More words than this go into several files (LexiconPartPath), each a lexicon of its own; 0: one file.
+  std::size_t partwords = 0;
 };
 
 // What a build took and left out.
@@ -36,6 +38,8 @@ struct LexiconStats {
   std::size_t skipped = 0;  // words the language's set cannot hold, or too long
   std::size_t entries = 0;  // keys written (a key holds all categories of its spelling)
   std::size_t blocks = 0;
+  std::size_t parts = 1;  // files written
+  bool toolarge = false;  // the words need more than one file
 };
 
 // Builds a lexicon of `words` keyed with `alphabet` (which must be of the options' language) into bytes.
@@ -49,10 +53,14 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
 // naming the file and line of bad input.
 bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::string* error);
 
-// Compiles the word lists into the lexicon file `output` with the alphabet file `alphabet`. No output is
-// left behind on failure.
+// Compiles the word lists into the lexicon file `output` (and its further parts, when the options part
+// them) with the alphabet file `alphabet`. A failed part leaves no file of its own behind.
 bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
                     const LexiconOptions& options, LexiconStats* stats, std::string* error);
+
+// The file of part `part` (1, 2, ...) of a lexicon written to `path`: the path itself for the first,
+// "de-2.lex" beside "de.lex" for the second.
+std::string LexiconPartPath(const std::string& path, std::size_t part);
 
 // UTF-8 to NUL-terminated UTF-16; false for malformed UTF-8 or a code point beyond the BMP.
 bool Utf8ToUtf16(const std::string& text, std::vector<std::uint16_t>* out);

@@ -68,6 +68,8 @@ Runner DefineLexicon(CLI::App* app) {
   app->add_option("--tags", *tags, "tag source: stem classes, suffixes and endings");
   app->add_option("--notice", *notice, "text at the head of the file");
   app->add_flag("--numbers", *numbers, "give every stored form a word number (an enumeration index)");
+  auto partwords = std::make_shared<std::size_t>(0);
+  app->add_option("--part-words", *partwords, "more words go into further files <name>-2.lex ... (0: one file)");
   app->add_option("-o,--output", *output, "lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::LexiconOptions options;
@@ -78,11 +80,12 @@ Runner DefineLexicon(CLI::App* app) {
     }
     options.notice = notice->empty() ? "polyling lexicon" : *notice;
     options.wordnumbers = *numbers;
+    options.partwords = *partwords;
     if (!tags->empty() && !polydict::ReadTagSource(*tags, &options.tags, error)) return false;
     polydict::LexiconStats stats;
     if (!polydict::CompileLexicon(*lists, *alphabet, *output, options, &stats, error)) return false;
-    std::printf("%s: %zu words in %zu entries, %zu blocks; %zu words the character set cannot hold\n", output->c_str(),
-                stats.words, stats.entries, stats.blocks, stats.skipped);
+    std::printf("%s: %zu words in %zu entries, %zu blocks, %zu files; %zu words the character set cannot hold\n",
+                output->c_str(), stats.words, stats.entries, stats.blocks, stats.parts, stats.skipped);
     return true;
   };
 }
@@ -230,6 +233,7 @@ Runner DefineExpand(CLI::App* app) {
   app->add_option("--max-length", options->maxlength, "longest word kept, in characters")->capture_default_str();
   app->add_flag("--one-suffix", *single, "leave out the forms that carry two suffixes");
   app->add_option("--encoding", options->encoding, "encoding of a plain word list")->capture_default_str();
+  app->add_option("--extra", options->extra, "a plain UTF-8 word list whose words join the stems");
   app->add_option("-o,--output", *output, "UTF-8 word list to write")->required();
   return [=](std::string* error) {
     options->twofold = !*single;

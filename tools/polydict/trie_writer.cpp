@@ -404,8 +404,15 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
   return true;
 }
 
+// German compounds read bits 5-7 of a part's category: the category rule takes 0xE0 for a noun, and a
+// compound whose parts carry it must be capitalised. A capitalised word of a German list is a noun or a name.
+constexpr u32 kNounBits = 0xE0;
+
+bool MarksNouns(int language) { return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2; }
+
 std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language, TrieStats* stats) {
   std::vector<TrieKey> keys;
+  const bool nouns = MarksNouns(language);
   for (const auto& w : words) {
     std::vector<std::uint16_t> units;
     if (!Utf8ToUtf16(w.text, &units)) {
@@ -427,6 +434,8 @@ std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language
     }
     if (flags & PL_FORM_SPECIAL)
       keys.emplace_back(word, PL_FORM_LOWER);
+    else if (nouns && (flags & PL_FORM_CLASS_MASK) == PL_FORM_CAPITALISED)
+      keys.emplace_back(pl::Chars(form), PL_FORM_CAPITALISED | kNounBits);
     else
       keys.emplace_back(pl::Chars(form), flags & PL_FORM_CLASS_MASK);
     if (stats) ++stats->words;

@@ -31,7 +31,8 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
                        TrieStats* stats, std::string* error);
 
 // Turns words into keys: each word in lexicon form with its capitalisation class as category, and
-// words of mixed case or outside the alphabet as written, with category 1.
+// words of mixed case or outside the alphabet as written, with category 1. In German a capitalised word's
+// category also carries the noun bits 0xE0 that the compound rules read.
 std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language, TrieStats* stats);
 
 // Compiles word lists into the trie file `output`; nothing is left behind on failure.

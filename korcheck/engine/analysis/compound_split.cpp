@@ -91,6 +91,8 @@ void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t pref
   const bool strictSuffix = HGMaOptGetSuffixNounStrict(&ctx_->options) == 1;
   Placement search{out, wantSecond};
 
+  // The heads are looked up at `start` for every length the loop tries: one walk answers them all.
+  if (n - 2 - kMinHead + 1 >= 2) look_.WalkStems(start);
   // A head longer than the first syllable has two syllables or more.
   const int firstSyllable = HGMorpSyllableBytes(text, 1);
   for (int k = n - 2; k >= kMinHead; --k) {

@@ -105,6 +105,8 @@ enum HGMaOpenKind : int {
   kMaOpenChecker = 2,    // also the refined-term dictionaries and the user word lists (the spelling checker)
   kMaOpenExtractor = 3,  // main and bound, with the user and refined-term lookups switched off (the extractor)
 };
+static_assert(kKorcheckAnalyserPlain == kMaOpenPlain && kKorcheckAnalyserFull == kMaOpenChecker,
+              "the public header names the same kinds");
 
 // A new context with the default options and no dictionaries, or null.
 HGMaContext* HGMaCreate();

@@ -10,6 +10,7 @@ bool CoverTable::Build(HGDic* bound, const HGByte* text, int n, int lo) {
   n_ = n < lo_ ? lo_ : n;
   const auto positions = static_cast<std::size_t>(n_ - lo_);
   keys_.clear();
+  keys_.reserve(positions * 2 + 8);  // a few keys a position, so that the table rarely grows
   begin_.assign(positions + 1, 0);
   min_.assign(positions, kNoCover);
   if (!bound || !text) return true;

@@ -29,6 +29,14 @@ HGMorphRec* WithJaso(const HGByte* ks, Find find) {
 }  // namespace
 
 HGMorphRec* HGMaFindPosInRun(HGMorphRec* rec, int pos) {
+  if (rec && rec->runFirst) {
+    // The dictionary knows where the run ends: no strings to compare.
+    int left = rec->runCount - (rec->core.id - rec->runFirst->core.id);
+    for (HGMorphRec* r = rec; r && left > 0; r = HGMrecNext(r), --left) {
+      if (HGMrecGetPos(r) == pos) return r;
+    }
+    return nullptr;
+  }
   for (HGMorphRec* r = rec; r; r = HGMrecNext(r)) {
     if (HGMrecGetPos(r) == pos) return r;
     HGMorphRec* next = HGMrecNext(r);

@@ -5,6 +5,7 @@
 #include "base/jaso/jaso.h"
 #include "base/support/memory.h"
 #include "base/support/strings.h"
+#include "dic/dictionary.h"
 #include "dic/features.h"
 
 namespace {
@@ -314,6 +315,7 @@ HGMaNode* HGMaNodeListFindString(const HGMaNodeList* list, const HGByte* text) {
 
 HGMaReadings HGMaReadingsOf(HGMorphRec* rec) {
   if (!rec) return {nullptr, 0};
+  if (rec->runFirst) return {rec->runFirst, rec->runCount};
   HGMorphRec* first = rec;
   while (first->prev && HGMrecCompareString(first->prev, first) == 0) first = first->prev;
   int count = 1;

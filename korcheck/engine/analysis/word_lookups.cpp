@@ -19,8 +19,13 @@ WordLookups::WordLookups(HGMaContext* ctx, const HGByte* word, int length, std::
       length_(length),
       memory_(memory ? memory : std::pmr::new_delete_resource()),
       positions_(static_cast<std::size_t>(length > 0 ? length : 0), memory_),
-      hits_(memory ? memory : std::pmr::new_delete_resource()),
-      piece_(memory ? memory : std::pmr::new_delete_resource()) {}
+      hits_(memory_),
+      byLength_(memory_),
+      piece_(memory_) {
+  // The answers and tables of a few walks fit without growing.
+  byLength_.reserve(static_cast<std::size_t>(length > 0 ? length : 0) * 4 + 8);
+  hits_.reserve(static_cast<std::size_t>(length > 0 ? length : 0) + 8);
+}
 
 WordLookups::Hit* WordLookups::Lookup(int begin, int end, int length) {
   for (int i = begin; i < end; ++i) {
@@ -43,22 +48,22 @@ void WordLookups::AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int st
   }
 }
 
-int32_t* WordLookups::IndexByLength(int begin, int end, int* longest) {
+int WordLookups::IndexByLength(int begin, int end, int* longest) {
   *longest = 0;
   for (int i = begin; i < end; ++i) *longest = std::max(*longest, hits_[static_cast<std::size_t>(i)].length);
-  const auto lengths = static_cast<std::size_t>(*longest) + 1;
-  auto* byLength = static_cast<int32_t*>(memory_->allocate(lengths * sizeof(int32_t), alignof(int32_t)));
-  std::fill(byLength, byLength + lengths, -1);
+  const int index = static_cast<int>(byLength_.size());
+  byLength_.resize(byLength_.size() + static_cast<std::size_t>(*longest) + 1, -1);
   for (int i = begin; i < end; ++i) {
     const int length = hits_[static_cast<std::size_t>(i)].length;
     // The first answer of a length counts, as the search in order finds it.
-    if (length >= 1 && byLength[length] < 0) byLength[length] = i;
+    int32_t& at = byLength_[static_cast<std::size_t>(index + length)];
+    if (length >= 1 && at < 0) at = i;
   }
-  return byLength;
+  return index;
 }
 
-WordLookups::Hit* WordLookups::Indexed(const int32_t* byLength, int longest, int length) {
-  const int i = length <= longest ? byLength[length] : -1;
+WordLookups::Hit* WordLookups::Indexed(int index, int longest, int length) {
+  const int i = length <= longest ? byLength_[static_cast<std::size_t>(index + length)] : -1;
   return i < 0 ? nullptr : &hits_[static_cast<std::size_t>(i)];
 }
 
@@ -100,26 +105,34 @@ HGMaReadings WordLookups::StemRun(int start, int end) {
   return {h->first, h->count};
 }
 
+void WordLookups::ReadStems(Position& p, int start) {
+  p.stemsRead = true;
+  const HGMaOptions* o = &ctx_->options;
+  HGDic* const* dic = ctx_->dics.dic;
+  const int begin = static_cast<int>(hits_.size());
+  if (HGMaOptGetUserDic(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicUser], true, start);
+  if (HGMaOptGetAdsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicAdsf], false, start);
+  if (HGMaOptGetKlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicKlsf], false, start);
+  if (HGMaOptGetJlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicJlsf], false, start);
+  AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
+  p.stemsBegin = begin;
+  p.stemsEnd = static_cast<int>(hits_.size());
+  p.stemIndex = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
+}
+
+void WordLookups::WalkStems(int start) {
+  if (!ctx_ || start < 0 || start >= length_) return;
+  Position& p = positions_[static_cast<std::size_t>(start)];
+  if (!p.stemsRead) ReadStems(p, start);
+}
+
 WordLookups::Hit* WordLookups::StemHit(int start, int end) {
   if (!ctx_ || start < 0 || end > length_ || start >= end) return nullptr;
   Position& p = positions_[static_cast<std::size_t>(start)];
   if (!p.stemsRead && start > 0 && p.exactAsks < kExactAsks) return ExactStem(p, start, end);
-  if (!p.stemsRead) {
-    p.stemsRead = true;
-    const HGMaOptions* o = &ctx_->options;
-    HGDic* const* dic = ctx_->dics.dic;
-    const int begin = static_cast<int>(hits_.size());
-    if (HGMaOptGetUserDic(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicUser], true, start);
-    if (HGMaOptGetAdsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicAdsf], false, start);
-    if (HGMaOptGetKlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicKlsf], false, start);
-    if (HGMaOptGetJlsf(o) == 1) AddRuns(begin, &p.stemsKnownTo, dic[kDicJlsf], false, start);
-    AddRuns(begin, &p.stemsKnownTo, dic[kDicMain], false, start);
-    p.stemsBegin = begin;
-    p.stemsEnd = static_cast<int>(hits_.size());
-    p.stemByLength = IndexByLength(p.stemsBegin, p.stemsEnd, &p.stemLongest);
-  }
+  if (!p.stemsRead) ReadStems(p, start);
   if (end - start > p.stemsKnownTo) return ExactStem(p, start, end);
-  return Indexed(p.stemByLength, p.stemLongest, end - start);
+  return Indexed(p.stemIndex, p.stemLongest, end - start);
 }
 
 HGMorphRec* WordLookups::Bound(int start, int end) {
@@ -131,13 +144,13 @@ HGMorphRec* WordLookups::Bound(int start, int end) {
     AddRuns(begin, &p.boundKnownTo, ctx_->dics.dic[kDicBound], false, start);
     p.boundBegin = begin;
     p.boundEnd = static_cast<int>(hits_.size());
-    p.boundByLength = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
+    p.boundIndex = IndexByLength(p.boundBegin, p.boundEnd, &p.boundLongest);
   }
   if (end - start > p.boundKnownTo) {
     HGDic* bound = ctx_->dics.dic[kDicBound];
     return bound ? HGDicFind(bound, Piece(start, end)) : nullptr;
   }
-  const Hit* h = Indexed(p.boundByLength, p.boundLongest, end - start);
+  const Hit* h = Indexed(p.boundIndex, p.boundLongest, end - start);
   return h ? h->first : nullptr;
 }
 

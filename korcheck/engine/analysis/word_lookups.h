@@ -33,6 +33,9 @@ class WordLookups {
   HGMaReadings StemRun(int start, int end);
   // The first record of word[start..end) in the bound dictionary.
   HGMorphRec* Bound(int start, int end);
+  // Answers the stem lookups at `start` from here on from one walk: for a caller that is about to ask for
+  // many pieces there.
+  void WalkStems(int start);
 
   HGMaContext* ctx() const { return ctx_; }
   const HGByte* word() const { return word_; }
@@ -59,25 +62,25 @@ class WordLookups {
     Hit exact[kExactKept];     // their answers (null when absent), the first exactKept of them
     int stemsBegin, stemsEnd;  // by length, each from the first dictionary that holds it; once stemsRead
     int boundBegin, boundEnd;  // once boundRead
-    // hits_ index of the walk's answer by the length of the piece (-1: none), for lengths up to the longest
+    // Where the table of the walk's answers by the length of the piece starts in byLength_, and the longest
     // answer; set with stemsRead and boundRead.
-    int32_t* stemByLength;
-    int32_t* boundByLength;
-    int stemLongest, boundLongest;
+    int stemIndex, stemLongest;
+    int boundIndex, boundLongest;
     // A walk that filled its buffer knows the keys up to this length only; longer pieces are looked up alone.
     int stemsKnownTo = 1 << 30;
     int boundKnownTo = 1 << 30;
   };
   Hit* Lookup(int begin, int end, int length);
   // The table of a walk's answers at `start` from hits_[begin..end), by length.
-  int32_t* IndexByLength(int begin, int end, int* longest);
-  Hit* Indexed(const int32_t* byLength, int longest, int length);
+  int IndexByLength(int begin, int end, int* longest);
+  Hit* Indexed(int index, int longest, int length);
   // The answer of Stem as a hit: null when the piece is absent; loose_ when it is not kept.
   Hit* StemHit(int start, int end);
   void AddRuns(int begin, int* knownTo, HGDic* dic, bool tree, int start);
   HGByte* Piece(int start, int end);
 
   Hit* ExactStem(Position& p, int start, int end);
+  void ReadStems(Position& p, int start);
 
   HGMaContext* ctx_;
   const HGByte* word_;
@@ -85,6 +88,8 @@ class WordLookups {
   std::pmr::memory_resource* memory_;
   std::pmr::vector<Position> positions_;
   std::pmr::vector<Hit> hits_;
+  // For each walk, the hits_ index of its answer by length (-1: none), from length 0 to its longest answer.
+  std::pmr::vector<int32_t> byLength_;
   std::pmr::vector<HGByte> piece_;            // zero-terminated copy of a piece for a lookup by string
   Hit loose_{0, 0, false, nullptr, nullptr};  // an answer that no position keeps
 };

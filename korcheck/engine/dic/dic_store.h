@@ -49,9 +49,9 @@ struct HGDicImage {
 
   // Loaded records by number; valid while the cache is only grown by lookups.
   struct Slot {
-    void* record;        // record i once loaded
-    uint32_t sameRun;    // how many keys from i on equal key i (once keyed)
-    uint32_t runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
+    void* record;            // record i once loaded
+    uint32_t sameRun : 31;   // how many keys from i on equal key i (once keyed)
+    uint32_t runLoaded : 1;  // 1 at the first record of a run that is loaded with its neighbours
   };
   std::vector<Slot> byNumber;
   bool byNumberValid = false;
@@ -238,6 +238,10 @@ struct Store {
   // The cache no longer mirrors the file (records inserted or removed by hand): stop trusting shortcuts.
   static void Distrust(Dic* d) {
     if (d->image == nullptr) return;
+    // A record inserted or removed by hand may lengthen or shorten a run that its records know.
+    if (d->image->keyed) {
+      for (Rec* r = d->first; r != nullptr; r = r->next) T::KnowRun(r, nullptr, 0);
+    }
     d->image->byNumberValid = false;
     d->image->keyed = false;
   }
@@ -267,7 +271,10 @@ struct Store {
   static void ForgetLoaded(Dic* d) {
     HGDicImage* im = d->image;
     if (im == nullptr) return;
-    for (HGDicImage::Slot& slot : im->byNumber) slot.record = nullptr, slot.runLoaded = 0;
+    for (HGDicImage::Slot& slot : im->byNumber) {
+      slot.record = nullptr;
+      slot.runLoaded = 0;
+    }
   }
 
   static Rec* Loaded(const Dic* d, int i) {
@@ -368,8 +375,14 @@ struct Store {
     for (int k = from; k <= to; ++k) {
       if (Fetch(d, k) == nullptr) return nullptr;
     }
-    if (im->byNumberValid) im->byNumber[lo].runLoaded = 1;
-    return Fetch(d, lo);
+    Rec* first = Fetch(d, lo);
+    if (im->byNumberValid && first != nullptr) {
+      im->byNumber[lo].runLoaded = 1;
+      // The run and its neighbours are linked now, so its records know it whole.
+      Rec* r = first;
+      for (int k = lo; k < hi && r != nullptr; ++k, r = r->next) T::KnowRun(r, first, hi - lo);
+    }
+    return first;
   }
 
   static Rec* Find(Dic* d, const HGByte* key) {
@@ -808,8 +821,9 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     }
   }
   for (int i = count - 2; i >= 0; --i) {
-    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0)
+    if (HGStrCmp(image->KeyAt(i), image->KeyAt(i + 1)) == 0) {
       image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
+    }
   }
   image->keyed = true;
 }

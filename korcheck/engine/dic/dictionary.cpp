@@ -34,6 +34,10 @@ struct MorphTraits {
   static void Free(Rec** r) { HGMrecFree(r); }
   static void Adopt(Dic* d, Rec* r) { r->owner = d; }
   static Rec* ReadAt(Dic* d, int i) { return HGDicReadRecordAt(d, i); }
+  static void KnowRun(Rec* r, Rec* first, int count) {
+    r->runFirst = first;
+    r->runCount = first != nullptr ? count : 0;
+  }
 };
 
 using Store = dicstore::Store<MorphTraits>;

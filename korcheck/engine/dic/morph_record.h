@@ -85,6 +85,10 @@ struct HGMorphRec {
   HGMorphRec* left;
   HGMorphRec* right;
   HGDic* owner;  // the dictionary that holds the record, or null; informational, never followed by this library
+  // The run of records with this string in the owning dictionary (its first record and length), once the
+  // dictionary has loaded it whole; null otherwise, and in every copy.
+  HGMorphRec* runFirst;
+  int32_t runCount;
 };
 
 // A counted list of records linked through prev/next. It owns its records.

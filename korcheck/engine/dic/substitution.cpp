@@ -42,6 +42,7 @@ struct SubstTraits {
   static void Free(Rec** r) { HGMsrecFree(r); }
   static void Adopt(Dic* d, Rec* r) { r->owner = d; }
   static Rec* ReadAt(Dic* d, int i) { return HGMsbReadRecordAt(d, i); }
+  static void KnowRun(Rec*, Rec*, int) {}  // substitution records keep no run
 };
 
 using Store = dicstore::Store<SubstTraits>;

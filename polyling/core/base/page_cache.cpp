@@ -164,16 +164,22 @@ pagerec* memgetrec(pagecache* cache, u32 klass) {
   return taken;
 }
 
+namespace {
+
+u8* Hit(pagecache* cache, pagerec* hit, u32 flags) {
+  oshnopurge(reinterpret_cast<void**>(&hit->buffer));
+  hit->klass = static_cast<u8>(flags & kPageClassMask);
+  hit->flags = static_cast<u8>(hit->flags | (flags & kPageDirty));
+  memfront(cache, hit);
+  return hit->buffer;
+}
+
+}  // namespace
+
 u8* memread(pagecache* cache, u32 page, Stream file, u32 flags) {
   if (!cache || !file) return nullptr;
   const u32 klass = flags & kPageClassMask;
-  if (pagerec* hit = mbcheck(cache, file, page)) {
-    oshnopurge(reinterpret_cast<void**>(&hit->buffer));
-    hit->klass = static_cast<u8>(klass);
-    hit->flags = static_cast<u8>(hit->flags | (flags & kPageDirty));
-    memfront(cache, hit);
-    return hit->buffer;
-  }
+  if (pagerec* hit = mbcheck(cache, file, page)) return Hit(cache, hit, flags);
   pagerec* rec = memgetrec(cache, klass);
   if (!rec) return nullptr;
   if (!(flags & kPageRead)) {
@@ -198,6 +204,18 @@ u8* memread(pagecache* cache, u32 page, Stream file, u32 flags) {
 
 u8* memside(pagecache* cache, Stream file, u32 page, u32 klass) {
   return memread(cache, kSidePageFirst | page, file, klass & kPageClassMask);
+}
+
+u8* memreadhint(pagecache* cache, u32 page, Stream file, u32 flags, pagerec** hint) {
+  pagerec* rec = *hint;
+  if (rec && file && rec->file == file && rec->page == page && rec->buffer) return Hit(cache, rec, flags);
+  u8* buffer = memread(cache, page, file, flags);
+  *hint = buffer ? cache->front : nullptr;
+  return buffer;
+}
+
+u8* memsidehint(pagecache* cache, Stream file, u32 page, u32 klass, pagerec** hint) {
+  return memreadhint(cache, kSidePageFirst | page, file, klass & kPageClassMask, hint);
 }
 
 int memflush(pagecache* cache, Stream file) {

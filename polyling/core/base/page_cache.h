@@ -35,6 +35,11 @@ inline constexpr u32 kSidePageFirst = 0x80000000;
 // the reader left it, or zeroed when the page was not in the cache. Null when no record can be had. Valid
 // until the next call on the cache, as memread's.
 u8* memside(pagecache* cache, Stream file, u32 page, u32 klass);
+// memread and memside for a reader that asks for the same pages again and again: `*hint` names the record
+// that held the page when it was last asked for (null at first). A record that still holds the page is used
+// as memread's hit would use it, without the look-up; the hint is then set to the record used.
+u8* memreadhint(pagecache* cache, u32 page, Stream file, u32 flags, pagerec** hint);
+u8* memsidehint(pagecache* cache, Stream file, u32 page, u32 klass, pagerec** hint);
 // Without a stream: writes back every changed page. With a stream: writes back and releases every page
 // of that stream (all of them, even after a failed write-back). 1, or 0 when a write-back failed.
 int memflush(pagecache* cache, Stream file);

@@ -24,10 +24,13 @@ struct RecentWord {
 
 inline RecentWord RecentOf(const char* word, u32 key) {
   RecentWord w;
-  const auto length = static_cast<u32>(std::strlen(word));
-  if (length == 0 || length > kRecentLetters) return w;
   std::uint64_t h = 0xcbf29ce484222325ull ^ key;
-  for (u32 i = 0; i < length; ++i) h = (h ^ static_cast<u8>(word[i])) * 0x100000001b3ull;
+  u32 length = 0;
+  for (; word[length] != 0; ++length) {
+    if (length == kRecentLetters) return w;
+    h = (h ^ static_cast<u8>(word[length])) * 0x100000001b3ull;
+  }
+  if (length == 0) return w;
   w.hash = h ^ (h >> 31);
   w.length = length;
   return w;

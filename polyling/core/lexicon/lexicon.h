@@ -14,6 +14,8 @@
 #include "core/phonetic/phonetic_scoring.h"
 #include "polyling.h"
 
+struct pagerec;
+
 namespace pl {
 struct sufcorrec;
 
@@ -104,6 +106,9 @@ struct lexhandle {
   bool sidepages = false;     // whether indexes over blocks are kept in side pages
   uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
   uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
+  // The cache records that last held each block, its restart points, its number index and each page of
+  // answers: asked for again, a page is found without the cache's look-up.
+  std::vector<pagerec*> blockhints, restarthints, ordinalhints, verdicthints;
 
   // What the last fetch found.
   uint8_t categories[pl::kLexMaxCategories + 1] = {};

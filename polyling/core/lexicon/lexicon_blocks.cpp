@@ -363,7 +363,8 @@ void BuildRestarts(lexhandle* lex, u8* page) {
 // The page stays valid until the next call on the cache.
 const u8* Restarts(lexhandle* lex) {
   if (!lex->sidepages) return nullptr;
-  u8* page = memside(lex->cache, lex->file, kLexRestartPages + static_cast<u32>(lex->curblock), lex->readclass);
+  u8* page = memsidehint(lex->cache, lex->file, kLexRestartPages + static_cast<u32>(lex->curblock), lex->readclass,
+                         &lex->restarthints[lex->curblock]);
   if (!page) return nullptr;
   if (page[0] == kLexSideUnread) BuildRestarts(lex, page);
   return page[0] == kLexSideReady ? page : nullptr;
@@ -404,7 +405,8 @@ int lexread(lexhandle* lex) {
   c.ok = true;
   if (lex->curblock < 0 || lex->curblock >= lex->header.nblocks) return 0;
   if (c.blockindex != lex->curblock) {
-    const u8* page = memread(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead);
+    const u8* page = memreadhint(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead,
+                                 &lex->blockhints[lex->curblock]);
     if (!page) {
       c.blockindex = -1;
       ++lex->readfailures;

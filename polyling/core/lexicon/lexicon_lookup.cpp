@@ -104,7 +104,7 @@ constexpr u32 kVerdictSets = kPageSize / kRecentSetBytes;
 u8* VerdictSet(lexhandle* lex, const RecentWord& w) {
   if (lex->verdictpages == 0 || w.length == 0) return nullptr;
   const u32 page = static_cast<u32>(w.hash % lex->verdictpages);
-  u8* buffer = memside(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass);
+  u8* buffer = memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]);
   return buffer ? buffer + ((w.hash >> 40) % kVerdictSets) * kRecentSetBytes : nullptr;
 }
 

@@ -206,7 +206,8 @@ void BuildOrdinals(lexhandle* lex, u8* page) {
 // page stays valid until the next call on the cache.
 const u8* Ordinals(lexhandle* lex) {
   if (!lex->sidepages) return nullptr;
-  u8* page = memside(lex->cache, lex->file, kLexOrdinalPages + static_cast<u32>(lex->curblock), lex->readclass);
+  u8* page = memsidehint(lex->cache, lex->file, kLexOrdinalPages + static_cast<u32>(lex->curblock), lex->readclass,
+                         &lex->ordinalhints[lex->curblock]);
   if (!page) return nullptr;
   if (page[0] == kLexSideUnread) BuildOrdinals(lex, page);
   return page[0] == kLexSideReady ? page : nullptr;

@@ -172,6 +172,14 @@ u32 Open(lexhandle* lex, const char* path, u32 block, pagecache* cache, phonhand
   const u32 records = cache ? memstats(cache).records : 0;
   lex->sidepages = records >= kLexSideMinRecords;
   lex->verdictpages = lex->sidepages ? records / kLexVerdictShare : 0;
+  try {
+    lex->blockhints.assign(h.nblocks, nullptr);
+    lex->restarthints.assign(h.nblocks, nullptr);
+    lex->ordinalhints.assign(h.nblocks, nullptr);
+    lex->verdicthints.assign(lex->verdictpages, nullptr);
+  } catch (const std::bad_alloc&) {
+    return PL_ERR_MEMORY;
+  }
   lex->readclass = 2;
   lex->mode = 2;
   if (h.flags & kLexTagExtension) return lextagload(lex);

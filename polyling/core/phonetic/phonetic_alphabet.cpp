@@ -72,6 +72,15 @@ void BuildPairIndex(phonhandle* ph) {
   }
 }
 
+// The first step of the rule trie's walk, taken for every byte once (the walk itself is in the key encoder).
+void FindRuleStarts(phonhandle* ph) {
+  for (u32 b = 0; b < 256; ++b) {
+    const u8 step = static_cast<u8>(b - 'X');
+    const u32 base = ph->w5 ? ph->rules1[0] : 0;
+    ph->rulestarts[b] = base != 0 && base + step < ph->w5 && ph->rules2[base + step] == step;
+  }
+}
+
 // Refuses an alphabet whose header contradicts its tables, so that no lookup can leave them.
 bool Consistent(const phonhandle* ph, u32 nstrings_found, const u32* sizes) {
   if (ph->w0 == 0 || nstrings_found < ph->w0) return false;
@@ -187,6 +196,7 @@ extern "C" phonhandle* phonalloc(const char* path, u32 offset, u32* err) {
   SplitWeights(ph->prefixa, ph->suffixa);
   SplitWeights(ph->prefixb, ph->suffixb);
   BuildPairIndex(ph);
+  FindRuleStarts(ph);
   phsetlng(ph);
   return ph;
 }

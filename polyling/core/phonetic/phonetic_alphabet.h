@@ -51,6 +51,8 @@ struct phonhandle {
   pl::phoncmpfn compare;  // key comparison by accent class, or null
   // The pair index of each (letter, code), so that compression is one lookup; w4 when absent.
   pl::u8 pairindex[256][32];
+  // Whether any rule starts with the byte: most letters of a word start none, and are coded at one look.
+  bool rulestarts[256];
 };
 
 namespace pl {

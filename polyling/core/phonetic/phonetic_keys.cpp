@@ -102,7 +102,7 @@ u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
   CodeWriter out(code, kPhonCodeSize);
   const RuleTrie trie{ph->rules1, ph->rules2, ph->rules3, ph->w5};
   for (u32 at = 0; work[at] && work[at] != kEndMark && !out.failed();) {
-    const Match m = LongestRule(work + at, trie);
+    const Match m = ph->rulestarts[work[at]] ? LongestRule(work + at, trie) : Match{};
     if (m.length == 0) {
       if (work[at] != kStartMark) out.Unit(work[at], kUnitPlain);
       ++at;

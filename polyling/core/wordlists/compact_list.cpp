@@ -153,6 +153,34 @@ i32 seclxwor(const char* word, dicthandle* handle, u32* category, u32* accent) {
   return clxword(Bytes(word), HandleOf<clxhandle>(handle), category);
 }
 
+namespace {
+
+// The words of one length in block order, as Decode gives them; null when memory runs out.
+const clxhandle::Decoded* WordsOfLength(clxhandle* list, u32 length) {
+  try {
+    if (list->bylength.size() <= kCompactMaxWord) list->bylength.resize(kCompactMaxWord + 1);
+    clxhandle::Decoded& d = list->bylength[length];
+    if (!d.decoded) {
+      const u32 first = list->lengthindex[length];
+      const u32 end = list->lengthindex[length + 1];
+      for (u32 block = first; block < end && block + 1 < list->offsets.size(); ++block) {
+        Decode(list, static_cast<i32>(block), length, [&](const u8* candidate, u32 category) {
+          d.words.insert(d.words.end(), candidate, candidate + length);
+          d.categories.push_back(static_cast<u8>(category));
+          return false;
+        });
+      }
+      d.decoded = true;
+    }
+    return &d;
+  } catch (const std::bad_alloc&) {
+    list->bylength.clear();
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 void clxtypo(dicthandle* handle, const char* word, pl_typo_fn typo, void* ctx) {
   clxhandle* list = HandleOf<clxhandle>(handle);
   const u8* query = Bytes(word);
@@ -161,25 +189,25 @@ void clxtypo(dicthandle* handle, const char* word, pl_typo_fn typo, void* ctx) {
   if (!table || n == 0) return;
   for (const u32 length : {n - 1, n, n + 1}) {
     if (length == 0 || length > kCompactMaxWord || length + 1 >= list->lengthindex.size()) continue;
-    const u32 first = list->lengthindex[length];
-    const u32 end = list->lengthindex[length + 1];
-    for (u32 block = first; block < end && block + 1 < list->offsets.size(); ++block) {
-      Decode(list, static_cast<i32>(block), length, [&](const u8* candidate, u32 category) {
-        u32 klass = 0;
-        u32 minor = 0;
-        bool match = false;
-        if (length < n) {
-          match = typoprimskip(query, candidate, table, 1, &minor);
-          klass = kTypoMissing;
-        } else if (length == n) {
-          match = typoprimsame(query, candidate, table, &klass, &minor);
-        } else {
-          match = typoprimskip(candidate, query, table, 1, &minor);
-          klass = kTypoExtra;
-        }
-        if (match) typo(ctx, Chars(candidate), category, klass, minor);
-        return false;
-      });
+    const clxhandle::Decoded* words = WordsOfLength(list, length);
+    if (!words) return;
+    u8 candidate[kCompactMaxWord + 1] = {};
+    for (std::size_t i = 0; i < words->categories.size(); ++i) {
+      std::memcpy(candidate, words->words.data() + i * length, length);
+      const u32 category = words->categories[i];
+      u32 klass = 0;
+      u32 minor = 0;
+      bool match = false;
+      if (length < n) {
+        match = typoprimskip(query, candidate, table, 1, &minor);
+        klass = kTypoMissing;
+      } else if (length == n) {
+        match = typoprimsame(query, candidate, table, &klass, &minor);
+      } else {
+        match = typoprimskip(candidate, query, table, 1, &minor);
+        klass = kTypoExtra;
+      }
+      if (match) typo(ctx, Chars(candidate), category, klass, minor);
     }
   }
 }

@@ -57,21 +57,30 @@ struct hypattern {
   u8 levels[kHyMaxLevels + 1] = {};
 };
 
-// Memory mode holds the patterns of a set also as a trie: one walk along a suffix finds every pattern that
-// is a prefix of it.
-struct hynode {
-  u32 edges = 0;  // first edge in hytrie::chars / children
-  u16 nedges = 0;
-  u8 nlevels = 0;
-  u32 levels = 0;  // first level byte in hytrie::levels
-  u32 direct = 0;  // nodes with many children: 1 + their row in hytrie::direct, else 0
+// Memory mode holds the pattern set as a trie: one walk along a suffix finds every pattern that is a
+// prefix of it. An edge is one small record with what a walk needs when it crosses it: the levels of the
+// pattern that ends there (one of the few distinct level lists of the set) and where the node below keeps
+// its edges. A node with many edges has a row instead: its first edge, then for each character of the set
+// (by dense code) 1 + the position of the edge that reads it, 0 where none does.
+struct hyedge {
+  u32 next = 0;    // the node below: its first edge, or its row when it has more than kHyLinearEdges
+  u16 levels = 0;  // the level list of the pattern that ends here: index into hytrie::lists, 0 none
+  u8 c = 0;
+  u8 count = 0;  // the node below: its number of edges
 };
+inline constexpr u32 kHyLinearEdges = 4;
+// An edge whose level list has no 16-bit index: hytrie::overflow holds it by the edge's position.
+inline constexpr u16 kHyLevelsOverflow = 0xFFFF;
 struct hytrie {
-  std::vector<hynode> nodes;  // node 0 is the root
-  std::vector<u8> chars;
-  std::vector<u32> children;
-  std::vector<u8> levels;
-  std::vector<u32> direct;  // 256 children (0 none) for each node that has a row
+  bool built = false;
+  hyedge root;  // leads to the root's edges
+  std::vector<hyedge> edges;
+  std::vector<u32> lists;  // level list i: the bytes levels[lists[i - 1] .. lists[i]) (list 0 is empty)
+  std::vector<u8> levels;  // level bytes as the file writes them
+  std::vector<std::pair<u32, u32>> overflow;  // (edge, level list), sorted, for sets with very many lists
+  u8 code[256] = {};                          // 1 + the dense code of each character the patterns use, else 0
+  u32 width = 0;                              // characters the patterns use
+  std::vector<u8> rows;                       // rows of 4 + width bytes: the first edge (little-endian), then the slots
 };
 
 // A pattern or exception set: the index and the block strings.
@@ -85,14 +94,17 @@ struct hyset {
   // Derived at open: for each group character, its first block and its number of blocks.
   u32 groupfirst[256] = {};
   u16 groupblocks[256] = {};
-  // Memory mode: every block decoded once; patterns of block b are decoded[first[b] .. first[b + 1]).
+  // Memory mode, exception set: every block decoded once; the patterns of block b are
+  // decoded[first[b] .. first[b + 1]).
   std::vector<hypattern> decoded;
   std::vector<u32> first;
+  // Memory mode, pattern set.
   hytrie trie;
 };
 
-// Builds the trie of a decoded set, with the patterns that a lookup can reach through the index.
-void hybuildtrie(hyset* set);
+// Builds the trie of a set whose block strings are loaded, with the patterns that a lookup can reach
+// through the index.
+void hybuildtrie(const sahyhandle& h, hyset* set);
 
 }  // namespace pl
 

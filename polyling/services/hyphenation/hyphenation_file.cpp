@@ -96,19 +96,26 @@ u32 LoadSet(sahyhandle* h, hyset* set) {
   return 0;
 }
 
-// Memory mode decodes every block once, so that lookups only compare.
-void DecodeSet(const sahyhandle& h, hyset* set) {
-  const u8* text = static_cast<const u8*>(set->text);
-  set->first.assign(set->blockcount + 1, 0);
-  for (u32 b = 0; b < set->blockcount; ++b) {
-    set->first[b] = static_cast<u32>(set->decoded.size());
-    hydecodeblock(h, *set, b, text + set->offsets[b], set->textsize - set->offsets[b], [&](const hypattern& p) {
-      set->decoded.push_back(p);
-      return true;
-    });
+// Memory mode reads the block strings once: the patterns into the trie, the exceptions into a list, so
+// that lookups only compare; nothing reads the strings after that.
+void DecodeSet(const sahyhandle& h, hyset* set, bool patterns) {
+  if (patterns) {
+    hybuildtrie(h, set);
+  } else {
+    const u8* text = static_cast<const u8*>(set->text);
+    set->first.assign(set->blockcount + 1, 0);
+    for (u32 b = 0; b < set->blockcount; ++b) {
+      set->first[b] = static_cast<u32>(set->decoded.size());
+      hydecodeblock(h, *set, b, text + set->offsets[b], set->textsize - set->offsets[b], [&](const hypattern& p) {
+        set->decoded.push_back(p);
+        return true;
+      });
+    }
+    set->first[set->blockcount] = static_cast<u32>(set->decoded.size());
+    set->decoded.shrink_to_fit();
   }
-  set->first[set->blockcount] = static_cast<u32>(set->decoded.size());
-  hybuildtrie(set);
+  oshfree(set->text);
+  set->text = nullptr;
 }
 
 // Reads the header and the tables; leaves the file open in the handle.
@@ -242,7 +249,7 @@ sahyhandle* sahyalloc(const char* path, uint32_t block, uint32_t* err) try {
       if (err) *err = e;
       return nullptr;
     }
-    if (set->blockcount != 0) DecodeSet(*h, set);
+    if (set->blockcount != 0) DecodeSet(*h, set, set == &h->patterns);
   }
   osclose(h->file);
   h->file = nullptr;

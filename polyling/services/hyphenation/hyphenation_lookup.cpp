@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base/byte_reader.h"
 #include "core/base/os_layer.h"
 #include "core/charset/languages.h"
 #include "core/verify/search_path.h"
@@ -194,66 +195,54 @@ u32 SuffixPositions(const Prepared& w, u8* positions, u8* boundaries, u32* nboun
   return count;
 }
 
-// The patterns of one block that can be prefixes of `suffix`, in set order, to `each`. In memory mode a
-// binary search skips the patterns whose first three characters sort before the suffix's.
-template <typename Each>
-bool ForEachCandidate(sahyhandle* h, const hyset& set, u32 b, const u8* suffix, Each each) {
-  if (set.first.empty()) return ForEachPattern(h, set, b, each);
-  const hypattern* begin = set.decoded.data() + set.first[b];
-  const hypattern* end = set.decoded.data() + set.first[b + 1];
-  auto below = [](const hypattern& p, const u8* key, u32 k) {
-    for (u32 i = 0; i < k; ++i) {
-      const u8 c = i < p.length ? p.chars[i] : 0;
-      if (c != key[i] || key[i] == 0) return c < key[i];
-    }
-    return false;
-  };
-  // Patterns shorter than three characters sort before the rest of their group: look at them first.
-  const hypattern* two =
-      std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) { return below(p, key, 2); });
-  for (; two != end && two->length < 3 && two->chars[0] == suffix[0] && two->chars[1] == suffix[1]; ++two)
-    if (two->length <= 2 && !each(*two)) return true;
-  if (suffix[1] == 0 || suffix[2] == 0) return true;
-  const hypattern* three =
-      std::lower_bound(begin, end, suffix, [&](const hypattern& p, const u8* key) { return below(p, key, 3); });
-  for (; three != end; ++three)
-    if (three->length >= 3 && !each(*three)) break;
-  return true;
+// The level list of an edge, by its index.
+u32 LevelList(const hytrie& t, const hyedge* e) {
+  if (e->levels != kHyLevelsOverflow) return e->levels;
+  const u32 at = static_cast<u32>(e - t.edges.data());
+  const auto it = std::lower_bound(t.overflow.begin(), t.overflow.end(), std::pair<u32, u32>{at, 0});
+  return it != t.overflow.end() && it->first == at ? it->second : 0;
 }
 
 // Memory mode: one walk of the trie along each suffix.
 void TriePass(const hytrie& t, const Prepared& w, const u8* positions, u32 count, u8* levels) {
   const u32 last = w.n + 1;
+  const hyedge* edges = t.edges.data();
+  const u32 stride = 4 + t.width;
   for (u32 k = 0; k < count; ++k) {
     const u32 s = positions[k];
-    u32 node = 0;
-    for (const u8* c = w.text + s; *c; ++c) {
-      const hynode& n = t.nodes[node];
-      if (n.direct) {
-        node = t.direct[(n.direct - 1) * 256 + *c];
-        if (node == 0) break;
+    const hyedge* up = &t.root;
+    for (const u8* c = w.text + s; *c && up->count != 0; ++c) {
+      const hyedge* e = nullptr;
+      if (up->count > kHyLinearEdges) {
+        const u8 code = t.code[*c];
+        if (code == 0) break;
+        const u8* row = t.rows.data() + static_cast<std::size_t>(up->next) * stride;
+        const u8 slot = row[4 + code - 1];
+        if (slot == 0) break;
+        e = edges + Le32(row) + slot - 1;
       } else {
-        const u8* chars = t.chars.data() + n.edges;
-        u32 e = 0;
-        while (e < n.nedges && chars[e] < *c) ++e;
-        if (e == n.nedges || chars[e] != *c) break;
-        node = t.children[n.edges + e];
+        e = edges + up->next;
+        const hyedge* end = e + up->count;
+        while (e != end && e->c < *c) ++e;
+        if (e == end || e->c != *c) break;
       }
-      const hynode& m = t.nodes[node];
-      for (u32 i = 0; i < m.nlevels; ++i) {
-        const u8 b = t.levels[m.levels + i];
-        const u32 position = b >> 3;
-        const u8 level = b & 7;
-        if (position == 0 || s + position - 1 > last) continue;
-        u8& at = levels[s + position - 1];
-        if (level > at) at = level;
+      if (const u32 list = e->levels != 0 ? LevelList(t, e) : 0) {
+        for (u32 i = t.lists[list - 1]; i < t.lists[list]; ++i) {
+          const u8 b = t.levels[i];
+          const u32 position = b >> 3;
+          const u8 level = b & 7;
+          if (position == 0 || s + position - 1 > last) continue;
+          u8& at = levels[s + position - 1];
+          if (level > at) at = level;
+        }
       }
+      up = e;
     }
   }
 }
 
 bool PatternPass(sahyhandle* h, const Prepared& w, const u8* positions, u32 count, u8* levels) {
-  if (!h->patterns.trie.nodes.empty()) {
+  if (h->patterns.trie.built) {
     TriePass(h->patterns.trie, w, positions, count, levels);
     return true;
   }
@@ -263,7 +252,7 @@ bool PatternPass(sahyhandle* h, const Prepared& w, const u8* positions, u32 coun
     const u8* suffix = w.text + s;
     const i32 b = hyselect(h->patterns, suffix[0], suffix[1]);
     if (b < 0) continue;
-    const bool read = ForEachCandidate(h, h->patterns, static_cast<u32>(b), suffix, [&](const hypattern& p) {
+    const bool read = ForEachPattern(h, h->patterns, static_cast<u32>(b), [&](const hypattern& p) {
       const int c = Compare(p, suffix);
       if (c > 0) return false;
       if (c < 0) return true;

@@ -136,7 +136,7 @@ u32 RelativeChild(hsphandle* h, u32 position, u32 depth, u32 distance) {
 // Decodes the node at `position`, which lies at `depth`, from reader c.
 template <typename Reader>
 bool DecodeNode(hsphandle* h, Reader& c, u32 position, u32 depth, hsphandle::Node* node) {
-  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false};
+  *node = hsphandle::Node{position, 0, 0, 0, 0, kTrieNoPosition, kTrieNoPosition, false, 0};
   const u32 b = c.Byte();
   if (!c.ok()) return false;
   if (b < kTrieFirstExplicitCode) {
@@ -230,8 +230,18 @@ bool DecodeAt(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
 }  // namespace pl
 
 struct hsphandle::NodeMemo {
+  // Where the walk went from a kept node the last time, so that it goes there again without a look-up.
+  struct Links {
+    pl::u32 sibling = 0;                    // the kept sibling, 0 when not known
+    pl::u32 childat = pl::kTrieNoPosition;  // the child position asked for, and the kept node there
+    pl::u32 child = 0;
+    pl::u8 end = 0;           // whether the node ends a word: 0 not known, 1 no, 2 yes
+    pl::u32 endcategory = 0;  // and then the end node's category and what follows it
+    pl::u32 endchild = 0;
+  };
   std::vector<pl::u32> at;  // by stream position: 1 + the node's index in `nodes`, 0 when not kept
   std::vector<hsphandle::Node> nodes;
+  std::vector<Links> links;  // by the index in `nodes`
 };
 
 namespace pl {
@@ -249,11 +259,41 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
   if (!DecodeAt(h, position, depth, node)) return false;
   if ((node->flags & kTrieChildMask) == kTrieChildRelative) return true;
   try {
+    memo->links.emplace_back();
+    node->kept = static_cast<u32>(memo->nodes.size() + 1);
     memo->nodes.push_back(*node);
   } catch (const std::bad_alloc&) {
+    node->kept = 0;
+    memo->links.resize(memo->nodes.size());
     return true;
   }
-  memo->at[position] = static_cast<u32>(memo->nodes.size());
+  memo->at[position] = node->kept;
+  return true;
+}
+
+// Reads the node at `position`, the sibling or (the child position the walk holds) child of `from`, through
+// the links of a kept `from`.
+bool Follow(hsphandle* h, const hsphandle::Node& from, u32 position, u32 depth, bool sibling, hsphandle::Node* out) {
+  NodeMemo* memo = h->memo;
+  const u32 kept = memo ? from.kept : 0;
+  if (kept) {
+    const NodeMemo::Links& l = memo->links[kept - 1];
+    const u32 known = sibling ? l.sibling : (l.childat == position ? l.child : 0);
+    if (known) {
+      *out = memo->nodes[known - 1];
+      return true;
+    }
+  }
+  if (!ReadNode(h, position, depth, out)) return false;
+  if (kept && out->kept) {
+    NodeMemo::Links& l = memo->links[kept - 1];
+    if (sibling) {
+      l.sibling = out->kept;
+    } else {
+      l.childat = position;
+      l.child = out->kept;
+    }
+  }
   return true;
 }
 
@@ -524,6 +564,15 @@ int hspisend(hsphandle* h) {
   if (node.flags & kTrieEnd) return 1;
   if (node.checked || node.child == kTrieNoPosition) return 0;
   node.checked = true;
+  NodeMemo::Links* links = h->memo && node.kept ? &h->memo->links[node.kept - 1] : nullptr;
+  if (links && links->end != 0) {
+    if (links->end == 1) return 0;
+    node.flags |= kTrieEnd;
+    node.category = links->endcategory;
+    node.child = links->endchild;
+    if (node.flags & kTrieCount && node.count > 0) --node.count;
+    return 1;
+  }
   // Only a node written through table 2 with letter 0 is an end node.
   const u32 block = node.child / kTrieBlock;
   u32 code = 0;
@@ -534,12 +583,22 @@ int hspisend(hsphandle* h) {
     code = c.Byte();
     if (!c.ok()) return 0;
   }
-  if (code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) return 0;
+  if (code >= h->table2count || code >= kTrieFirstExplicitCode || h->table2letters[code] != 0) {
+    if (links) links->end = 1;
+    return 0;
+  }
   hsphandle::Node end;
   if (!ReadNode(h, node.child, h->depth + 1, &end)) return Fail(h);
   node.flags |= kTrieEnd;
   node.category = end.category;
   node.child = AfterEnd(end);
+  // The links may have moved while the end node was kept.
+  if (h->memo && node.kept) {
+    NodeMemo::Links& l = h->memo->links[node.kept - 1];
+    l.end = 2;
+    l.endcategory = node.category;
+    l.endchild = node.child;
+  }
   if (node.flags & kTrieCount && node.count > 0) --node.count;
   return 1;
 }
@@ -554,7 +613,7 @@ int hspdown(hsphandle* h) {
   h->lastchild[depth] = kTrieNoPosition;
   h->steps[depth] = 0;
   hsphandle::Node child;
-  if (!ReadNode(h, node.child, depth, &child)) return Fail(h);
+  if (!Follow(h, node, node.child, depth, false, &child)) return Fail(h);
   h->nodes[depth] = child;
   h->path[depth] = child.letter;
   h->depth = depth;
@@ -565,7 +624,7 @@ int hspnext(hsphandle* h) {
   const hsphandle::Node& node = h->nodes[h->depth];
   if (node.sibling == kTrieNoPosition || node.sibling == node.start) return 0;
   hsphandle::Node next;
-  if (!ReadNode(h, node.sibling, h->depth, &next)) return Fail(h);
+  if (!Follow(h, node, node.sibling, h->depth, true, &next)) return Fail(h);
   // A sibling list longer than any alphabet loops: the stream is damaged.
   if (++h->steps[h->depth] > kMaxSiblings || h->budget == 0 || --h->budget == 0) return Fail(h);
   h->nodes[h->depth] = next;

@@ -55,6 +55,7 @@ struct hsphandle {
     pl::u32 child;
     pl::u32 sibling;
     bool checked;  // whether it ends a word is known
+    pl::u32 kept;  // 1 + its place among the nodes the handle keeps (see memo), 0 when not kept
   };
 
   dicthandle head;

@@ -246,10 +246,36 @@ TEST(Check, FindNonStandardLooksAtTheFirstTwoResults) {
   EXPECT_EQ(HGCheckFindNonStandard(list, &flag), list->head);
   EXPECT_EQ(flag, 0u);
   HGMaResultListFree(&list);
+
+  // A non-standard ending in a later result only: the word has a standard reading first, and none is returned.
+  list = HGMaResultListCreate();
+  HGMaResultReset(&work);
+  HGMaNodeListAppend(&work.stems, noun);
+  HGMaResultListAccept(list, &work);
+  HGMaNodeListAppend(&work.suffixes, oddEnding);
+  HGMaResultListAccept(list, &work);
+  EXPECT_EQ(HGCheckFindNonStandard(list, &flag), nullptr);
+  HGMaResultListFree(&list);
   HGMaResultReset(&work);
   HGMrecFree(&noun);
   HGMrecFree(&odd);
   HGMrecFree(&oddEnding);
+}
+
+// A refined term is reported only for the kinds asked for.
+TEST(Check, FindRefinedTermOfTheKindsAskedFor) {
+  HGMorphRec* admin = Record("내역"_jaso, kPosNoun);
+  HGMrecSetFeatureByte(admin, 13, 1);  // an administrative term
+  HGMaResultList* list = HGMaResultListCreate();
+  HGMaResult work;
+  HGMaResultInit(&work);
+  HGMaNodeListAppend(&work.stems, admin);
+  HGMaResultListAccept(list, &work);
+  EXPECT_EQ(HGCheckFindRefinedTerm(list, 1, 0, 0), list->head);
+  EXPECT_EQ(HGCheckFindRefinedTerm(list, 0, 1, 1), nullptr);
+  HGMaResultListFree(&list);
+  HGMaResultReset(&work);
+  HGMrecFree(&admin);
 }
 
 TEST(NodeList, ExpandCompoundsRefusesASinglePart) {

@@ -29,6 +29,7 @@ Lexicon Words() {
       {"바"_jaso, 0x42},                      // dependent noun: 바 + 다 reads "it is the way"
       {"새"_jaso, 0x45},                      // determiner
       {"깡충"_jaso, 0x26},                    // adverb
+      {"데구루"_jaso, 0x46},                  // adverb
       {"공부"_jaso, 0x41, 0x80, 0x00, 0x20},  // 공부하다, a verb
       {"먹"_jaso, 0x27, 0x00, 0x00, 0x40},    // verb stem
   };
@@ -127,9 +128,10 @@ TEST(WordAnalysis, Fallbacks) {
   EXPECT_EQ(e.Analyze("새학교"_jaso), Cuts{}) << "only a word of two syllables";
   e.Set(MAOPT_DET_NOUN, 0);
   EXPECT_EQ(e.Analyze("새책"_jaso), Cuts{});
-  // A repeated adverb must spell the adverb twice.
+  // A repeated adverb must spell the adverb twice, in four syllables.
   EXPECT_EQ(e.Analyze("깡충깡충"_jaso), Cuts{S("깡충+깡충"_jaso)});
   EXPECT_EQ(e.Analyze("깡총깡충"_jaso), Cuts{});
+  EXPECT_EQ(e.Analyze("데구루데구루"_jaso), Cuts{});
 }
 
 // The yes-or-no question stops at the first acceptance; it must agree with the full analysis wherever the first
@@ -160,6 +162,25 @@ TEST(WordAnalysis, RestThatCannotBeCoveredEndsTheSearch) {
   EXPECT_EQ(HGMaAnalyzeJaso(e.ctx(), ""_jaso, &list), 0);
   EXPECT_EQ(list, nullptr);
   EXPECT_EQ(HGMaAnalyzeJaso(e.ctx(), "\u1100"_jaso, &list), 0);
+  EXPECT_EQ(list, nullptr);
+}
+
+// An EUC-KR word that holds a bare jamo is refused, even where its jaso form would read as a syllable.
+// The determiner and noun of two syllables take a dependent noun as well.
+TEST(WordAnalysis, DeterminerBeforeADependentNoun) {
+  Lexicon s = Words();
+  s.free.push_back({"것"_jaso, 0x22});
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("새것"_jaso), Cuts{S("새+것"_jaso)});
+}
+
+TEST(WordAnalysis, EucKrWordWithABareJamo) {
+  Lexicon s = Words();
+  s.bound.push_back({"ㄴ"_jaso, 0x4C});  // 는 after a vowel, contracted
+  Engine e(s);
+  HGMaResultList* list = nullptr;
+  EXPECT_EQ(HGMaAnalyzeWord(e.ctx(), "학굔"_ks, &list), 1);
+  EXPECT_EQ(HGMaAnalyzeWord(e.ctx(), "학교ㄴ"_ks, &list), 0);
   EXPECT_EQ(list, nullptr);
 }
 
@@ -231,6 +252,40 @@ TEST(WordAnalysis, BarePredicateStems) {
   } cases[] = {{"먹"_jaso, false}, {"가"_jaso, true}, {"하"_jaso, false}, {"해"_jaso, true},
                {"서"_jaso, true},  {"세"_jaso, true}, {"보"_jaso, false}, {"깨끗"_jaso, false}};
   for (const auto& c : cases) EXPECT_EQ(e.Analyze(c.word).size(), c.stands ? 1u : 0u) << S(c.word);
+}
+
+// Stems of the classes that stand without a suffix, and one that does not.
+TEST(WordAnalysis, StemsThatStandAlone) {
+  Lexicon s;
+  s.free = {
+      {"아이고"_jaso, 0x49},  // interjection
+      {"※"_jaso, 0x1F},       // special sign
+      {"새"_jaso, 0x45},      // determiner
+      {"것"_jaso, 0x22},      // dependent noun
+      {"깨끗"_jaso, 0x28, 0x80, 0x00, 0x40},
+  };
+  s.bound = {{"다"_jaso, 0x6D, 0x80, 0xFF, 0x80}};
+  Engine e(s);
+  const HGByte* const standing[] = {"아이고"_jaso, "※"_jaso, "새"_jaso, "것"_jaso};
+  for (const HGByte* word : standing) EXPECT_EQ(e.Analyze(word).size(), 1u) << S(word);
+  EXPECT_EQ(e.Analyze("깨끗"_jaso), Cuts{});
+}
+
+// After an interjection a predicate-forming affix stands only when the interjection's flags allow it: 끙 takes
+// 대다 and 거리다, not 하다.
+TEST(WordAnalysis, InterjectionTakesOnlyTheAffixesItAllows) {
+  Lexicon s;
+  s.free = {{"끙"_jaso, 0x29, 0x10}};  // interjection that takes 대다 (and so 거리다)
+  s.bound = {
+      {"거리"_jaso, 0x51, 0x80},            // 거리다
+      {"대"_jaso, 0x51, 0x70},              // 대다
+      {"하"_jaso, 0x51, 0x10},              // 하다
+      {"다"_jaso, 0x6D, 0x80, 0xFF, 0x80},  // ending
+  };
+  Engine e(s);
+  EXPECT_EQ(e.Analyze("끙거리다"_jaso), Cuts{S("끙+거리+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙대다"_jaso), Cuts{S("끙+대+다"_jaso)});
+  EXPECT_EQ(e.Analyze("끙하다"_jaso), Cuts{});
 }
 
 TEST(Guessing, NoCutInsideASyllable) {

@@ -299,7 +299,7 @@ TEST(Jaso, CompatJamo) {
       {"\xC5\x82", 0},
       {"\x82\x80", 0},
       // Whole syllables and ASCII letters hold none; a lone consonant or vowel behind them is one.
-      {"ab" + Str("과일"_jaso), 0},
+      {Str("ab과일"_jaso), 0},
       {Str("가"_jaso) + "\x82", 1},
       {Str("가"_jaso) + "\xA3", 1},
       {Str("학교"_jaso) + "\xE0\xDA\xA1", 1},

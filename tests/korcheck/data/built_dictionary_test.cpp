@@ -55,6 +55,14 @@ class BuiltDictionary : public ::testing::Test {
     return ok;
   }
 
+  // Whether the checker refuses the word and proposes `jaso` among its proposals.
+  static bool Proposes(const HGByte* ks, const HGByte* jaso) {
+    std::vector<std::string> proposals;
+    const bool refused = !Accepts(ks, &proposals);
+    return refused &&
+           std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(jaso)) != proposals.end();
+  }
+
   static std::string dir_;
   static HGSpContext* ctx_;
 };
@@ -157,6 +165,7 @@ TEST_F(BuiltDictionary, AcceptsTheRightFormOfEachClass) {
       {"question quoted whole", "무엇인가라는"_ks},
       {"재미있다 contracted", "재밌는"_ks},
       {"말아 contracted", "마"_ks},
+      {"하 fused before 기로", "추진키로"_ks},
   };
   for (const Case& c : right) EXPECT_TRUE(Accepts(c.word)) << c.what;
 }
@@ -177,6 +186,9 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"하 dropped after a voiceless final, noun", "생각기"_ks, "생각키"_ks},
       {"하 dropped before 게", "깨끗게"_ks, "깨끗케"_ks},
       {"하 dropped before 도록", "넉넉도록"_ks, "넉넉토록"_ks},
+      {"하 dropped before 기로", "생각기로"_ks, "생각키로"_ks},
+      {"하 dropped before 지 with a particle", "섭섭지도"_ks, "섭섭치도"_ks},
+      {"하 fused before 지 with a particle", "만만치는"_ks, "만만지는"_ks},
       {"하 fused after a sonorant, root", "만만치"_ks, "만만지"_ks},
       {"하 fused after a vowel", "청소케"_ks, "청소게"_ks},
       {"하 fused before 다", "정결타"_ks, "정결다"_ks},
@@ -201,11 +213,21 @@ TEST_F(BuiltDictionary, FormsOfTheSpellingRules) {
       {"proposal quoted with 네", "놀자네"_ks, "놀자넨"_ks},
       {"question quoted with 니", "있냐니"_ks, "있냐닌"_ks},
       {"ㄹ세 after the copula", "자네일세"_ks, "자네을세"_ks},
+      {"exclamation of the copula in 로", "선생이로구나"_ks, "잡로구나"_ks},
+      {"exclamation in 구먼 after a verb", "잡는구먼"_ks, "높는구먼"_ks},
+      {"exclamation in 도다", "높도다"_ks, "잡도다"_ks},
+      {"statement quoted in 오", "잡는다오"_ks, "잡다오"_ks},
+      {"statement among equals in 소", "잡았소"_ks, "잡았오"_ks},
+      {"statement among equals in 오, copula", "선생이오"_ks, "선생이소"_ks},
+      {"statement among equals in 으오", "잡으오"_ks, "잡오"_ks},
+      {"proposal among equals, ㄹ stem", "만드세"_ks, "만들세"_ks},
+      {"을세라 after an adjective", "높을세라"_ks, "높는세라"_ks},
       {"ㄹ세 after 아니다", "아닐세"_ks, "아니을세"_ks},
       {"Sino-Korean numeral of three places", "칠백오십삼"_ks, "칠백오십삼삼"_ks},
       {"Sino-Korean numeral of four places with a particle", "천구백팔십칠에"_ks, "천구백팔십칠를"_ks},
       {"Sino-Korean numeral with its unit of ten thousands", "사백오십만"_ks, "사백오십만십"_ks},
       {"native numeral with a particle", "서른일곱을"_ks, "서른일곱를"_ks},
+      {"an unknown number of hundreds of ten thousands", "몇백만"_ks, "몇백만만만"_ks},
       {"ㅡ verb compound, past", "본떴다"_ks, "본땄다"_ks},
       {"ㅡ verb compound with a bright vowel before it", "손써서"_ks, "손싸서"_ks},
       {"ㅡ verb compound in 트다", "싹텄다"_ks, "싹탔다"_ks},
@@ -266,6 +288,8 @@ TEST_F(BuiltDictionary, ProposesTheStandardFormOfANonStandardWord) {
       {"adverb in 이 for 히", "조용이"_ks, "조용히"_jaso, SPMSG_NONSTD_WORD},
       {"foreign word", "스케쥴"_ks, "스케줄"_jaso, SPMSG_NONSTD_WORD},
       {"retired spelling of an ending", "했읍니다"_ks, "했습니다"_jaso, SPMSG_ARCHAIC},
+      {"ending spelt as it sounds", "잡을런지"_ks, "잡을는지"_jaso, SPMSG_NONSTD_WORD},
+      {"ending spelt as it sounds, after a vowel", "줄런지"_ks, "줄는지"_jaso, SPMSG_NONSTD_WORD},
       {"loanword against its spelling rules", "화이팅"_ks, "파이팅"_jaso, SPMSG_NONSTD_WORD},
   };
   for (const Proposal& c : cases) {
@@ -301,6 +325,7 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       {"a particle after Latin letters", "TV을"_ks, "TV를"_jaso},
       {"a particle after Hanja, by their reading", "漢字을"_ks, "漢字를"_jaso},
       {"a word repeated", "책 책"_ks, "책"_jaso},
+      {"a noun of two syllables after a word of two is joined only into a stem", "학교 생활을"_ks, nullptr},
   };
   for (const Decision& c : cases) {
     std::vector<std::string> proposals;
@@ -310,6 +335,11 @@ TEST_F(BuiltDictionary, SpacingAndParticleDecisions) {
       EXPECT_EQ(proposals[0], reinterpret_cast<const char*>(c.first)) << c.what;
     }
   }
+  // A word that ends in 이 is never offered joined to what follows, even where the joined form would stand.
+  std::vector<std::string> proposals;
+  const HGByte* joined = "학생이었다"_jaso;
+  EXPECT_FALSE(Accepts("학생이 었다"_ks, &proposals));
+  EXPECT_EQ(std::find(proposals.begin(), proposals.end(), reinterpret_cast<const char*>(joined)), proposals.end());
   // Without the checks between neighbours a repeated word is two correct words.
   ASSERT_EQ(HGSpSetNeighbourChecks(ctx_, 0), 1);
   EXPECT_TRUE(Accepts("책 책"_ks));
@@ -348,23 +378,28 @@ TEST_F(BuiltDictionary, StrictSplittingRefusesPartsThatDoNotFit) {
   ASSERT_EQ(HGSpSetStrictSplit(ctx_, 0), 1);
 }
 
-// A particle fused into the final of a word (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
-TEST_F(BuiltDictionary, FusedParticleWrittenOut) {
-  const struct {
+// Jamo edits of real misspellings, each the work of one edit rule: the proposal is among those made. A particle
+// fused into a final (하난 for 하나는) is written out for nouns, pronouns and numerals alike.
+TEST_F(BuiltDictionary, JamoEditsOfRealMisspellings) {
+  struct Edit {
+    const char* rule;
     const HGByte* word;
-    const HGByte* expected[2];
-  } cases[] = {
-      {"하난"_ks, {"하나는"_jaso, "하나인"_jaso}},
-      {"하날"_ks, {"하나를"_jaso, "하나일"_jaso}},
+    const HGByte* expected;
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> proposals;
-    EXPECT_FALSE(Accepts(c.word, &proposals));
-    for (const HGByte* e : c.expected) {
-      const std::string want = reinterpret_cast<const char*>(e);
-      EXPECT_NE(std::find(proposals.begin(), proposals.end(), want), proposals.end()) << want;
-    }
-  }
+  const Edit cases[] = {
+      {"a final typed as the next initial", "노라"_ks, "놀라"_jaso},
+      {"을 at the end for 는", "우리을"_ks, "우리는"_jaso},
+      {"엇 for 였", "다첫다"_ks, "다쳤다"_jaso},
+      {"엇 for 였", "지컷다"_ks, "지켰다"_jaso},
+      {"엿 for 었", "있엿다"_ks, "있었다"_jaso},
+      {"the second consonant of a double final typed as the next initial", "갑시"_ks, "값이"_jaso},
+      {"the second consonant of a double final typed as the next initial", "널버"_ks, "넓어"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나는"_jaso},
+      {"a particle fused into a numeral", "하난"_ks, "하나인"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나를"_jaso},
+      {"a particle fused into a numeral", "하날"_ks, "하나일"_jaso},
+  };
+  for (const Edit& c : cases) EXPECT_TRUE(Proposes(c.word, c.expected)) << c.rule;
 }
 
 // Cases that rest on the words imported from the system's word list.

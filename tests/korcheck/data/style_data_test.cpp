@@ -212,7 +212,7 @@ TEST(BoundSources, MarksOfTheHonorificSi) {
   ASSERT_TRUE(bound.errors.empty()) << bound.errors[0].Text();
   const kodic::CompiledMorphs exceptions = kodic::CompileMorphSources(
       {{"exceptions",
-        "자{|고|는|며|면서|니까|더니|꾸나|고요|네} ending\n거라 ending\n읍시다 ending shapes=으\n"
+        "자{|고|는|며|면서|니까|더니|꾸나|고요|네} ending\n거라 ending\n세 ending\n읍시다 ending shapes=으\n"
         "을게{|요} ending shapes=으\n으{마|렴|려무나} ending shapes=으\n너라 ending\n"
         "어라{|요} ending shapes=어\n"}},
       true);

@@ -48,6 +48,40 @@ TEST(PageCache, PreallocationGivesEachRecordOneBuffer) {
   memfree(cache);
 }
 
+// Pages asked for through hints and side pages leave the cache as memread leaves it; a hint whose record now
+// holds another page still finds the right one. Side pages start zeroed and keep what their reader wrote until
+// they are released.
+TEST(PageCache, HintsAndSidePagesActAsReads) {
+  CacheFile f(6);
+  pagecache* plain = memalloc(1, 3);
+  pagecache* hinted = memalloc(1, 3);
+  pagerec* hints[6] = {};
+  std::mt19937 random(3);
+  for (int i = 0; i < 200; ++i) {
+    const u32 page = random() % 6;
+    const u32 klass = random() % 3;
+    const u8* a = memread(plain, page, f.stream, kPageRead | klass);
+    const u8* b = memreadhint(hinted, page, f.stream, kPageRead | klass, &hints[page]);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b[0], page + 1);
+    PageInfo x[3], y[3];
+    ASSERT_EQ(memlist(plain, x, 3), memlist(hinted, y, 3));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(x[k].page == y[k].page && x[k].klass == y[k].klass) << i;
+  }
+  pagerec* hint = nullptr;
+  u8* side = memsidehint(hinted, f.stream, 7, 2, &hint);
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side[0], 0);
+  side[0] = 9;
+  EXPECT_EQ(memside(hinted, f.stream, 7, 2)[0], 9);
+  EXPECT_EQ(memsidehint(hinted, f.stream, 7, 2, &hint)[0], 9);
+  for (u32 page = 0; page < 3; ++page) memread(hinted, page, f.stream, kPageRead | 2);
+  EXPECT_EQ(memsidehint(hinted, f.stream, 7, 2, &hint)[0], 0);  // evicted, and new again
+  memfree(plain);
+  memfree(hinted);
+}
+
 TEST(PageCache, ReadsHitsAndShortLastPage) {
   CacheFile f(3, 100);
   pagecache* cache = memalloc(1, 4);

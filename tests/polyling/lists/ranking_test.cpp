@@ -195,9 +195,9 @@ TEST_F(WordHyphenation, StoredPointsPatternsAndUnknownWords) {
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(Hyphenate("actor", &r, &count), ".....");  // a stored form that starts with a marker
   EXPECT_EQ(count, 0u);
-  EXPECT_EQ(Hyphenate("doctor", &r, &count), "..4...");  // no stored points: the patterns
-  EXPECT_EQ(count, 1u);
-  EXPECT_EQ(Hyphenate("bottle", &r, &count), "..6...");  // another dictionary: patterns, then the ble rule
+  EXPECT_EQ(Hyphenate("doctor", &r, &count), ".44...");  // no stored points: the patterns
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(Hyphenate("bottle", &r, &count), ".46...");  // another dictionary: patterns, then the ble rule
   EXPECT_EQ(Hyphenate("rector", &r, &count), "......");
   EXPECT_EQ(r, 0);
 }

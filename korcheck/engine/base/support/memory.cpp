@@ -94,11 +94,12 @@ class Pool {
 
 Pool gPool;
 
-// Under the sanitisers every block comes from the system, so that they watch each one.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Under the address and memory sanitisers every block comes from the system, so that they watch each one; the
+// thread sanitiser watches the pool's own lock.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPoolingByDefault = false;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
 constexpr bool kPoolingByDefault = false;
 #else
 constexpr bool kPoolingByDefault = true;

@@ -15,8 +15,8 @@ HG_API void HGMemFree(void* p);
 
 // Small blocks are pooled: the system allocator sees only large chunks of them, and a freed block is kept for
 // the next request of its size. With pooling off (0) every later block comes straight from the system and
-// goes back to it, for tools that watch each allocation, such as failure injection; the sanitiser builds
-// start with it off. Blocks made either way may be freed at any time. Returns the setting before (1 or 0).
+// goes back to it, for tools that watch each allocation, such as failure injection; the address sanitiser
+// build starts with it off. Blocks made either way may be freed at any time. Returns the setting before (1 or 0).
 int HGMemSetPooling(int on);
 
 // The standard fill, copy and compare, without checks.
