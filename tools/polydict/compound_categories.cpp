@@ -49,9 +49,4 @@ std::set<std::uint8_t> CompoundClasses(int language, std::set<std::uint8_t> clas
   return classes;
 }
 
-std::uint32_t CompoundCategory(int language, std::uint32_t category) {
-  if (!WritesNounsCapitalised(language) || category != PL_FORM_CAPITALISED) return category;
-  return category | pl::kCategoryNoun;
-}
-
 }  // namespace polydict

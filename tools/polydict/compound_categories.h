@@ -13,10 +13,6 @@ namespace polydict {
 // capitalised class carries the noun bit. Other languages keep their classes as they are.
 std::set<std::uint8_t> CompoundClasses(int language, std::set<std::uint8_t> classes);
 
-// The same for a dictionary that keeps one category per spelling (the trie lexicon), where the
-// capitalised class stands for a spelling given capitalised and never in lower case.
-std::uint32_t CompoundCategory(int language, std::uint32_t category);
-
 // The extra value that keeps a main-lexicon entry out of compound parts while it stays a word by itself
 // (a stem of class 0 that is also a word).
 inline constexpr int kExtraNoCompoundPart = 0xC0;

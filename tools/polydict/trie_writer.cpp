@@ -5,7 +5,6 @@
 #include <map>
 #include <unordered_map>
 
-#include "compound_categories.h"
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
 #include "core/verify/word_forms.h"
@@ -392,8 +391,7 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
     return false;
   }
   Automaton automaton;
-  for (const auto& [key, category] : unique)
-    automaton.Add(key, CompoundCategory(options.language, category != 0 ? category : 1));
+  for (const auto& [key, category] : unique) automaton.Add(key, category != 0 ? category : 1);
   automaton.Finish();
   Serialiser serialiser(automaton.states(), options);
   if (!serialiser.Run(bytes, error)) return false;
@@ -408,7 +406,9 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
 // compound whose parts carry it must be capitalised. A capitalised word of a German list is a noun or a name.
 constexpr u32 kNounBits = 0xE0;
 
-bool MarksNouns(int language) { return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2; }
+bool MarksNouns(int language) {
+  return language == PL_LANG_GERMAN || language == PL_LANG_GERMAN2;
+}
 
 std::vector<TrieKey> TrieKeys(const std::vector<SourceWord>& words, int language, TrieStats* stats) {
   std::vector<TrieKey> keys;
