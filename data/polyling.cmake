@@ -16,7 +16,7 @@ endfunction()
 # ENCODING), or the words of a spelling dictionary's stem list and affix file (DIC path AFF path). At most
 # MAX_WORDS are kept (default 3,000,000: the forms with most affixes and then the longest words go first); ONE_SUFFIX leaves out the forms with two suffixes. The counts go to the build log.
 function(polyling_words LANG VAR)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;DIC;AFF;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;DIC;AFF;EXTRA;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
   if(NOT ARG_MAX_WORDS)
     set(ARG_MAX_WORDS 3000000)
   endif()

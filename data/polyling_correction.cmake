@@ -2,13 +2,22 @@
 # lexicon <lang>.fep from a system word list, the correction automaton <lang>.fca from its source in
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
-#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [TRIE_EXCLUDE regex] [TRIE_MAX n])
+#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT text... [FREQUENT_MAX n]]
+#                       [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT])
 #
+# COMMON lists are taken as they stand; FREQUENT names files or folders of running text in the language
+# (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
+# the word list are counted at build time and join the compact list.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
-# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list.
+# TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
+# out the longest words until it fits.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX" "COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX" "COMMON;FREQUENT" ${ARGN})
+  set(fit)
+  if(ARG_FIT)
+    set(fit --fit)
+  endif()
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
@@ -31,7 +40,7 @@ function(polyling_correction LANG WORDLIST)
   endif()
   add_custom_command(OUTPUT ${out}/${LANG}.fep
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} -o ${out}/${LANG}.fep
+                     COMMAND polyling-compile trie ${trie_words} --lang ${LANG} ${fit} -o ${out}/${LANG}.fep
                      DEPENDS polyling-compile ${trie_words}
                      COMMENT "polyling ${LANG} trie lexicon")
   if(ARG_AUTOMATON)
@@ -48,6 +57,28 @@ function(polyling_correction LANG WORDLIST)
       list(APPEND common ${list})
     endif()
   endforeach()
+  set(lists)
+  set(counted_flag)
+  set(frequent)
+  foreach(text IN LISTS ARG_FREQUENT)
+    if(EXISTS ${text})
+      list(APPEND frequent ${text})
+    endif()
+  endforeach()
+  if(frequent)
+    if(NOT ARG_FREQUENT_MAX)
+      set(ARG_FREQUENT_MAX 16000)
+    endif()
+    set(counted ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-frequent.txt)
+    set(counter ${PROJECT_SOURCE_DIR}/tools/polydict/frequent_words.py)
+    add_custom_command(OUTPUT ${counted}
+                       COMMAND python3 ${counter} --lexicon ${WORDLIST} --max ${ARG_FREQUENT_MAX} --output ${counted}
+                               ${frequent}
+                       DEPENDS ${counter} ${WORDLIST}
+                       COMMENT "polyling ${LANG} frequent words")
+    list(APPEND lists ${counted})
+    set(counted_flag --counted)
+  endif()
   if(common)
     # The compact list holds words under 16 bytes; possessives are left to the apostrophe rules.
     set(words)
@@ -64,13 +95,35 @@ function(polyling_correction LANG WORDLIST)
     list(SORT words)
     list(JOIN words "\n" text)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt "${text}\n")
+    list(APPEND lists ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt)
+  endif()
+  if(lists)
     add_custom_command(OUTPUT ${out}/${LANG}-common.clx
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-                       COMMAND polyling-compile compact ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt --lang ${LANG}
-                               -o ${out}/${LANG}-common.clx
-                       DEPENDS polyling-compile ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-common.txt
+                       COMMAND polyling-compile compact ${lists} ${counted_flag} --lang ${LANG} -o ${out}/${LANG}-common.clx
+                       DEPENDS polyling-compile ${lists}
                        COMMENT "polyling ${LANG} common words")
     list(APPEND outputs ${out}/${LANG}-common.clx)
   endif()
   add_custom_target(polyling-correction-${LANG} ALL DEPENDS ${outputs})
+endfunction()
+
+# Sets VAR to the running text that the system's packages hold in language LANG: its translated manual
+# pages (manpages-<code>), its fortunes (fortunes-<code>) and the message catalogues of the installed
+# programs. A spelling variant reads the text of its base language.
+function(polyling_text LANG VAR)
+  set(man ${LANG})
+  set(locale ${LANG})
+  set(fortunes ${LANG})
+  if(LANG STREQUAL "pt-br")
+    set(man pt_BR)
+    set(locale pt_BR)
+    set(fortunes brasil)
+  elseif(LANG MATCHES "^(de|fr)-")
+    string(SUBSTRING ${LANG} 0 2 man)
+    set(locale ${man})
+    set(fortunes ${man})
+  endif()
+  set(text /usr/share/man/${man} /usr/share/games/fortunes/${fortunes} /usr/share/locale/${locale}/LC_MESSAGES)
+  set(${VAR} ${text} PARENT_SCOPE)
 endfunction()

@@ -48,7 +48,7 @@ class NibbleWriter {
 }  // namespace
 
 bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::vector<std::uint8_t>* bytes,
-                      std::string* error) {
+                      std::string* error, std::vector<std::string>* leftout) {
   // Lowered word -> the classes it was given; a lower-case spelling covers the others.
   std::map<std::string, Word> byword;
   std::vector<std::uint16_t> utf16;
@@ -60,12 +60,20 @@ bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::v
     std::vector<char> text(3 * utf16.size() + 1);
     if (fm_unicode(text.data(), utf16.data(), language, nullptr) != 0) continue;
     const size_t n = std::strlen(text.data());
+    if ((n == 0 || n > kMaxWord) && leftout) {
+      leftout->push_back(w.text);
+      continue;
+    }
     if (n == 0 || n > kMaxWord) {
       *error = w.file + ":" + std::to_string(w.line) + ": \"" + w.text + "\" is longer than 15 bytes";
       return false;
     }
     std::uint8_t lower[kMaxWord + 1];
     const unsigned klass = pl::do3flags(pl::Bytes(text.data()), lower, language);
+    if (klass == 0 && leftout) {
+      leftout->push_back(w.text);
+      continue;
+    }
     if (klass == 0) {
       *error = w.file + ":" + std::to_string(w.line) + ": \"" + w.text + "\" is not a plain word";
       return false;
@@ -83,6 +91,14 @@ bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::v
     if (w.category != 1 && std::find(categories.begin(), categories.end(), w.category) == categories.end())
       categories.push_back(w.category);
     bylength[text.size()].push_back(&w);
+  }
+  if (leftout) {
+    for (auto& group : bylength) {
+      while (!group.empty() && group.back()->category != 1) {
+        leftout->push_back(group.back()->source->text);
+        group.pop_back();
+      }
+    }
   }
   std::vector<std::uint8_t> letters;
   for (unsigned c = 1; c < 256; ++c)
@@ -156,12 +172,12 @@ bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::v
 }
 
 bool CompileCompactList(const std::vector<std::string>& lists, int language, const std::string& output,
-                        std::string* error) {
+                        std::string* error, std::vector<std::string>* leftout) {
   std::vector<SourceWord> words;
   for (const std::string& list : lists)
     if (!ReadWordList(list, &words, error)) return false;
   std::vector<std::uint8_t> bytes;
-  return BuildCompactList(words, language, &bytes, error) && WriteFileAtomically(output, bytes, error);
+  return BuildCompactList(words, language, &bytes, error, leftout) && WriteFileAtomically(output, bytes, error);
 }
 
 }  // namespace polydict

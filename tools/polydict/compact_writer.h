@@ -11,12 +11,13 @@ namespace polydict {
 
 // Builds the list of `words` (UTF-8, under 16 bytes in the language's set) into bytes. A word's
 // capitalisation class is its category; the last word of each length must be in lower case, because a
-// block's last word has no room for another category. Returns false with `error` naming the word.
+// block's last word has no room for another category. Returns false with `error` naming the word, or,
+// when `leftout` is given (lists counted from text), leaves such words out and adds them there.
 bool BuildCompactList(const std::vector<SourceWord>& words, int language, std::vector<std::uint8_t>* bytes,
-                      std::string* error);
+                      std::string* error, std::vector<std::string>* leftout = nullptr);
 
 // Reads the word lists and writes the compact list to `output`; nothing is left behind on failure.
 bool CompileCompactList(const std::vector<std::string>& lists, int language, const std::string& output,
-                        std::string* error);
+                        std::string* error, std::vector<std::string>* leftout = nullptr);
 
 }  // namespace polydict

@@ -97,13 +97,19 @@ Runner DefineCompact(CLI::App* app) {
   app->add_option("lists", *lists, "UTF-8 word lists, one word a line (words under 16 bytes)")->required();
   app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
   app->add_option("-o,--output", *output, "compact list file to write")->required();
+  auto counted = std::make_shared<bool>(false);
+  app->add_flag("--counted", *counted,
+                "the lists were counted from text: leave out, and count, the words that the list cannot hold");
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
       *error = "unknown language " + *language;
       return false;
     }
-    return polydict::CompileCompactList(*lists, number, *output, error);
+    std::vector<std::string> leftout;
+    if (!polydict::CompileCompactList(*lists, number, *output, error, *counted ? &leftout : nullptr)) return false;
+    if (*counted) std::printf("%s: %zu words left out that the list cannot hold\n", output->c_str(), leftout.size());
+    return true;
   };
 }
 
@@ -115,19 +121,22 @@ Runner DefineTrie(CLI::App* app) {
   app->add_option("lists", *lists, "UTF-8 word lists, one word a line")->required();
   app->add_option("--lang", *language, "language: en, de, fr, ... or its number")->required();
   app->add_flag("--wide", *wide, "sixteen-bit letters (FEP2)");
+  auto fit = std::make_shared<bool>(false);
+  app->add_flag("--fit", *fit, "leave out the longest words until the trie fits, rather than fail");
   app->add_option("-o,--output", *output, "trie lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::TrieOptions options;
     options.language = LanguageNumber(*language);
     options.format = *wide ? 2 : 1;
+    options.fit = *fit;
     if (options.language == 0) {
       *error = "unknown language " + *language;
       return false;
     }
     polydict::TrieStats stats;
     if (!polydict::CompileTrie(*lists, options, *output, &stats, error)) return false;
-    std::printf("%s: %zu words in %zu keys, %zu bytes; %zu words the character set cannot hold\n", output->c_str(),
-                stats.words, stats.keys, stats.bytes, stats.skipped);
+    std::printf("%s: %zu words in %zu keys, %zu bytes; %zu words the character set cannot hold, %zu left out to fit\n",
+                output->c_str(), stats.words, stats.keys, stats.bytes, stats.skipped, stats.left);
     return true;
   };
 }

@@ -162,6 +162,9 @@ class Serialiser {
  public:
   Serialiser(const std::vector<State>& states, const TrieOptions& options) : states_(states), options_(options) {}
 
+  // The bytes the trie needed when Run failed for its size.
+  std::size_t needed() const { return needed_; }
+
   bool Run(std::vector<u8>* bytes, std::string* error) {
     Order();
     ChooseTable1();
@@ -172,6 +175,7 @@ class Serialiser {
   }
 
  private:
+  std::size_t needed_ = 0;
   // Lays the lists out: table-1 candidates first, then depth first from the root, each list followed,
   // when it can be, by the list of its last node's target.
   void Order() {
@@ -287,6 +291,7 @@ class Serialiser {
       if (!moved && round > 0) break;
     }
     if (end_ > kMaxPosition) {
+      needed_ = end_;
       *error = "the trie needs " + std::to_string(end_) + " bytes, more than its pointers can reach";
       return false;
     }
@@ -394,7 +399,10 @@ bool BuildTrieFromKeys(std::vector<TrieKey> keys, const TrieOptions& options, st
   for (const auto& [key, category] : unique) automaton.Add(key, category != 0 ? category : 1);
   automaton.Finish();
   Serialiser serialiser(automaton.states(), options);
-  if (!serialiser.Run(bytes, error)) return false;
+  if (!serialiser.Run(bytes, error)) {
+    if (stats) stats->bytes = serialiser.needed();
+    return false;
+  }
   if (stats) {
     stats->keys = unique.size();
     stats->bytes = bytes->size();
@@ -450,8 +458,26 @@ bool CompileTrie(const std::vector<std::string>& lists, const TrieOptions& optio
     if (!ReadWordList(list, &words, error)) return false;
   TrieStats local;
   TrieStats* s = stats ? stats : &local;
+  std::vector<TrieKey> keys = TrieKeys(words, options.language, s);
   std::vector<std::uint8_t> bytes;
-  if (!BuildTrieFromKeys(TrieKeys(words, options.language, s), options, &bytes, s, error)) return false;
+  if (options.fit) {
+    // Shorter words first, so that a trie too large for its pointers gives up the longest.
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TrieKey& a, const TrieKey& b) { return a.first.size() < b.first.size(); });
+  }
+  for (;;) {
+    std::string failure;
+    if (BuildTrieFromKeys(keys, options, &bytes, s, &failure)) break;
+    if (!options.fit || s->bytes <= kMaxPosition || keys.size() < 2) {
+      *error = failure;
+      return false;
+    }
+    const std::size_t keep = static_cast<std::size_t>(static_cast<double>(keys.size()) * 0.95 * kMaxPosition /
+                                                      static_cast<double>(s->bytes));
+    s->left += keys.size() - keep;
+    s->words -= std::min(s->words, keys.size() - keep);
+    keys.resize(keep);
+  }
   return WriteFileAtomically(output, bytes, error);
 }
 

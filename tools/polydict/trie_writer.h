@@ -14,6 +14,8 @@ namespace polydict {
 struct TrieOptions {
   int language = 0;
   int format = 1;  // 1 eight-bit letters ("FEP1"), 2 sixteen-bit letters ("FEP2")
+  // Leave out the longest words until the trie fits its pointers, rather than fail.
+  bool fit = false;
 };
 
 struct TrieStats {
@@ -21,6 +23,7 @@ struct TrieStats {
   std::size_t skipped = 0;  // words the set cannot hold, or too long
   std::size_t keys = 0;     // distinct keys
   std::size_t bytes = 0;
+  std::size_t left = 0;  // words left out so that the trie fits
 };
 
 // A key in the language's internal set and the category stored with it.

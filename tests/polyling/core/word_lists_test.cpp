@@ -121,6 +121,25 @@ TEST(CompactList, WrittenListsAnswerByClass) {
   EXPECT_NE(error.find("15 bytes"), std::string::npos) << error;
 }
 
+TEST(CompactList, CountedListsLeaveOutWhatTheyCannotHold) {
+  // Lists counted from text keep what fits and name the rest: a capitalised word that would end its
+  // length, a word too long and a word with capitals inside.
+  Bytes bytes;
+  std::string error;
+  std::vector<std::string> leftout;
+  ASSERT_TRUE(polydict::BuildCompactList(Words({"London", "Berlin", "bert", "Bern", "abcdefghijklmnop", "McCoy"}),
+                                         PL_LANG_ENGLISH, &bytes, &error, &leftout))
+      << error;
+  EXPECT_EQ(leftout, (std::vector<std::string>{"abcdefghijklmnop", "McCoy", "London", "Berlin"}));
+  uint32_t err = 0;
+  clxhandle* list = Load(bytes, &err);
+  ASSERT_NE(list, nullptr) << err;
+  EXPECT_TRUE(Check(list, "bert"));
+  EXPECT_TRUE(Check(list, "Bern"));  // a capitalised word that a lower-case one of its length follows
+  EXPECT_FALSE(Check(list, "London"));
+  clxfree(list);
+}
+
 TEST(CompactList, TypingErrorCandidatesOfThreeLengths) {
   clxhandle* list = Build({"choose", "goose", "horse", "hose", "house", "abcdefghijklmno"});
   ASSERT_NE(list, nullptr);

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Counts the words of a language's running text and writes its most frequent ones, one a line.
+
+The text is what the system's packages hold in the language: manual pages (groff source, maybe
+gzipped), fortune files and message catalogues (.mo). Only words that the lexicon word list holds are
+counted, in the spelling the list gives them, so that markup, commands and foreign words fall away.
+
+    frequent_words.py --lexicon WORDS --max N --output FILE SOURCE...
+
+A SOURCE is a file or a folder, read through to its files. Words of 16 bytes or more, and words with
+an apostrophe or capitals inside, are left out: the compact list cannot hold them.
+"""
+
+import argparse
+import collections
+import gzip
+import os
+import re
+import struct
+import sys
+
+MAX_BYTES = 15
+
+# groff: font and size changes, named characters, escapes with an argument, then the rest.
+ESCAPES = re.compile(r"\\(?:f(?:\[[^\]]*\]|\(..|.)|s[+-]?\d+|\(..|\[[^\]]*\]|[*nk]\(..|[*nk]\[[^\]]*\]|[*nk].|.)")
+WORD = re.compile(r"[^\W\d_]+(?:[-'’][^\W\d_]+)*")
+
+
+def read_bytes(path):
+    opener = gzip.open if path.endswith(".gz") else open
+    with opener(path, "rb") as f:
+        return f.read()
+
+
+def decode(data):
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data.decode("latin-1")
+
+
+def catalogue_texts(data):
+    """The translated strings of a .mo catalogue."""
+    if len(data) < 28:
+        return []
+    magic = struct.unpack("<I", data[:4])[0]
+    order = "<" if magic == 0x950412DE else ">"
+    count, _, translations = struct.unpack(order + "3I", data[8:20])
+    texts = []
+    for i in range(count):
+        start = translations + 8 * i
+        if start + 8 > len(data):
+            break
+        length, offset = struct.unpack(order + "2I", data[start:start + 8])
+        if i == 0 and length and data[offset:offset + 15].startswith(b"Project-Id"):
+            continue
+        texts.append(decode(data[offset:offset + length]).replace("\0", "\n"))
+    return texts
+
+
+def page_text(text):
+    """The running text of a manual page: requests and comments dropped, escapes removed."""
+    lines = []
+    for line in text.splitlines():
+        if line.startswith((".\\\"", "'\\\"", "\\\"")):
+            continue
+        if line.startswith((".", "'")):
+            # A request: keep the words of the ones that carry text (headings, fonts, items).
+            parts = line.split(None, 1)
+            if len(parts) < 2 or parts[0] not in (".SH", ".SS", ".B", ".I", ".BI", ".IB", ".BR", ".RB", ".IR",
+                                                   ".RI", ".IP", ".TP"):
+                continue
+            line = parts[1]
+        lines.append(ESCAPES.sub(" ", line))
+    return "\n".join(lines)
+
+
+def texts_of(path):
+    name = os.path.basename(path)
+    if name.endswith(".dat"):
+        return []
+    data = read_bytes(path)
+    if name.endswith(".mo"):
+        return catalogue_texts(data)
+    text = decode(data)
+    if re.search(r"\.[0-9][a-z]*(\.gz)?$", name) or text.startswith((".\\\"", "'\\\"", ".TH")):
+        return [page_text(text)]
+    return [text]
+
+
+def files_of(sources):
+    for source in sources:
+        if os.path.isdir(source):
+            for root, dirs, names in os.walk(source):
+                dirs.sort()
+                for name in sorted(names):
+                    path = os.path.join(root, name)
+                    if os.path.isfile(path):
+                        yield path
+        elif os.path.isfile(source):
+            yield source
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--lexicon", required=True, help="the language's word list, one word a line")
+    parser.add_argument("--max", type=int, required=True, help="how many words to keep")
+    parser.add_argument("--min-count", type=int, default=1, help="fewest occurrences of a kept word")
+    parser.add_argument("--output", required=True)
+    parser.add_argument("sources", nargs="*")
+    args = parser.parse_args()
+
+    with open(args.lexicon, encoding="utf-8", errors="replace") as f:
+        lexicon = {line.strip() for line in f if line.strip()}
+    counts = collections.Counter()
+    files = 0
+    for path in files_of(args.sources):
+        files += 1
+        for text in texts_of(path):
+            for token in WORD.findall(text):
+                token = token.replace("’", "'")
+                if token in lexicon:
+                    counts[token] += 1
+                elif token.lower() in lexicon:
+                    counts[token.lower()] += 1
+                elif token[:1].upper() + token[1:].lower() in lexicon:
+                    counts[token[:1].upper() + token[1:].lower()] += 1
+
+    kept = [w for w, n in sorted(counts.items(), key=lambda item: (-item[1], item[0]))
+            if n >= args.min_count and len(w.encode("utf-8")) <= MAX_BYTES and "'" not in w
+            and w in (w.lower(), w.capitalize())]
+    words = sorted(kept[:args.max])
+    tmp = args.output + ".new"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write("".join(w + "\n" for w in words))
+    os.replace(tmp, args.output)
+    print(f"{args.output}: {len(words)} frequent words of {len(counts)} counted from {files} files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
