@@ -124,10 +124,9 @@ class Dictionaries {
     lexicon_ = lexicons_.front();
     path_ = spathalloc(static_cast<uint32_t>(lexicons_.size()) + 3);
     if (!path_) return Fail("memory", PL_ERR_MEMORY);
-    // Compounds come from the trie where there is one: its categories mark German nouns, which the
-    // compound rules must see (a main lexicon's parts carry only their capitalisation).
-    const uint32_t compounds = Exists(base + ".fep") ? 0 : PL_USE_COMPOUNDS;
-    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | compounds | PL_USE_TYPING | PL_USE_PHONETIC;
+    // Compounds come from the main lexicon, whose categories mark German nouns and the words that may be
+    // parts.
+    const uint32_t usage = PL_USE_WORDS | PL_USE_ACCENT_TOLERANT | PL_USE_COMPOUNDS | PL_USE_TYPING | PL_USE_PHONETIC;
     for (lexhandle* lexicon : lexicons_)
       if (!spathadd(reinterpret_cast<dicthandle*>(lexicon), 0, usage, path_)) return Fail("memory", PL_ERR_MEMORY);
     if (!OpenCorrection(base)) return false;
@@ -137,10 +136,10 @@ class Dictionaries {
   }
 
   // The correction dictionaries, where the build made them: the trie lexicon <lang>.fep (with the
-  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words
-  // and compounds. With an automaton, correction asks the frequent words for typing errors and the trie
-  // for sound; without, the main lexicon for sound. A main lexicon and a trie never both answer by sound:
-  // their scores are on different scales.
+  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words;
+  // compounds are the main lexicon's, which holds every word of the trie. With an automaton, correction asks the
+  // frequent words for typing errors and the trie for sound; without, the main lexicon for sound. A main lexicon and a
+  // trie never both answer by sound: their scores are on different scales.
   bool OpenCorrection(const std::string& base) {
     uint32_t err = 0;
     if (Exists(base + ".fca")) {
@@ -150,8 +149,7 @@ class Dictionaries {
     if (Exists(base + ".fep")) {
       trie_ = hspopen((base + ".fep").c_str(), 0, 0, automaton_, &err);
       if (!trie_) return Fail(base + ".fep", err);
-      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS | PL_USE_COMPOUNDS, path_))
-        return Fail("memory", PL_ERR_MEMORY);
+      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS, path_)) return Fail("memory", PL_ERR_MEMORY);
     }
     if (Exists(base + "-common.clx")) {
       common_ = clxalloc((base + "-common.clx").c_str(), 0, &err);

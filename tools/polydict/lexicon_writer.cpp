@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "compound_categories.h"
 #include "core/base/byte_reader.h"
 #include "core/lexicon/lexicon_format.h"
 #include "core/phonetic/phonetic_alphabet.h"
@@ -322,7 +323,10 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
       *error = Where(w) + ": \"" + w.text + "\" has another class than a word of the same key";
       return false;
     }
-    if (w.extra != 0) e.extra = w.extra;
+    if (w.extra != 0)
+      e.extra = w.extra;
+    else if (e.extra == 0 && !CompoundPart(options.language, w.text))
+      e.extra = kExtraNoCompoundPart;
     e.letters = letters;
     e.classes.insert(static_cast<u8>(flags & PL_FORM_CLASS_MASK));
     ++stats->words;
@@ -334,6 +338,8 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
   std::vector<Entry> entries;
   entries.reserve(byletters.size());
   for (auto& [letters, e] : byletters) {
+    // Category nibbles hold capitalisation classes alone.
+    if (!options.wordnumbers) e.classes = CompoundClasses(options.language, std::move(e.classes));
     e.full = options.wordnumbers ? NibbleKey(e) : FullKey(e, false);
     if (e.full.size() > pl::kLexMaxKey) {
       *error = "a key of " + std::to_string(e.full.size()) + " bytes is longer than a lexicon allows";

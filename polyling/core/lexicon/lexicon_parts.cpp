@@ -79,7 +79,10 @@ u32 lexpartfind(const u8* string, void* arg, int minlen, u32* partlen, u8* mask)
           }
         }
         if (diff < 0) break;
-        if (diff == 0 && lex->extra == 0 && (lex->categories[0] == 1 || lex->categories[0] == 2)) {
+        // A part is a word of lower case or capitalised class; the bits above the class (a noun's) go on
+        // to the compound rules.
+        const u32 klass = lex->categories[0] & PL_FORM_CLASS_MASK;
+        if (diff == 0 && lex->extra == 0 && (klass == PL_FORM_LOWER || klass == PL_FORM_CAPITALISED)) {
           u32 n = 0;
           for (u32 k = 2; k < c.letters; ++k)
             if (!(german && c.key[k] == kGermanFill)) ++n;

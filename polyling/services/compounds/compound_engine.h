@@ -56,6 +56,11 @@ enum : u8 {
   kMarkRestFailed = 129  // the negation rules' remainder, not found
 };
 
+// Bits 5-7 of a dictionary category tell the compound rules what a part is. A German noun carries
+// kCategoryNoun beside its capitalised class: a compound that ends in one is accepted only when it is
+// written capitalised. The bit fits a main lexicon's category bytes, which stay below 128.
+inline constexpr u32 kCategoryNoun = 0x40;
+
 // Longest word the engine decomposes; its tables hold one byte per character.
 inline constexpr u32 kCompoundMaxWord = 63;
 

@@ -15,6 +15,8 @@ expect "English check" "$("$demo" check --lang en --dir "$dir" color colour)" $'
 expect "English proposals" "$("$demo" suggest --lang en --dir "$dir" recieve)" $'^recieve\tbad\treceive(\t|$)'
 expect "German from standard input" "$(printf 'Straße\nSTRASSE\n3.\n' | "$demo" check --lang de --dir "$dir")" \
   $'^Straße\tok\nSTRASSE\tok\n3[.]\tok$'
+expect "German compounds" "$("$demo" check --lang de --dir "$dir" Bundesautobahn Katzentür straße autobahn)" \
+  $'^Bundesautobahn\tok\nKatzentür\tok\nstraße\tbad\nautobahn\tbad$'
 expect "French elision" "$("$demo" check --lang fr --dir "$dir" "l'homme" ecole)" $'^l\'homme\tok\necole\tbad$'
 # Input is read in blocks: a line longer than a block, a carriage return and a last line without its end.
 long=$(head -c 100000 /dev/zero | tr '\0' a)
@@ -24,5 +26,5 @@ missing=$("$demo" check --lang en --dir "$dir/none" word 2>&1 >/dev/null)
 status=$?
 [[ $status -ne 0 ]] || { echo "FAILED: a missing dictionary exits with 0"; fail=1; }
 expect "missing dictionary named" "$missing" "none/en/en[.]ph"
-if [[ $fail -eq 0 ]]; then echo "6 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+if [[ $fail -eq 0 ]]; then echo "7 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit $fail
