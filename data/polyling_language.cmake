@@ -7,15 +7,11 @@
 # FREQUENT names the language's translated manual pages, which give its frequent words.
 # The trie takes at most TRIE_MAX words (default 1,500,000), the shorter first, and as many as fit.
 #
-# VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. With
-# LINGU_ALL_LANGUAGES off (the sanitiser builds) these languages are not built.
+# VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
 function(polyling_language LANG)
-  if(NOT LINGU_ALL_LANGUAGES)
-    return()
-  endif()
   cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;FREQUENT" "VARIANT_OF" ${ARGN})
   set(source)
   foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)

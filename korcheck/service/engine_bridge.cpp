@@ -1,5 +1,6 @@
 #include "service/engine_bridge.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -44,6 +45,7 @@ bool ReleaseLastDocument() {
 // make one precomposed syllable.
 constexpr char16_t kLeadFirst = 0x1100, kVowelFirst = 0x1161, kTrailFirst = 0x11A7, kSyllableFirst = 0xAC00;
 constexpr int kLeadCount = 19, kVowelCount = 21, kTrailCount = 28;
+constexpr char16_t kConjoiningLast = 0x11FF;  // the block of conjoining jamo starts at kLeadFirst
 // What stands for a character that code page 949 lacks: a symbol that ends no sentence, so that the rest of
 // the word is still checked.
 constexpr char kUnmappable[] = "\xA1\xE0";  // □
@@ -93,7 +95,11 @@ void AppendCharacter(std::u16string_view character, std::string& out) {
 // The EUC-KR (code page 949) form of the word; characters it cannot hold are replaced, never refused.
 bool CopyLastWord(const host::HostString& word) {
   gLastWord.clear();
-  const std::u16string text = Composed(word.str());
+  const std::u16string& given = word.str();
+  const bool conjoining =
+      std::any_of(given.begin(), given.end(), [](char16_t u) { return u >= kLeadFirst && u <= kConjoiningLast; });
+  const std::u16string composed = conjoining ? Composed(given) : std::u16string();
+  const std::u16string& text = conjoining ? composed : given;
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == 0) break;
     const bool pair =

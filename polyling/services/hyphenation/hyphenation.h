@@ -78,9 +78,14 @@ struct hytrie {
   std::vector<u32> lists;  // level list i: the bytes levels[lists[i - 1] .. lists[i]) (list 0 is empty)
   std::vector<u8> levels;  // level bytes as the file writes them
   std::vector<std::pair<u32, u32>> overflow;  // (edge, level list), sorted, for sets with very many lists
-  u8 code[256] = {};                          // 1 + the dense code of each character the patterns use, else 0
-  u32 width = 0;                              // characters the patterns use
-  std::vector<u8> rows;                       // rows of 4 + width bytes: the first edge (little-endian), then the slots
+  u8 code[256] = {};                          // 1 + the dense code of each character of prepared words, else 0
+  u32 width = 0;                              // characters of prepared words
+  // A group's patterns come into the trie at the first lookup that needs them, below the root's edge
+  // for the group character; the block strings stay until no group is left.
+  u8 pending[256] = {};     // 1 for a group still to come
+  u32 groupedge[256] = {};  // the root's edge for each group
+  u32 unbuilt = 0;          // groups still to come
+  std::vector<u8> rows;     // rows of 4 + width bytes: the first edge (little-endian), then the slots
 };
 
 // A pattern or exception set: the index and the block strings.
@@ -102,9 +107,11 @@ struct hyset {
   hytrie trie;
 };
 
-// Builds the trie of a set whose block strings are loaded, with the patterns that a lookup can reach
-// through the index.
+// Starts the trie of a set whose block strings are loaded: the root, with an edge for each group.
 void hybuildtrie(const sahyhandle& h, hyset* set);
+// Puts the patterns of group `group` that a lookup can reach through the index into the trie, unless
+// they are there already.
+void hybuildgroup(const sahyhandle& h, hyset* set, u8 group);
 
 }  // namespace pl
 

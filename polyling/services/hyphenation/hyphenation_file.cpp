@@ -101,7 +101,9 @@ u32 LoadSet(sahyhandle* h, hyset* set) {
 void DecodeSet(const sahyhandle& h, hyset* set, bool patterns) {
   if (patterns) {
     hybuildtrie(h, set);
-  } else {
+    return;
+  }
+  {
     const u8* text = static_cast<const u8*>(set->text);
     set->first.assign(set->blockcount + 1, 0);
     for (u32 b = 0; b < set->blockcount; ++b) {

@@ -204,12 +204,14 @@ u32 LevelList(const hytrie& t, const hyedge* e) {
 }
 
 // Memory mode: one walk of the trie along each suffix.
-void TriePass(const hytrie& t, const Prepared& w, const u8* positions, u32 count, u8* levels) {
+void TriePass(const sahyhandle& h, hyset* set, const Prepared& w, const u8* positions, u32 count, u8* levels) {
+  const hytrie& t = set->trie;
   const u32 last = w.n + 1;
-  const hyedge* edges = t.edges.data();
   const u32 stride = 4 + t.width;
   for (u32 k = 0; k < count; ++k) {
     const u32 s = positions[k];
+    if (t.pending[w.text[s]]) hybuildgroup(h, set, w.text[s]);
+    const hyedge* edges = t.edges.data();
     const hyedge* up = &t.root;
     for (const u8* c = w.text + s; *c && up->count != 0; ++c) {
       const hyedge* e = nullptr;
@@ -243,7 +245,7 @@ void TriePass(const hytrie& t, const Prepared& w, const u8* positions, u32 count
 
 bool PatternPass(sahyhandle* h, const Prepared& w, const u8* positions, u32 count, u8* levels) {
   if (h->patterns.trie.built) {
-    TriePass(h->patterns.trie, w, positions, count, levels);
+    TriePass(*h, &h->patterns, w, positions, count, levels);
     return true;
   }
   const u32 last = w.n + 1;

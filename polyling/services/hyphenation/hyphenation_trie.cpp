@@ -1,12 +1,12 @@
 // The trie of a pattern set in memory, built straight from the set's sorted patterns.
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <unordered_map>
 
 #include "core/base/byte_reader.h"
 #include "core/base/os_layer.h"
+#include "core/charset/languages.h"
 #include "services/hyphenation/hyphenation.h"
 
 namespace pl {
@@ -21,26 +21,11 @@ struct Key {
 
 class Builder {
  public:
-  Builder(hytrie* t, const std::vector<u8>& bytes, const std::vector<Key>& keys) : t_(*t), bytes_(bytes), keys_(keys) {
-    t_.lists.push_back(0);
-  }
+  Builder(hytrie* t, const std::vector<u8>& bytes, const std::vector<Key>& keys) : t_(*t), bytes_(bytes), keys_(keys) {}
 
-  // Lays out the nodes breadth first, so that the nodes near the root, which every walk crosses, lie
-  // together.
-  void Build(std::size_t count) {
-    if (count == 0) return;
-    queue_.push_back({0, static_cast<u32>(count), 0, kRoot});
-    while (!queue_.empty()) {
-      const Pending p = queue_.front();
-      queue_.pop_front();
-      Node(p.lo, p.hi, p.depth, p.up);
-    }
-  }
-
- private:
   // Lays out the edges of the node that keys [lo, hi) lie below, all sharing their first `depth`
-  // characters and all longer than that, and points `up` (the edge into the node) at them; the nodes
-  // below wait in the queue.
+  // characters and all longer than that, points `up` (the edge into the node) at them, and lays out the
+  // nodes below, depth first.
   void Node(std::size_t lo, std::size_t hi, u32 depth, u32 up) {
     u32 count = 0;
     for (std::size_t i = lo; i < hi; ++i)
@@ -61,15 +46,12 @@ class Builder {
         SetLevels(e, List(keys_[i]));
         while (below < end && keys_[below].length == depth + 1) ++below;
       }
-      if (below < end) queue_.push_back({static_cast<u32>(below), static_cast<u32>(end), depth + 1, e});
+      if (below < end) Node(below, end, depth + 1, e);
       i = end;
     }
   }
 
   static constexpr u32 kRoot = ~0u;
-  struct Pending {
-    u32 lo, hi, depth, up;
-  };
 
   hyedge& Up(u32 up) { return up == kRoot ? t_.root : t_.edges[up]; }
   u8 Char(std::size_t i, u32 depth) const { return bytes_[keys_[i].at + depth]; }
@@ -85,16 +67,30 @@ class Builder {
     return row;
   }
 
-  // The index of a pattern's level list, the same for equal lists.
+  // The index of a pattern's level list, the same for equal lists. Most lists are short enough to be
+  // looked up as one number.
   u32 List(const Key& k) {
     const std::string_view levels(reinterpret_cast<const char*>(bytes_.data() + k.at + k.length), k.nlevels);
     if (levels.empty()) return 0;
-    const auto [it, added] = index_.emplace(levels, static_cast<u32>(t_.lists.size()));
+    const u32 next = static_cast<u32>(t_.lists.size());
+    bool added = false;
+    u32 list = 0;
+    if (levels.size() <= 3) {
+      u32 packed = static_cast<u32>(levels.size()) << 24;
+      for (std::size_t i = 0; i < levels.size(); ++i) packed |= static_cast<u32>(static_cast<u8>(levels[i])) << (8 * i);
+      const auto [it, fresh] = short_.emplace(packed, next);
+      added = fresh;
+      list = it->second;
+    } else {
+      const auto [it, fresh] = index_.emplace(levels, next);
+      added = fresh;
+      list = it->second;
+    }
     if (added) {
       t_.levels.insert(t_.levels.end(), levels.begin(), levels.end());
       t_.lists.push_back(static_cast<u32>(t_.levels.size()));
     }
-    return it->second;
+    return list;
   }
 
   void SetLevels(u32 e, u32 list) {
@@ -114,6 +110,13 @@ class Builder {
       u8* slots = t_.rows.data() + p.row * stride + 4;
       for (u32 k = 0; k < p.count; ++k) slots[t_.code[t_.edges[p.first + k].c] - 1] = static_cast<u8>(k + 1);
     }
+    rows_.clear();
+  }
+  // The row of the root, whose edges (the groups) come first.
+  u32 RootRow(u32 count) {
+    const u32 row = Row(0, count);
+    FillRows();
+    return row;
   }
 
  private:
@@ -123,9 +126,9 @@ class Builder {
   hytrie& t_;
   const std::vector<u8>& bytes_;
   const std::vector<Key>& keys_;
-  std::unordered_map<std::string_view, u32> index_;  // views into bytes_
+  std::unordered_map<u32, u32> short_;               // lists of up to three bytes, with their length
+  std::unordered_map<std::string_view, u32> index_;  // longer lists: views into bytes_
   std::vector<RowOf> rows_;
-  std::deque<Pending> queue_;  // the nodes still to lay out, one level of the trie at a time
 };
 
 }  // namespace
@@ -134,14 +137,49 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
   hytrie& t = set->trie;
   t = hytrie{};
   t.built = true;
+  t.lists.push_back(0);
+  // The characters of prepared words: the lower-case forms of the letters, and the boundary. A pattern
+  // with any other character matches no word.
+  t.code[kHyBoundary] = 1;
+  for (u32 c = 0; c < 256; ++c)
+    if (h.ctype[c] & kClassLetter) t.code[h.lower[c]] = 1;
+  for (u8& c : t.code)
+    if (c != 0) c = static_cast<u8>(++t.width);
+  // The root has an edge for each group; the group's patterns come below it at its first lookup.
+  std::vector<u8> groups;
+  for (u32 pair = 0; pair + 1 < set->pairsize; pair += 2)
+    if (t.code[set->index[pair]] != 0) groups.push_back(set->index[pair]);
+  t.edges.resize(groups.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    t.edges[i].c = groups[i];
+    t.groupedge[groups[i]] = static_cast<u32>(i);
+    t.pending[groups[i]] = 1;
+  }
+  t.unbuilt = static_cast<u32>(groups.size());
+  t.root.count = static_cast<u8>(groups.size());
+  t.root.next = 0;
+  if (groups.size() > kHyLinearEdges) {
+    std::vector<Key> none;
+    std::vector<u8> nobytes;
+    Builder builder(&t, nobytes, none);
+    t.root.next = builder.RootRow(static_cast<u32>(groups.size()));
+  }
+  if (t.unbuilt == 0) {
+    oshfree(set->text);
+    set->text = nullptr;
+  }
+}
+
+void hybuildgroup(const sahyhandle& h, hyset* set, u8 group) {
+  hytrie& t = set->trie;
+  if (!t.pending[group]) return;
+  t.pending[group] = 0;
   const u8* text = static_cast<const u8*>(set->text);
   std::vector<u8> bytes;
   std::vector<Key> keys;
-  // A pattern takes at least two bytes of its block string (its header and a character) and decodes to
-  // at most twice as many values.
-  bytes.reserve(2 * std::size_t{set->textsize});
-  keys.reserve(set->textsize / 2);
-  for (u32 b = 0; b < set->blockcount; ++b) {
+  const u32 firstblock = set->groupfirst[group];
+  const u32 endblock = firstblock + set->groupblocks[group];
+  for (u32 b = firstblock; b < endblock; ++b) {
     i32 second = -1;  // the second character last looked up, and whether its patterns lie in this block
     bool here = false;
     hydecodeblock(h, *set, b, text + set->offsets[b], set->textsize - set->offsets[b], [&](const hypattern& p) {
@@ -153,15 +191,19 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
         here = hyselect(*set, p.chars[0], p.chars[1]) == static_cast<i32>(b);
       }
       if (!here) return true;
+      for (u32 i = 0; i < p.length; ++i)
+        if (t.code[p.chars[i]] == 0) return true;
       keys.push_back({static_cast<u32>(bytes.size()), p.length, p.levelcount});
       bytes.insert(bytes.end(), p.chars, p.chars + p.length);
       bytes.insert(bytes.end(), p.levels, p.levels + p.levelcount);
       return true;
     });
   }
-  // Nothing reads the block strings again: let them go before the trie takes their place.
-  oshfree(set->text);
-  set->text = nullptr;
+  // The block strings are read once: when the last group is in the trie, they go.
+  if (--t.unbuilt == 0) {
+    oshfree(set->text);
+    set->text = nullptr;
+  }
   auto chars = [&](const Key& k) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data() + k.at), k.length);
   };
@@ -172,29 +214,21 @@ void hybuildtrie(const sahyhandle& h, hyset* set) {
     return c != 0 ? c < 0 : x.size() < y.size();
   };
   if (!std::is_sorted(keys.begin(), keys.end(), before)) std::stable_sort(keys.begin(), keys.end(), before);
-  for (const Key& k : keys)
-    for (u32 i = 0; i < k.length; ++i) t.code[bytes[k.at + i]] = 1;
-  for (u8& c : t.code)
-    if (c != 0) c = static_cast<u8>(++t.width);
-  // One edge for each distinct beginning of a pattern: what each pattern adds to the one before it.
+  // One edge for each distinct beginning of a pattern after the group character.
   std::size_t edges = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    std::size_t shared = 0;
+    std::size_t shared = 1;
     if (i > 0) {
       const std::string_view x = chars(keys[i - 1]), y = chars(keys[i]);
       while (shared < x.size() && shared < y.size() && x[shared] == y[shared]) ++shared;
     }
     edges += keys[i].length - shared;
   }
-  t.edges.reserve(edges);
+  t.edges.reserve(t.edges.size() + edges);
   Builder builder(&t, bytes, keys);
-  builder.Build(keys.size());
+  if (!keys.empty()) builder.Node(0, keys.size(), 1, t.groupedge[group]);
   builder.FillRows();
   std::sort(t.overflow.begin(), t.overflow.end());
-  t.edges.shrink_to_fit();
-  t.levels.shrink_to_fit();
-  t.lists.shrink_to_fit();
-  t.rows.shrink_to_fit();
 }
 
 }  // namespace pl

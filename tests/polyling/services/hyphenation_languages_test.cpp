@@ -282,9 +282,11 @@ struct LanguageCase {
 const LanguageCase kLanguages[] = {
     {"en", 1, {kTmac + "hyphen.us", kTmac + "hyphenex.us"}, 2, 3, kDict + "american-english"},
     {"en-gb", 6, {kLists + "hyph_en_GB.dic"}, 2, 3, kDict + "british-english"},
+    {"en-ca", 29, {kTmac + "hyphen.us", kTmac + "hyphenex.us"}, 2, 3, kDict + "canadian-english"},
     {"de", 2, {kTmac + "hyphen.den"}, 2, 2, kDict + "ngerman"},
     {"de-ch", 14, {kTmac + "hyphen.den"}, 2, 2, kDict + "swiss"},
     {"fr", 3, {kTmac + "hyphen.fr"}, 2, 2, kDict + "french", "ISO-8859-15"},
+    {"fr-ca", 13, {kTmac + "hyphen.fr"}, 2, 2, kDict + "french", "ISO-8859-15"},
     {"es", 4, {kLists + "hyph_es_ES.dic"}, 2, 2, kDict + "spanish"},
     {"it", 5, {kLists + "hyph_it_IT.dic"}, 2, 2, kDict + "italian"},
     {"sv", 7, {kLists + "hyph_sv_SE.dic"}, 2, 2, kDict + "swedish"},
