@@ -13,7 +13,8 @@ bool WritesNounsCapitalised(int language) {
 
 // Shortest part, in letters, of the languages whose lists leave their short words out of compounds
 // (0: every word is a part). The Dutch and Norwegian lists hold far more short fragments than the
-// Swedish and Danish ones, whose four-letter words are mostly words of their own.
+// Swedish and Danish ones, whose four-letter words are mostly words of their own. In Hungarian a short
+// part would also leave a rest of mere suffixes after almost any word.
 std::size_t ShortestPart(int language) {
   switch (language) {
     case PL_LANG_DUTCH:
@@ -22,6 +23,7 @@ std::size_t ShortestPart(int language) {
       return 5;
     case PL_LANG_SWEDISH:
     case PL_LANG_DANISH:
+    case PL_LANG_HUNGARIAN:
       return 4;
     default:
       return 0;
