@@ -4,17 +4,19 @@
 #
 # usage: bench/compare_polyling.sh OLD_BIN NEW_BIN DATA_DIR...
 #   OLD_BIN, NEW_BIN  folders holding polyling-demo (each finds its own dictionaries)
-#   DATA_DIR          folders of word files: NAME.tsv (wrong<TAB>right) and NAME.txt (one word a line); a file
-#                     whose name starts with en-, de- or fr- is run in that language, others in English
+#   DATA_DIR          folders of word files: CODE-NAME.tsv (wrong<TAB>right) and CODE-NAME.txt (one word a line),
+#                     each run in the language CODE when both builds have its dictionaries
 # The American and German word lists are added when installed, once as they stand and once shuffled and
 # repeated, so that answers kept from earlier words meet the same words again. Exits 1 at any difference.
 set -euo pipefail
 if (($# < 3)); then
-  sed -n '5,11p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '5,10p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
-old=$1/polyling-demo
-new=$2/polyling-demo
+oldbin=$1
+newbin=$2
+old=$oldbin/polyling-demo
+new=$newbin/polyling-demo
 shift 2
 for program in "$old" "$new"; do
   [[ -x $program ]] || { echo "no polyling-demo in $(dirname "$program")" >&2; exit 2; }
@@ -31,8 +33,9 @@ for dir in "$@"; do
   for file in "$dir"/*.tsv "$dir"/*.txt; do
     [[ -f $file ]] || continue
     name=$(basename "$file")
-    language=en
-    case $name in de-*) language=de ;; fr-*) language=fr ;; en-*) language=en ;; *) [[ $name == *-* ]] && continue ;; esac
+    [[ $name == *-* ]] || continue
+    language=${name%-*}
+    [[ -d $oldbin/../share/polyling/$language && -d $newbin/../share/polyling/$language ]] || continue
     words=$work/$name.words
     if [[ $file == *.tsv ]]; then cut -f1,2 "$file" | tr '\t' '\n' > "$words"; else cp "$file" "$words"; fi
     add "$language" "$words"

@@ -230,7 +230,10 @@ PL_API spath* spathfree(spath* path);
  * Page cache
  *
  * Every lexicon and thesaurus is read in 1024-byte pages through one cache, shared by all handles that
- * are given it. Create it first and free it after every handle that uses it. */
+ * are given it. Create it first and free it after every handle that uses it. What a lexicon derives from
+ * its pages to search faster (indexes over its blocks, recent word-check answers, up to half of the
+ * records) is kept in pages of the same cache, so the records bound all of it and mempurge releases it
+ * with the rest. */
 
 /* Returns a cache of `nrecords` page records (0 means 100), of which `nbuffers` get their buffer at once
  * (0 means 1; the others get theirs when first needed); null when memory runs out. */
