@@ -1,7 +1,5 @@
 #include "affix_expander.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -102,19 +100,7 @@ bool ToUtf8(const std::string& text, std::string encoding, std::string* out) {
     return true;
   }
   if (encoding.rfind("ISO8859-", 0) == 0) encoding = "ISO-8859-" + encoding.substr(8);
-  iconv_t cd = iconv_open("UTF-8", encoding.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out->assign(text.size() * 4 + 16, '\0');
-  std::string in = text;
-  char* src = in.data();
-  std::size_t left = in.size();
-  char* dst = out->data();
-  std::size_t room = out->size();
-  const std::size_t done = iconv(cd, &src, &left, &dst, &room);
-  iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1)) return false;
-  out->resize(out->size() - room);
-  return true;
+  return ConvertToUtf8(text, encoding, out);
 }
 
 std::vector<std::string> Fields(const std::string& line) {

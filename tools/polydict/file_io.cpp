@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,6 +36,22 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
     *error = path + ": cannot be written";
     return false;
   }
+  return true;
+}
+
+bool ConvertToUtf8(const std::string& bytes, const std::string& charset, std::string* out) {
+  iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  out->assign(bytes.size() * 4 + 16, '\0');
+  std::string in = bytes;
+  char* src = in.data();
+  std::size_t left = in.size();
+  char* dst = out->data();
+  std::size_t room = out->size();
+  const std::size_t done = iconv(cd, &src, &left, &dst, &room);
+  iconv_close(cd);
+  if (done == static_cast<std::size_t>(-1)) return false;
+  out->resize(out->size() - room);
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Reading a writer's source whole and writing its output so that a failure leaves nothing behind.
+// Reading a writer's source whole, in UTF-8, and writing its output so that a failure leaves nothing behind.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,9 @@ bool ReadWholeFile(const std::string& path, std::string* text, std::string* erro
 // Writes bytes to `path` through a temporary file in the same folder, so that a failure leaves nothing.
 // False with `error` ("<path>: cannot be written").
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
+
+// `bytes` in the character set `charset` (a name iconv knows) as UTF-8. False when iconv knows no such set or
+// the text does not convert.
+bool ConvertToUtf8(const std::string& bytes, const std::string& charset, std::string* out);
 
 }  // namespace polydict

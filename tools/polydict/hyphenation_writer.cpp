@@ -17,10 +17,9 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <iconv.h>
-
 #include "core/base/byte_reader.h"
 #include "core/charset/languages.h"
+#include "file_io.h"
 #include "polyling.h"
 
 namespace polydict {
@@ -355,23 +354,6 @@ bool ReadRuleStrings(const std::string& path, HyphenationOptions* options, std::
 
 namespace {
 
-// `bytes` in `charset` as UTF-8; false when iconv knows no such set or the text does not convert.
-bool ToUtf8(const std::string& bytes, const std::string& charset, std::string* out) {
-  iconv_t cd = iconv_open("UTF-8", charset.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  out->assign(bytes.size() * 4 + 16, '\0');
-  std::string in = bytes;
-  char* src = in.data();
-  std::size_t left = in.size();
-  char* dst = out->data();
-  std::size_t room = out->size();
-  const std::size_t done = iconv(cd, &src, &left, &dst, &room);
-  iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1)) return false;
-  out->resize(out->size() - room);
-  return true;
-}
-
 // The first line of a pattern list names its character set, as "UTF-8" or "ISO8859-2" do.
 bool IsCharsetLine(const std::string& line) {
   if (line.empty() || line.size() > 40) return false;
@@ -387,7 +369,7 @@ bool ReadPatternList(const std::string& path, const std::string& content, const 
                      std::vector<TexPattern>* patterns, HyphenationReport* report, std::string* error) {
   std::string charset = content.substr(0, content.find_first_of("\r\n"));
   std::string text;
-  if (!ToUtf8(content.substr(charset.size()), charset, &text)) {
+  if (!ConvertToUtf8(content.substr(charset.size()), charset, &text)) {
     *error = path + ": cannot be read as " + charset;
     return false;
   }
