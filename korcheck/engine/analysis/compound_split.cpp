@@ -68,24 +68,32 @@ CompoundSplitter::CompoundSplitter(WordLookups& lookups)
       startsBefore_(lookups.memory()),
       nextStart_(lookups.memory()),
       jamoBefore_(lookups.memory()),
-      memo_(lookups.memory()) {
+      memo_(lookups.memory()) {}
+
+void CompoundSplitter::MakeTables() {
+  tablesTried_ = true;
   if (!word_ || length_ < kMinBytes) return;
-  for (int i = 0; i < length_; ++i) {
-    if (HGJasoByteKind(word_[i]) == kJasoEscape) return;
-  }
   const auto places = static_cast<std::size_t>(length_) + 1;
-  startsBefore_.assign(places, 0);
-  nextStart_.assign(places, length_);
-  jamoBefore_.assign(places, 0);
+  startsBefore_.resize(places);
+  nextStart_.resize(places);
+  jamoBefore_.resize(places);
+  int starts = 0, jamo = 0, previousKind = 0;
   for (int i = 0; i < length_; ++i) {
-    const bool starts =
-        i == 0 || HGJasoByteKind(word_[i]) != HGJasoByteKind(word_[i - 1]) || HGJasoIsInitialByte(word_[i]);
-    startsBefore_[i + 1] = startsBefore_[i] + (starts ? 1 : 0);
-    jamoBefore_[i + 1] = jamoBefore_[i] + (HGJasoByteKind(word_[i]) == kJasoJamo ? 1 : 0);
+    const HGByte b = word_[i];
+    const int kind = HGJasoByteKind(b);
+    if (kind == kJasoEscape) return;
+    startsBefore_[i] = starts;
+    jamoBefore_[i] = jamo;
+    starts += kind != previousKind || HGJasoIsInitialByte(b) ? 1 : 0;
+    jamo += kind == kJasoJamo ? 1 : 0;
+    previousKind = kind;
   }
-  for (int i = length_ - 1; i >= 0; --i) {
-    const int next = i + 1;
-    nextStart_[i] = next < length_ && startsBefore_[next + 1] > startsBefore_[next] ? next : nextStart_[next];
+  startsBefore_[length_] = starts;
+  jamoBefore_[length_] = jamo;
+  int next = length_;
+  for (int i = length_; i >= 0; --i) {
+    nextStart_[i] = next;
+    if (i < length_ && startsBefore_[i + 1] > startsBefore_[i]) next = i;
   }
   tabled_ = true;
 }
@@ -137,6 +145,7 @@ void CompoundSplitter::Find(int start, int end, bool wantSecond, uint32_t prefix
 void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out) {
   const int n = end - start;
   if (HGMaOptGetCompound(&ctx_->options) == 0 || n < kMinBytes || n > kMaxBytes) return;
+  if (!tablesTried_) MakeTables();
   if (Syllables(start, end) < kMinSyllables) return;
   const bool strictSuffix = HGMaOptGetSuffixNounStrict(&ctx_->options) == 1;
   Placement search{out, wantSecond};

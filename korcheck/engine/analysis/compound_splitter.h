@@ -55,6 +55,9 @@ class CompoundSplitter {
   HGMaContext* ctx_;
   const HGByte* word_;
   int length_;
+  // Made at the first search that needs them.
+  void MakeTables();
+  bool tablesTried_ = false;
   bool tabled_ = false;
   std::pmr::vector<int> startsBefore_;  // syllable starts of the word before each place
   std::pmr::vector<int> nextStart_;     // the first syllable start after each place (the length when none)

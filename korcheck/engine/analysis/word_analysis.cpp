@@ -59,14 +59,16 @@ HGMorphRec* FirstStem(const HGMaResult& r) {
 // Puts the cover's records into the suffix list of `work` (borrowed) and runs the check over the stem's
 // readings `run`.
 bool CheckCover(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMaReadings run, HGMorphRec** records,
-                int count) {
-  if (!hg_analysis::FillSuffixes(&work->suffixes, records, count)) return false;
+                int count, hg_analysis::NodeStash* stash) {
+  if (!hg_analysis::FillSuffixes(&work->suffixes, records, count, stash)) return false;
   HGCheckCandidateOver(ctx, results, work, run);
   return true;
 }
 
-// The working results of one analysis, freed on every path.
+// The working results of one analysis, freed on every path. Their suffix nodes are put away for the next
+// cut's covers.
 struct WorkPair {
+  hg_analysis::NodeStash stash;
   HGMaResult a{};
   HGMaResult b{};
   ~WorkPair() {
@@ -74,6 +76,8 @@ struct WorkPair {
     HGMaResultReset(&b);
   }
   void Reset() {
+    stash.Keep(&a.suffixes);
+    stash.Keep(&b.suffixes);
     HGMaResultReset(&a);
     HGMaResultReset(&b);
   }
@@ -135,9 +139,9 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
         walked.first ? HGCheckCandidateReadingsOfRun(ctx, walked) : HGCheckCandidateReadings(ctx, &work.a);
     const HGMaReadings runB = hasB ? HGCheckCandidateReadings(ctx, &work.b) : HGMaReadings{nullptr, 0};
     const bool ok = covers.ForEachCover(p, [&](HGMorphRec** records, int count) {
-      if (!CheckCover(ctx, list, &work.a, runA, records, count)) return false;
+      if (!CheckCover(ctx, list, &work.a, runA, records, count, &work.stash)) return false;
       if (answered()) return false;
-      return !hasB || CheckCover(ctx, list, &work.b, runB, records, count);
+      return !hasB || CheckCover(ctx, list, &work.b, runB, records, count, &work.stash);
     });
     if (!ok && !answered()) return -1;
   }
