@@ -17,6 +17,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/io/byte_reader.h"
 #include "base/io/files.h"
 #include "base/jaso/jaso.h"
@@ -100,18 +104,37 @@ inline TrieNode TrieNodeAt(HGDicImage& im, uint32_t at) {
   return t;
 }
 
+// The trie's bytes end with this many zeros, so that a row of children's bytes can be read in whole blocks.
+inline constexpr size_t kTriePadding = 16;
+
+// Which of the n children's bytes (distinct, in byte order) is c; -1 when none is.
+inline int TrieChildIndex(const HGByte* bytes, int n, HGByte c) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(c));
+  for (int from = 0; from < n; from += 16) {
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    auto hits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(row, wanted)));
+    if (n - from < 16) hits &= (1u << (n - from)) - 1;
+    if (hits != 0) return from + __builtin_ctz(hits);
+  }
+  return -1;
+#else
+  for (int i = 0; i < n && bytes[i] <= c; ++i) {
+    if (bytes[i] == c) return i;
+  }
+  return -1;
+#endif
+}
+
 // Where the child of `t` (at `at`) for byte c starts, or 0 when the node has none (the root is nobody's child).
 inline uint32_t TrieChild(const HGDicImage& im, uint32_t at, const TrieNode& t, HGByte c) {
   if (at == 0) return im.rootChild[c];
   const HGByte* bytes = t.ChildBytes();
-  for (int i = 0; i < t.children; ++i) {
-    if (bytes[i] < c) continue;
-    if (bytes[i] > c) return 0;
-    const HGByte* starts = bytes + t.children;
-    const uint32_t behind = static_cast<uint32_t>(starts - im.trie.data()) + 4 * static_cast<uint32_t>(t.children - 1);
-    return i == 0 ? behind : TrieU32(starts + 4 * (i - 1));
-  }
-  return 0;
+  const int i = TrieChildIndex(bytes, t.children, c);
+  if (i < 0) return 0;
+  const HGByte* starts = bytes + t.children;
+  if (i > 0) return TrieU32(starts + 4 * (i - 1));
+  return static_cast<uint32_t>(starts - im.trie.data()) + 4 * static_cast<uint32_t>(t.children - 1);
 }
 
 // The keys of a dictionary, in key order, while its trie is built.
@@ -169,7 +192,7 @@ inline void BuildTrie(HGDicImage& im, const SortedKeys& keys, int count) {
     size += kTrieHead + ((node & kEnds) != 0 ? kTrieKeyBytes : 0) + children + 4 * (children > 0 ? children - 1 : 0);
   }
   std::vector<HGByte>& out = im.trie;
-  out.assign(size, 0);
+  out.assign(size + kTriePadding, 0);
   struct Level {
     size_t at;  // where the node on the path starts
     int childrenSeen;
