@@ -173,11 +173,13 @@ class Dictionaries {
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
     if (HeldAsIs(word)) {
-      // Most words are plain ASCII, which the language's set holds as it stands.
-      text->resize(std::max<size_t>(text->size(), word.size() + 1));
+      // Most words are plain ASCII, which the language's set holds as it stands; no NUL inside, as the set
+      // does not hold it as itself.
+      if (word.size() >= 64) return false;
+      if (text->size() < 64) text->resize(64);
       std::memcpy(text->data(), word.data(), word.size());
       (*text)[word.size()] = 0;
-      return word.size() < 64;  // no NUL inside: the set does not hold it as itself
+      return true;
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
@@ -197,7 +199,7 @@ class Dictionaries {
   // Whether the language's set holds each character of the word as its own byte.
   bool HeldAsIs(std::string_view word) const {
     for (const char c : word)
-      if (static_cast<unsigned char>(c) >= 0x80 || !asIs_[static_cast<unsigned char>(c)]) return false;
+      if (!asIs_[static_cast<unsigned char>(c)]) return false;
     return true;
   }
 
@@ -341,7 +343,7 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
-  bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
+  bool asIs_[0x100] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
   std::vector<uint16_t> utf16_;  // kept from word to word, as are text_ and back_: a check allocates nothing
   std::vector<char> text_;
@@ -367,8 +369,8 @@ class Dictionaries {
 using Command = void (*)(Dictionaries& d, std::string_view word, std::string* line);
 
 void CheckLine(Dictionaries& d, std::string_view word, std::string* line) {
-  *line += word;
-  *line += d.Check(word) ? "\tok" : "\tbad";
+  line->append(word);
+  line->append(d.Check(word) ? std::string_view("\tok") : std::string_view("\tbad"));
 }
 
 void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {

@@ -100,12 +100,29 @@ namespace {
 enum : u8 { kVerdictRetry = 1, kVerdictFound = 2, kVerdictAccent = 4, kVerdictSplit = 8, kVerdictAccentOnly = 16 };
 constexpr u32 kVerdictSets = kPageSize / kRecentSetBytes;
 
+// The page and the set in it that keep the word's answers: the hash's top bits choose the page, its low
+// bits the set.
+u32 VerdictPage(const lexhandle* lex, const RecentWord& w) {
+  return RecentPick(w.hash, lex->verdictpages);
+}
+u8* SetIn(u8* buffer, const RecentWord& w) {
+  return buffer ? buffer + (w.hash % kVerdictSets) * kRecentSetBytes : nullptr;
+}
+
 // The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had).
 u8* VerdictSet(lexhandle* lex, const RecentWord& w) {
   if (lex->verdictpages == 0 || w.length == 0) return nullptr;
-  const u32 page = static_cast<u32>(w.hash % lex->verdictpages);
-  u8* buffer = memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]);
-  return buffer ? buffer + ((w.hash >> 40) % kVerdictSets) * kRecentSetBytes : nullptr;
+  const u32 page = VerdictPage(lex, w);
+  return SetIn(memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]),
+               w);
+}
+
+// The set again after a search: where the page still lies, else as VerdictSet finds it.
+u8* VerdictSetAgain(lexhandle* lex, const RecentWord& w) {
+  if (lex->verdictpages == 0 || w.length == 0) return nullptr;
+  const u32 page = VerdictPage(lex, w);
+  u8* held = memheld(lex->verdicthints[page], lex->file, kSidePageFirst | (kLexVerdictPages + page));
+  return held ? SetIn(held, w) : VerdictSet(lex, w);
 }
 
 // The word check itself; *searched turns true when the lexicon was searched (a form that doflags refuses
@@ -150,10 +167,13 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
   }
   const u32 failures = lex->readfailures;
   bool searched = false;
+  lex->borrow = lex->sidepages;
   const i32 found = CheckWord(lex, word, mode, category, accent, &searched);
+  lex->borrow = false;
+  lexletgo(lex);
   if (!searched || lex->readfailures != failures) return found;
   // The search read blocks through the cache since the set was found: find it again.
-  if (u8* set = VerdictSet(lex, w)) {
+  if (u8* set = VerdictSetAgain(lex, w)) {
     const u32 bits = retry | (found ? kVerdictFound : 0) | (*accent ? kVerdictAccent : 0) |
                      (lex->split ? kVerdictSplit : 0) | (lex->accent ? kVerdictAccentOnly : 0);
     RecentKeep(set, w, word, static_cast<u8>(bits), static_cast<u8>(*category));
