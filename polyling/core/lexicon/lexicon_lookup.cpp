@@ -109,20 +109,16 @@ u8* SetIn(u8* buffer, const RecentWord& w) {
   return buffer ? buffer + (w.hash % kVerdictSets) * kRecentSetBytes : nullptr;
 }
 
-// The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had).
+// The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had). A page
+// still held where it was last found is used as it lies, without the cache's look-up or a move to the front of
+// its list: the answers are an aid that the cache may give up before the pages of the file.
 u8* VerdictSet(lexhandle* lex, const RecentWord& w) {
   if (lex->verdictpages == 0 || w.length == 0) return nullptr;
   const u32 page = VerdictPage(lex, w);
+  if (u8* held = memheld(lex->verdicthints[page], lex->file, kSidePageFirst | (kLexVerdictPages + page)))
+    return SetIn(held, w);
   return SetIn(memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]),
                w);
-}
-
-// The set again after a search: where the page still lies, else as VerdictSet finds it.
-u8* VerdictSetAgain(lexhandle* lex, const RecentWord& w) {
-  if (lex->verdictpages == 0 || w.length == 0) return nullptr;
-  const u32 page = VerdictPage(lex, w);
-  u8* held = memheld(lex->verdicthints[page], lex->file, kSidePageFirst | (kLexVerdictPages + page));
-  return held ? SetIn(held, w) : VerdictSet(lex, w);
 }
 
 // The word check itself; *searched turns true when the lexicon was searched (a form that doflags refuses
@@ -173,7 +169,7 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
   lexletgo(lex);
   if (!searched || lex->readfailures != failures) return found;
   // The search read blocks through the cache since the set was found: find it again.
-  if (u8* set = VerdictSetAgain(lex, w)) {
+  if (u8* set = VerdictSet(lex, w)) {
     const u32 bits = retry | (found ? kVerdictFound : 0) | (*accent ? kVerdictAccent : 0) |
                      (lex->split ? kVerdictSplit : 0) | (lex->accent ? kVerdictAccentOnly : 0);
     RecentKeep(set, w, word, static_cast<u8>(bits), static_cast<u8>(*category));
