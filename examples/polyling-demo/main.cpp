@@ -88,6 +88,9 @@ std::string ToUtf8(const uint16_t* s) {
   return out;
 }
 
+// Pages of the page cache (1 KB each).
+constexpr uint32_t kCachePages = 2800;
+
 // The dictionaries of one language, opened in the order the library wants and freed in reverse.
 class Dictionaries {
  public:
@@ -112,7 +115,9 @@ class Dictionaries {
     const std::string base = dir + "/" + language.name + "/" + language.name;
     base_ = base;
     uint32_t err = 0;
-    cache_ = memalloc(64, 2000);
+    // At most kCachePages pages, taken as they are needed: a lexicon with its search aids, and room for the
+    // recent answers of a long list of different words.
+    cache_ = memalloc(64, kCachePages);
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
     alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
     if (!alphabet_) return Fail(base + ".ph", err);

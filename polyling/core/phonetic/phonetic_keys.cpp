@@ -212,9 +212,14 @@ bool Below(const u8* a, const u8* b) {
 void phbinsearch(const u8* mapped, u8 bin[3], const phonhandle* ph) {
   u32 lo = 0;
   u32 hi = ph->w0 - 1;
+  // The prefixes decide where they differ; equal ones without a NUL leave the rest to the strings.
+  const std::uint64_t prefix = phprefix(mapped);
   while (lo < hi) {
     const u32 mid = (lo + hi + 1) / 2;
-    if (Below(mapped, ph->codestrings[mid]))
+    const std::uint64_t stored = ph->codeprefixes[mid];
+    const bool below =
+        prefix != stored ? prefix < stored : (stored & 0xFF) != 0 && Below(mapped + 8, ph->codestrings[mid] + 8);
+    if (below)
       hi = mid - 1;
     else
       lo = mid;
