@@ -1,7 +1,7 @@
 // Recent answers of a word check, kept by a dictionary handle whose answer depends on the word alone (and on a
 // few bits of the query, its key). The memory is the caller's: sets of kRecentWays slots, each slot holding the
 // word's length (0: empty), the key and answer bits, a category byte and the word itself, so that only words of
-// up to kRecentLetters bytes are kept. A new answer enters its set at the front and pushes the oldest out.
+// up to kRecentLetters bytes are kept. A new answer enters its set at the front and pushes the last one out.
 #pragma once
 
 #include <cstdint>
@@ -58,18 +58,24 @@ inline u32 RecentPick(std::uint64_t hash, u32 n) {
 }
 
 // The answer bits (key bits cleared) and category kept for the word under `key` in `set`; false when none.
-inline bool RecentFind(const u8* set, const RecentWord& w, const char* /*word*/, u8 key, u8 keymask, u8* answer,
+// A slot found moves one place to the front, so that words asked for often stay in their set, and are
+// found early in it.
+inline bool RecentFind(u8* set, const RecentWord& w, const char* /*word*/, u8 key, u8 keymask, u8* answer,
                        u8* category) {
   const std::uint64_t mask = RecentNameMask();
   const std::uint64_t head = w.image[0] & mask;
   for (u32 way = 0; way < kRecentWays; ++way) {
-    const u8* slot = set + way * kRecentSlot;
+    u8* slot = set + way * kRecentSlot;
     if (slot[0] == 0) return false;
     std::uint64_t stored[2];
     std::memcpy(stored, slot, sizeof stored);
     if ((stored[0] & mask) != head || stored[1] != w.image[1] || (slot[1] & keymask) != key) continue;
     *answer = static_cast<u8>(slot[1] & ~keymask);
     *category = slot[2];
+    if (way > 0) {
+      std::memcpy(slot, slot - kRecentSlot, kRecentSlot);
+      std::memcpy(slot - kRecentSlot, stored, kRecentSlot);
+    }
     return true;
   }
   return false;

@@ -104,6 +104,7 @@ struct lexhandle {
   pagecache* cache = nullptr;
   phonhandle* alphabet = nullptr;
   bool sidepages = false;     // whether indexes over blocks are kept in side pages
+  uint8_t restartstride = 0;  // how dense the restart points of the last block built are
   uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
   uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
   // Set while a word check runs: blocks are then read in the cache's pages, not copied. Such a page stays

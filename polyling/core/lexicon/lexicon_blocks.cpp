@@ -255,7 +255,7 @@ bool EnterSection(lexhandle* lex, u32 start) {
 // Restart points: every few entries of a block, with its decoded key, kept in the block's side page:
 //   byte 0: its lexsidestate; bytes 2-3: the number of points;
 //   from byte 4: per point its key's lexprefix (8 bytes), where its letters end in the block (2) and where
-//   its key lies in the page (2); then the keys, each with its NUL.
+//   its key lies in the page (2); the keys, each with its NUL, fill the page from its end.
 // The points are as dense as the page allows: every 4th entry, else every 8th, and so on.
 constexpr u32 kRestartHead = 4;
 constexpr u32 kRestartPoint = 12;
@@ -323,18 +323,45 @@ bool WalkBlock(lexhandle* lex, Visit&& visit) {
   return true;
 }
 
-// Fills the side page with the loaded block's restart points: one walk measures each density, a second
-// writes the densest that fits.
+// Writes the restart points of one density into the side page, as a walk visits the entries; `fits` turns
+// false once they would not fit.
+struct RestartWriter {
+  u8* page;
+  u32 stride;
+  u32 points = 0;
+  u32 text = kPageSize;  // where the last key written starts
+  bool fits = true;
+  void Visit(u32 n, const entrycursor& c) {
+    if (n % stride != 0 || !fits) return;
+    const u32 at = kRestartHead + points * kRestartPoint;
+    if (at + kRestartPoint + c.keylen + 1 > text) {
+      fits = false;
+      return;
+    }
+    text -= c.keylen + 1;
+    const uint64_t prefix = lexprefix(c.key);
+    std::memcpy(page + at, &prefix, sizeof prefix);
+    Put16(page + at + 8, c.pos);
+    Put16(page + at + 10, text);
+    std::memcpy(page + text, c.key, c.keylen + 1);
+    ++points;
+  }
+};
+
+// Fills the side page with the loaded block's restart points, of the densest kind that fits: one walk measures
+// each kind while it writes the kind that the last block took, which blocks mostly share; when that is not
+// the one, a second walk writes it.
 void BuildRestarts(lexhandle* lex, u8* page) {
   page[0] = kLexSideUnusable;
   constexpr u32 kStrides = sizeof kRestartStrides / sizeof kRestartStrides[0];
-  u32 points[kStrides] = {};
   u32 size[kStrides];
   for (u32& s : size) s = kRestartHead;
+  const u32 guess = lex->restartstride < kStrides ? lex->restartstride : 0;
+  RestartWriter written{page, kRestartStrides[guess]};
   const bool usable = WalkBlock(lex, [&](u32 n, const entrycursor& c) {
+    written.Visit(n, c);
     for (u32 j = 0; j < kStrides; ++j) {
       if (n % kRestartStrides[j] != 0) continue;
-      ++points[j];
       size[j] += kRestartPoint + c.keylen + 1;
     }
   });
@@ -342,20 +369,13 @@ void BuildRestarts(lexhandle* lex, u8* page) {
   u32 j = 0;
   while (j < kStrides && size[j] > kPageSize) ++j;
   if (j == kStrides) return;
-  const u32 stride = kRestartStrides[j];
-  u32 text = kRestartHead + points[j] * kRestartPoint;
-  u32 point = 0;
-  WalkBlock(lex, [&](u32 n, const entrycursor& c) {
-    if (n % stride != 0) return;
-    u8* at = page + kRestartHead + point++ * kRestartPoint;
-    const uint64_t prefix = lexprefix(c.key);
-    std::memcpy(at, &prefix, sizeof prefix);
-    Put16(at + 8, c.pos);
-    Put16(at + 10, text);
-    std::memcpy(page + text, c.key, c.keylen + 1);
-    text += c.keylen + 1;
-  });
-  Put16(page + 2, points[j]);
+  lex->restartstride = static_cast<u8>(j);
+  if (j != guess || !written.fits) {
+    written = RestartWriter{page, kRestartStrides[j]};
+    WalkBlock(lex, [&](u32 n, const entrycursor& c) { written.Visit(n, c); });
+    if (!written.fits) return;
+  }
+  Put16(page + 2, written.points);
   page[0] = kLexSideReady;
 }
 

@@ -149,7 +149,7 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
   lex->category = 0;
   const u8 retry = mode ? kVerdictRetry : 0;
   const RecentWord w = RecentOf(word, retry);
-  if (const u8* set = VerdictSet(lex, w)) {
+  if (u8* set = VerdictSet(lex, w)) {
     u8 answer = 0;
     u8 kept = 0;
     if (RecentFind(set, w, word, retry, kVerdictRetry, &answer, &kept)) {

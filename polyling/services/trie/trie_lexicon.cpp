@@ -722,6 +722,24 @@ void GatherLetters(hsphandle* h) {
   if (ok) h->lettersstate = kLettersFound;
 }
 
+bool HasLetter(const hsphandle* h, u8 letter) {
+  return h->letters[letter >> 6] & (std::uint64_t{1} << (letter & 63));
+}
+
+// Whether the trie's letters refuse the word before its forms are made: a character that the trie lacks,
+// in the word and in lower case, is in each form that the look-up can take (the word itself, or its
+// lower-case form without full stops). Dutch and transcribed German forms can hold letters that the word
+// lacks, so that their words go on to the forms.
+bool Refused(const hsphandle* h, const char* word) {
+  const i32 language = h->head.language;
+  if (h->lettersstate != kLettersFound || language == PL_LANG_DUTCH || language == PL_LANG_GERMAN2) return false;
+  const u8* lower = t_lower(language);
+  if (!lower) return false;
+  for (const u8* c = Bytes(word); *c; ++c)
+    if (*c != '.' && !HasLetter(h, *c) && !HasLetter(h, lower[*c])) return true;
+  return false;
+}
+
 // False when the form has a letter that no node of the trie carries, so that no walk can find it.
 bool MayHold(hsphandle* h, const u8* form) {
   if (h->lettersstate == kLettersUnknown) {
@@ -730,11 +748,12 @@ bool MayHold(hsphandle* h, const u8* form) {
   }
   if (h->lettersstate != kLettersFound) return true;
   for (; *form; ++form)
-    if (!(h->letters[*form >> 6] & (std::uint64_t{1} << (*form & 63)))) return false;
+    if (!HasLetter(h, *form)) return false;
   return true;
 }
 
 i32 FetchWord(hsphandle* h, const char* word, u32* category) {
+  if (Refused(h, word)) return 0;
   u8 form[2 * PL_LEXFORM_SIZE] = {};
   const u32 flags = doflags(Bytes(word), form, h->head.language);
   if (flags == 0) return 0;
