@@ -177,14 +177,19 @@ class Dictionaries {
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
-    if (HeldAsIs(word)) {
-      // Most words are plain ASCII, which the language's set holds as it stands; no NUL inside, as the set
-      // does not hold it as itself.
-      if (word.size() >= 64) return false;
+    // Most words are plain ASCII, which the language's set holds as it stands; no NUL inside, as the set
+    // does not hold it as itself.
+    if (word.size() < 64) {
       if (text->size() < 64) text->resize(64);
-      std::memcpy(text->data(), word.data(), word.size());
-      (*text)[word.size()] = 0;
-      return true;
+      char* out = text->data();
+      size_t i = 0;
+      while (i < word.size() && asIs_[static_cast<unsigned char>(word[i])]) out[i] = word[i], ++i;
+      if (i == word.size()) {
+        out[i] = 0;
+        return true;
+      }
+    } else if (HeldAsIs(word)) {
+      return false;
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
@@ -418,6 +423,19 @@ class Output {
     buffer_ += '\n';
     if (buffer_.size() >= kBlock) Write();
   }
+  // A whole answer line in two pieces, the second with the line end, copied straight into a block of its
+  // own; a run writes its lines either this way or through line(), never both.
+  void PutLine(std::string_view first, std::string_view second) {
+    const size_t n = first.size() + second.size();
+    if (block_.size() - used_ < n) {
+      Write();
+      if (block_.size() < n) block_.resize(n);
+    }
+    char* at = block_.data() + used_;
+    std::memcpy(at, first.data(), first.size());
+    std::memcpy(at + first.size(), second.data(), second.size());
+    used_ += n;
+  }
   // Writes out what the buffer holds.
   void Flush() {
     Write();
@@ -434,9 +452,13 @@ class Output {
   void Write() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
     buffer_.clear();
+    if (used_ > 0 && std::fwrite(block_.data(), 1, used_, stdout) != used_) ok_ = false;
+    used_ = 0;
   }
 
   std::string buffer_;
+  std::vector<char> block_ = std::vector<char>(kBlock);
+  size_t used_ = 0;
   bool ok_ = true;
 };
 
@@ -545,6 +567,11 @@ int main(int argc, char** argv) {
     return out.Finish() ? 0 : 1;
   }
   LineReader in(&out);
+  if (chosen->run == CheckLine) {
+    // The check, the commonest use with the most words, writes each line in one go.
+    for (std::string_view line; in.Next(&line);) out.PutLine(line, dictionaries.Check(line) ? "\tok\n" : "\tbad\n");
+    return out.Finish() ? 0 : 1;
+  }
   for (std::string_view line; in.Next(&line);) {
     chosen->run(dictionaries, line, out.line());
     out.EndLine();
