@@ -26,20 +26,22 @@ struct RecentWord {
 
 inline RecentWord RecentOf(const char* word, u32 key) {
   RecentWord w;
-  std::uint64_t h = 0xcbf29ce484222325ull ^ key;
   u8 slot[kRecentSlot] = {};
   u32 length = 0;
   for (; word[length] != 0; ++length) {
     if (length == kRecentLetters) return w;
-    const u8 c = static_cast<u8>(word[length]);
-    slot[3 + length] = c;
-    h = (h ^ c) * 0x100000001b3ull;
+    slot[3 + length] = static_cast<u8>(word[length]);
   }
   if (length == 0) return w;
   slot[0] = static_cast<u8>(length);
-  w.hash = h ^ (h >> 31);
-  w.length = length;
   std::memcpy(w.image, slot, sizeof slot);
+  // The two halves of the slot, mixed: every bit of the word moves the top bits and the low bits.
+  std::uint64_t h = (w.image[0] ^ key) * 0x9E3779B97F4A7C15ull;
+  h ^= w.image[1] * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  h *= 0x94D049BB133111EBull;
+  w.hash = h ^ (h >> 32);
+  w.length = length;
   return w;
 }
 
