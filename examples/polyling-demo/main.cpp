@@ -569,7 +569,8 @@ int main(int argc, char** argv) {
   LineReader in(&out);
   if (chosen->run == CheckLine) {
     // The check, the commonest use with the most words, writes each line in one go.
-    for (std::string_view line; in.Next(&line);) out.PutLine(line, dictionaries.Check(line) ? "\tok\n" : "\tbad\n");
+    for (std::string_view line; in.Next(&line);)
+      out.PutLine(line, dictionaries.Check(line) ? std::string_view("\tok\n") : std::string_view("\tbad\n"));
     return out.Finish() ? 0 : 1;
   }
   for (std::string_view line; in.Next(&line);) {

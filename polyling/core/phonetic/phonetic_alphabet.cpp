@@ -80,6 +80,13 @@ void FindRuleStarts(phonhandle* ph) {
     const u32 base = ph->w5 ? ph->rules1[0] : 0;
     ph->rulestarts[b] = base != 0 && base + step < ph->w5 && ph->rules2[base + step] == step;
   }
+  const u8* attr = lang_cty(ph->head.language);
+  const u8* lower = t_lower(ph->head.language);
+  const u8* unacc = t_unacc(ph->head.language);
+  for (u32 b = 0; b < 256; ++b) {
+    const u8 c = static_cast<u8>(b);
+    ph->ruleletters[b] = (attr[c] & kAttrAlphabet) ? c : (attr[lower[c]] & kAttrAlphabet) ? lower[c] : unacc[c];
+  }
 }
 
 // Refuses an alphabet whose header contradicts its tables, so that no lookup can leave them.

@@ -55,6 +55,9 @@ struct phonhandle {
   pl::u8 pairindex[256][32];
   // Whether any rule starts with the byte: most letters of a word start none, and are coded at one look.
   bool rulestarts[256];
+  // The letter that the rules see for each byte of a word: itself when the alphabet has it, else its lower
+  // case when the alphabet has that, else the byte without its accent.
+  pl::u8 ruleletters[256];
 };
 
 namespace pl {

@@ -80,9 +80,6 @@ Match LongestRule(const u8* work, const RuleTrie& t) {
 }  // namespace
 
 u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
-  const u8* attr = lang_cty(ph->head.language);
-  const u8* lower = t_lower(ph->head.language);
-  const u8* unacc = t_unacc(ph->head.language);
   u8 work[kWorkSize];
   u32 n = 0;
   work[n++] = kStartMark;
@@ -92,9 +89,7 @@ u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
       code[0] = 0;
       return 0;
     }
-    u8 c = *p;
-    if (!(attr[c] & kAttrAlphabet)) c = (attr[lower[c]] & kAttrAlphabet) ? lower[c] : unacc[c];
-    work[n++] = c;
+    work[n++] = ph->ruleletters[*p];
   }
   work[n++] = kEndMark;
   work[n] = 0;
