@@ -39,7 +39,7 @@ inline constexpr u32 kTrieRecentSets = 2048;
 // Word-check walks before the trie's letters are gathered. Gathering reads every node, about as much as
 // ten thousand walks: a client that checks a few words reads no more of the trie than they need, and one
 // that checks many pays for it soon.
-inline constexpr u32 kTrieLettersAfter = 4096;
+inline constexpr u32 kTrieLettersAfter = 2048;
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.
 using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
