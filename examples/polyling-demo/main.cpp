@@ -88,6 +88,9 @@ std::string ToUtf8(const uint16_t* s) {
   return out;
 }
 
+// Pages of the page cache (1 KB each).
+constexpr uint32_t kCachePages = 2800;
+
 // The dictionaries of one language, opened in the order the library wants and freed in reverse.
 class Dictionaries {
  public:
@@ -112,7 +115,9 @@ class Dictionaries {
     const std::string base = dir + "/" + language.name + "/" + language.name;
     base_ = base;
     uint32_t err = 0;
-    cache_ = memalloc(64, 2000);
+    // At most kCachePages pages, taken as they are needed: a lexicon with its search aids, and room for the
+    // recent answers of a long list of different words.
+    cache_ = memalloc(64, kCachePages);
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
     alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
     if (!alphabet_) return Fail(base + ".ph", err);
@@ -172,12 +177,19 @@ class Dictionaries {
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
-    if (HeldAsIs(word)) {
-      // Most words are plain ASCII, which the language's set holds as it stands.
-      text->resize(std::max<size_t>(text->size(), word.size() + 1));
-      std::memcpy(text->data(), word.data(), word.size());
-      (*text)[word.size()] = 0;
-      return word.size() < 64;  // no NUL inside: the set does not hold it as itself
+    // Most words are plain ASCII, which the language's set holds as it stands; no NUL inside, as the set
+    // does not hold it as itself.
+    if (word.size() < 64) {
+      if (text->size() < 64) text->resize(64);
+      char* out = text->data();
+      size_t i = 0;
+      while (i < word.size() && asIs_[static_cast<unsigned char>(word[i])]) out[i] = word[i], ++i;
+      if (i == word.size()) {
+        out[i] = 0;
+        return true;
+      }
+    } else if (HeldAsIs(word)) {
+      return false;
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
@@ -197,7 +209,7 @@ class Dictionaries {
   // Whether the language's set holds each character of the word as its own byte.
   bool HeldAsIs(std::string_view word) const {
     for (const char c : word)
-      if (static_cast<unsigned char>(c) >= 0x80 || !asIs_[static_cast<unsigned char>(c)]) return false;
+      if (!asIs_[static_cast<unsigned char>(c)]) return false;
     return true;
   }
 
@@ -341,7 +353,7 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
-  bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
+  bool asIs_[0x100] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
   std::vector<uint16_t> utf16_;  // kept from word to word, as are text_ and back_: a check allocates nothing
   std::vector<char> text_;
@@ -367,8 +379,8 @@ class Dictionaries {
 using Command = void (*)(Dictionaries& d, std::string_view word, std::string* line);
 
 void CheckLine(Dictionaries& d, std::string_view word, std::string* line) {
-  *line += word;
-  *line += d.Check(word) ? "\tok" : "\tbad";
+  line->append(word);
+  line->append(d.Check(word) ? std::string_view("\tok") : std::string_view("\tbad"));
 }
 
 void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
@@ -411,6 +423,19 @@ class Output {
     buffer_ += '\n';
     if (buffer_.size() >= kBlock) Write();
   }
+  // A whole answer line in two pieces, the second with the line end, copied straight into a block of its
+  // own; a run writes its lines either this way or through line(), never both.
+  void PutLine(std::string_view first, std::string_view second) {
+    const size_t n = first.size() + second.size();
+    if (block_.size() - used_ < n) {
+      Write();
+      if (block_.size() < n) block_.resize(n);
+    }
+    char* at = block_.data() + used_;
+    std::memcpy(at, first.data(), first.size());
+    std::memcpy(at + first.size(), second.data(), second.size());
+    used_ += n;
+  }
   // Writes out what the buffer holds.
   void Flush() {
     Write();
@@ -427,9 +452,13 @@ class Output {
   void Write() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
     buffer_.clear();
+    if (used_ > 0 && std::fwrite(block_.data(), 1, used_, stdout) != used_) ok_ = false;
+    used_ = 0;
   }
 
   std::string buffer_;
+  std::vector<char> block_ = std::vector<char>(kBlock);
+  size_t used_ = 0;
   bool ok_ = true;
 };
 
@@ -538,6 +567,12 @@ int main(int argc, char** argv) {
     return out.Finish() ? 0 : 1;
   }
   LineReader in(&out);
+  if (chosen->run == CheckLine) {
+    // The check, the commonest use with the most words, writes each line in one go.
+    for (std::string_view line; in.Next(&line);)
+      out.PutLine(line, dictionaries.Check(line) ? std::string_view("\tok\n") : std::string_view("\tbad\n"));
+    return out.Finish() ? 0 : 1;
+  }
   for (std::string_view line; in.Next(&line);) {
     chosen->run(dictionaries, line, out.line());
     out.EndLine();
