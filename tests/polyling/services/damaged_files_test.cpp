@@ -54,6 +54,12 @@ u32 Ignore(const char*, u32, u32, void*) {
   return 0;
 }
 
+// Keeps what a search reports, one line a candidate.
+u32 Keep(const char* text, u32, u32 score, void* kept) {
+  *static_cast<std::string*>(kept) += std::string(text) + " " + std::to_string(score) + "\n";
+  return 0;
+}
+
 TEST(DamagedFiles, EveryByteOfATrieChanged) {
   const auto good = TrieBytes();
   std::vector<u8> automatonBytes;
@@ -73,7 +79,17 @@ TEST(DamagedFiles, EveryByteOfATrieChanged) {
       if (!h) continue;
       u32 category = 0, accent = 0;
       for (const char* w : {"the", "there", "horse", "Paris", "xyz", "thes"}) hspfetch(w, Head(h), &category, &accent);
-      fcamatch(fca, h, Ignore, "thes", nullptr);
+      // The nodes decoded for corrections answer as the stream does, wherever it is damaged.
+      hsphandle* stream = hspopen(path.c_str(), 0, 0, fca, &err);
+      ASSERT_NE(stream, nullptr);
+      stream->noflat = true;
+      for (const char* w : {"thes", "hoose"}) {
+        std::string decoded, streamed;
+        fcamatch(fca, h, Keep, w, &decoded);
+        fcamatch(fca, stream, Keep, w, &streamed);
+        EXPECT_EQ(decoded, streamed) << "byte " << at << " set to " << int{value} << ", query " << w;
+      }
+      hspfree(stream);
       hspwordcount(h);
       hspfree(h);
     }
