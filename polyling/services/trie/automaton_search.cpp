@@ -13,6 +13,8 @@ namespace {
 constexpr u32 kDead = kAutomatonDead;
 constexpr int kGroups = 7;
 constexpr u32 kValues = 128;
+// Skeleton codes that may differ before a branch is cut; each equal code adds one.
+constexpr int kPruneBudget = 3;
 
 // Error kinds: 1 the query itself, 2 two letters swapped, 3 one replaced, 4 one more, 5 one missing.
 enum Kind : u8 { kNone = 0, kExact = 1, kSwapped = 2, kReplaced = 3, kExtra = 4, kMissing = 5 };
@@ -153,49 +155,70 @@ FcaCandidate Record(const fcahandle* fca, u32 depth, u32 category) {
   return c;
 }
 
-// Compares the candidate's skeleton so far with the query's; false cuts the branch.
-bool Prune(const fcahandle* fca, u32 p) {
+// Compares the candidate's skeleton so far with the query's; false cuts the branch. The comparison goes on
+// from the state kept for the codes the last candidate shares (see fcahandle::compared), up to the first
+// code whose outcome read the rewriting's marks.
+bool Prune(fcahandle* fca, u32 p) {
   const auto& w = fca->rw;
   const u32 cl = fcaskeletonlength(fca, p);
   const u32 ql = fca->queryskeletonlength;
   if (cl >= ql + 3) return false;
   const u8* cs = w.skeleton;
   const u8* qs = fca->queryskeleton;
-  u32 i = 0, j = 0;
-  int budget = 3;
+  u32 j = 0;
+  const u32 shared = std::min(fca->comparedcount, cl);
+  while (j < shared && fca->compared[j] == cs[j]) ++j;
+  u32 i = fca->comparedat[j];
+  int budget = fca->comparedbudget[j];
+  u32 reusable = kFcaForm;  // codes from the first whose outcome read the marks on are not kept
+  auto done = [&](bool result) {
+    fca->comparedcount = std::min(j, reusable);
+    return result;
+  };
+  // Moves the candidate on by a code, keeping the state reached.
+  auto advance = [&] {
+    fca->compared[j] = cs[j];
+    ++j;
+    fca->comparedat[j] = static_cast<u8>(i);
+    fca->comparedbudget[j] = budget;
+  };
   while (j < cl) {
     const u8 qc = i < ql ? qs[i] : 0;
     const u8 cc = cs[j];
     if (qc == cc) {
       ++i;
-      ++j;
       ++budget;
+      advance();
       continue;
     }
     const u8 previousQuery = i > 0 ? qs[i - 1] : 0;
     const u8 previousCandidate = j > 0 ? cs[j - 1] : 0;
-    if (--budget <= 0) return false;
+    if (--budget <= 0) return done(false);
     const bool queryAdvanced = i < ql;
     if (queryAdvanced) ++i;
     const bool related = qc < kFcaCodes && (fca->codeclass[qc] & fca->codeclass[cc] & ~kCodeSilent) != 0;
     if (related) {
-      ++j;
+      advance();
     } else if (previousQuery != 0 && cc == previousQuery) {
-      ++j;
       if (qc != previousCandidate && queryAdvanced) --i;
+      advance();
     } else if (previousCandidate != 0 && qc == previousCandidate) {
       // only the query moved on
     } else {
       const u32 from = w.skeletonpos[j];
-      ++j;
       if (--budget <= 0) {
+        reusable = std::min(reusable, j);
         const bool marked = (w.flags[from] & kPosMark) != 0;
         const u32 following = std::min<u32>(from + 1, kFcaPositions);
-        if (!(marked && w.settled[from] >= w.settled[following])) return false;
+        if (!(marked && w.settled[from] >= w.settled[following])) {
+          ++j;
+          return done(false);
+        }
       }
+      advance();
     }
   }
-  return true;
+  return done(true);
 }
 
 template <typename Walk>
@@ -204,6 +227,9 @@ template <typename Walk>
   const u8* pairs = fcapairset(fca, fca->querysound[0], &pairSize);
   if (!trie.Root()) return;
   fca->rw = fcahandle::Rewrite{};
+  fca->comparedcount = 0;
+  fca->comparedat[0] = 0;
+  fca->comparedbudget[0] = kPruneBudget;
   const u32 q1 = fca->querysoundlength;
   const u32 q2 = fca->queryskeletonlength;
   while (true) {

@@ -93,6 +93,12 @@ struct fcahandle {
   pl::u32 querysoundlength;
   pl::u8 queryskeleton[pl::kFcaForm];
   pl::u32 queryskeletonlength;
+  // The sound pass's skeleton comparison as it stood when each candidate code was reached (query position
+  // and budget), for the codes it compared: a candidate that begins with the same codes goes on from there.
+  pl::u8 compared[pl::kFcaForm];
+  pl::u8 comparedat[pl::kFcaForm + 1];
+  pl::i32 comparedbudget[pl::kFcaForm + 1];
+  pl::u32 comparedcount;
   pl::u8 letters[64];  // the current trie path, raw
   pl::u8 folded[64];   // and folded
   const pl::u8* firstset;
