@@ -100,13 +100,7 @@ void Default(fcahandle* h, u32 p) {
   Emit(h, p, CodeOf(h, w.input[p]));
 }
 
-struct Match {
-  bool ok = false;
-  u8 flags = 0;
-  u32 run = 0;    // replacement run, 0 for none
-  u32 after = 0;  // where a longer rule's list goes on
-  u32 skip = 0;
-};
+using Match = FcaMatch;
 
 // Length of a replacement run starting at pos (the first byte is the step back).
 u32 RunEnd(const fcahandle* h, u32 pos) {
@@ -118,7 +112,9 @@ u32 RunEnd(const fcahandle* h, u32 pos) {
   return at;
 }
 
-Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
+// The rule of the list at `pos` for `letter` at position p; *positional is set when a rule held only at
+// some position was met, so that the answer depends on p.
+Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p, bool* positional) {
   Match m;
   for (u32 guard = 0; guard < 256 && pos < h->rulesize; ++guard) {
     const u8 key = R(h, pos);
@@ -141,6 +137,7 @@ Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
       m.after = m.run ? RunEnd(h, m.run) : data;
       return m;
     }
+    *positional = true;
     if ((head & kRuleAlternative) == 0) {
       const u8 q = R(h, data);
       const u32 run = data + 1;
@@ -181,6 +178,17 @@ Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
     }
     return m;
   }
+  return m;
+}
+
+// MatchKey through the answers kept in h->matches.
+Match FindRule(fcahandle* h, u32 pos, u8 letter, u32 p) {
+  const u32 key = 1 + (pos << 8 | letter);
+  fcahandle::KeptMatch& slot = h->matches[(key * 2654435761u) >> (32 - kFcaMatchBits)];
+  if (slot.key == key) return slot.match;
+  bool positional = false;
+  const Match m = MatchKey(h, pos, letter, p, &positional);
+  if (!positional) slot = {key, m};
   return m;
 }
 
@@ -238,10 +246,10 @@ void RuleStep(fcahandle* h, u32 p) {
     Default(h, p);
     return;
   }
-  Match m = MatchKey(h, w.saved[p], w.input[p], p);
+  Match m = FindRule(h, w.saved[p], w.input[p], p);
   if (!m.ok && p > 1) {
     const u32 previous = ListOf(h, w.input[p - 1]);
-    if (previous != 0 && previous + 1 != w.saved[p]) m = MatchKey(h, previous + 1, w.input[p], p);
+    if (previous != 0 && previous + 1 != w.saved[p]) m = FindRule(h, previous + 1, w.input[p], p);
   }
   if (m.ok)
     Apply(h, p, m);

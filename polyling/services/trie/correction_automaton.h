@@ -36,6 +36,19 @@ enum : u8 { kPosMark = 1, kPosMarked = 2, kPosPending = 8, kPosFiller = 32 };
 // Class bits of a sound code.
 inline constexpr u16 kCodeSilent = 1;
 
+// What a rule list gives for a letter: whether a rule holds, its flags, its replacement run (0 for none),
+// where a longer rule's list goes on and the bytes to skip there.
+struct FcaMatch {
+  bool ok = false;
+  u8 flags = 0;
+  u32 run = 0;
+  u32 after = 0;
+  u32 skip = 0;
+};
+// Answers of rule lists kept by list position and letter, where the letter's position does not matter.
+inline constexpr u32 kFcaMatchBits = 12;
+inline constexpr u32 kFcaMatchSlots = 1u << kFcaMatchBits;
+
 struct FcaCandidate {
   u8 similarity1;
   u8 similarity2;
@@ -69,6 +82,11 @@ struct fcahandle {
   const pl::u8* unacc;
   const pl::u8* lower;
   pl::u8 fold[256];  // lower case of the unaccented letter
+  struct KeptMatch {
+    pl::u32 key;  // 1 + list position * 256 + letter; 0 for an empty slot
+    pl::FcaMatch match;
+  };
+  KeptMatch matches[pl::kFcaMatchSlots];
 
   // The rewriting of one word: position 0 is a sentinel, letters take 1, 2, ...
   struct Rewrite {
