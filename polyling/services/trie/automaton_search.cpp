@@ -55,6 +55,8 @@ class StreamWalk {
   bool IsEnd() { return hspisend(trie_) != 0; }
   u32 Category() const { return hspcategory(trie_); }
   bool Down() { return hspdown(trie_) != 0; }
+  // The stream keeps no rewriting steps.
+  static FcaKeptStep* Kept() { return nullptr; }
   bool Next() {
     while (!hspnext(trie_)) {
       if (hspdepth(trie_) == 0 || !hspup(trie_)) return false;
@@ -71,7 +73,7 @@ class StreamWalk {
 class FlatWalk {
  public:
   FlatWalk(hsphandle* trie, TrieFlatNode* nodes)
-      : trie_(trie), nodes_(nodes), limit_(std::min(trie->maxdepth, kTrieMaxDepth)) {}
+      : trie_(trie), nodes_(nodes), steps_(hspflatsteps(trie)), limit_(std::min(trie->maxdepth, kTrieMaxDepth)) {}
   bool Root() {
     at_ = 0;
     depth_ = 0;
@@ -82,6 +84,7 @@ class FlatWalk {
   u16 Letter() const { return nodes_[at_].letter; }
   bool IsEnd() const { return (nodes_[at_].flags & kFlatEnd) != 0; }
   u32 Category() const { return nodes_[at_].category; }
+  FcaKeptStep* Kept() const { return steps_ + at_; }
   // As in the stream, going down to a child that cannot be read spends a move.
   bool Down() {
     const TrieFlatNode& node = nodes_[at_];
@@ -90,6 +93,7 @@ class FlatWalk {
     if ((node.flags & kFlatOpened) == 0) {
       child = hspflatopen(trie_, at_, depth_);
       nodes_ = hspflat(trie_);
+      steps_ = hspflatsteps(trie_);
       if (child == kFlatFailed) {
         failed_ = true;
         budget_ = 0;
@@ -118,6 +122,7 @@ class FlatWalk {
 
   hsphandle* trie_;
   TrieFlatNode* nodes_;
+  FcaKeptStep* steps_;
   u32 limit_;
   u32 at_ = 0;
   u32 depth_ = 0;
@@ -241,7 +246,7 @@ template <typename Walk>
     if (d == 0 && !InSet(fca->firstset, fca->firstsetsize, fca->folded[0])) descend = false;
     if (descend && d == 1 && pairSize > 0 && !InPairs(pairs, pairSize, fca->folded[0], fca->folded[1])) descend = false;
     if (descend) {
-      fcastep(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter));
+      fcastepkept(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter), trie.Kept());
       descend = Prune(fca, d + 1);
     }
     if (descend && trie.IsEnd()) {

@@ -49,6 +49,24 @@ struct FcaMatch {
 inline constexpr u32 kFcaMatchBits = 12;
 inline constexpr u32 kFcaMatchSlots = 1u << kFcaMatchBits;
 
+// One letter's step of the rewriting kept for a trie node, the same path every time it is met: what the
+// step read and what it wrote. It is kept for a step that reruns no earlier position and replaces none.
+struct FcaKeptStep {
+  u32 before;   // read: the position's list, the letter before it and that letter's settled position
+  u32 lengths;  // read: the sound and skeleton lengths, the last code and the last sound code
+  u8 state;     // 0 nothing kept, else kKeptStep with the position's mark
+  u8 flags;     // the position's flags after the step
+  u8 next;      // the next position's flags
+  u8 code;      // the code emitted
+  u8 last;      // the last code after the step
+  u8 grew;      // kKeptSound, kKeptSkeleton when the code was added to them, kKeptSettled when the step settled
+  u16 saved;    // the next position's list
+};
+inline constexpr u8 kKeptStep = 1;
+inline constexpr u8 kKeptSound = 1;
+inline constexpr u8 kKeptSkeleton = 2;
+inline constexpr u8 kKeptSettled = 4;
+
 struct FcaCandidate {
   u8 similarity1;
   u8 similarity2;
@@ -147,6 +165,9 @@ u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word);
 void fcarewrite(fcahandle* h, const u8* word);
 // Adds the (raw) letter c at position p, 1-based; the terminating 0 ends the word.
 void fcastep(fcahandle* h, u32 p, u8 c);
+// fcastep through the step kept in `kept` (may be null) for the same letter at the same position: when the
+// step would read what it read then, it writes what it wrote then; else it is taken and kept again.
+void fcastepkept(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept);
 // Lengths of the sound form and skeleton as they stand after position p.
 inline u32 fcasoundlength(const fcahandle* h, u32 p) {
   return h->rw.soundlength[p + 1 < kFcaPositions ? p + 1 : kFcaPositions];

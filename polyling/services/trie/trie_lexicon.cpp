@@ -244,6 +244,7 @@ struct hsphandle::NodeMemo {
 
 struct hsphandle::FlatNodes {
   std::vector<pl::TrieFlatNode> nodes;
+  std::vector<pl::FcaKeptStep> steps;  // one for each node
 };
 
 namespace pl {
@@ -639,8 +640,10 @@ u32 OpenList(hsphandle* h, u32 position, u32 depth) {
       if (node.sibling == kTrieNoPosition || node.sibling == node.start) break;
       position = node.sibling;
     }
+    h->flat->steps.resize(nodes.size());
   } catch (const std::bad_alloc&) {
     nodes.resize(first);
+    h->flat->steps.resize(first);
     return kFlatFailed;
   }
   if (nodes.size() == first) return kFlatNone;
@@ -662,6 +665,10 @@ TrieFlatNode* hspflat(hsphandle* h) {
   }
   h->noflat = true;
   return nullptr;
+}
+
+FcaKeptStep* hspflatsteps(hsphandle* h) {
+  return h->flat ? h->flat->steps.data() : nullptr;
 }
 
 u32 hspflatopen(hsphandle* h, u32 node, u32 depth) {

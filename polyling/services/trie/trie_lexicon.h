@@ -40,6 +40,8 @@ inline constexpr u32 kTrieRecentSets = 2048;
 // damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
 inline constexpr u32 kTrieSearchBudget = 1u << 16;
 
+struct FcaKeptStep;
+
 // Corrections walk many thousands of nodes a query, the same ones query after query: from the first
 // correction on, each node they reach is decoded once, every path of the trie its own, and each sibling list
 // lies in a run of its own.
@@ -154,6 +156,8 @@ TrieFlatNode* hspflat(hsphandle* h);
 // Decodes the children of the decoded node `node` at `depth`, once: the first child's index, kFlatNone
 // or kFlatFailed. The nodes may move in memory: hspflat gives them again.
 u32 hspflatopen(hsphandle* h, u32 node, u32 depth);
+// The automaton's rewriting step kept for each decoded node, by the node's index (see fcastepkept).
+FcaKeptStep* hspflatsteps(hsphandle* h);
 
 // Looks up a lexicon form for a query of capitalisation class `klass`; 1 on a hit.
 int hspfind(const u8* form, u32 klass, hsphandle* h, u32* category, u32* accent);

@@ -299,8 +299,9 @@ TEST(Automaton, OneErrorKindsAndFirstLetters) {
   EXPECT_TRUE(s.Run("'the").items.empty());
 }
 
-// The trie decoded once is walked as its stream is: the same candidates in the same order, also where a
-// walk runs out of moves (every word of up to six letters of seven).
+// The trie decoded once, with the rewriting steps kept for its nodes from query to query, is walked as its
+// stream is: the same candidates in the same order, also where a walk runs out of moves (every word of up
+// to six letters of seven).
 TEST(Automaton, DecodedTrieAnswersAsItsStream) {
   std::vector<std::string> words = {"the",   "then", "there",   "these",   "tease",  "rose",    "roses", "horse",
                                     "house", "hose", "receive", "relieve", "recipe", "deceive", "phase"};
