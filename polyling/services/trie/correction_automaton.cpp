@@ -2,6 +2,7 @@
 #include "services/trie/correction_automaton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -402,7 +403,8 @@ u32 fcasoundsim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb
   const u32 m = aLonger ? lenb : lena;
   const u32 d = (aLonger ? lena : lenb) - m;
   if (m == 0) return 0;
-  int counts[kFcaCodes] = {};
+  // A count moves by one at each code of either form: 16 bits hold it, and the zeroing costs less.
+  std::int16_t counts[kFcaCodes] = {};
   auto code = [](u8 c) { return c < kFcaCodes ? c : 0; };
   for (u32 i = m; i < m + d; ++i) ++counts[code(L[i])];
   u32 r = 0, t = 0;
@@ -437,7 +439,7 @@ u32 fcalettersim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 len
   (void)h;
   const u32 mx = std::max(lena, lenb);
   if (mx == 0) return 0;
-  int counts[256] = {};
+  std::int16_t counts[256] = {};
   u32 r = 0, t = 0;
   for (u32 i = mx; i-- > 0;) {
     if (i < lena && counts[a[i]]++ < 0) r += 3;
