@@ -320,47 +320,19 @@ void fcastep(fcahandle* h, u32 p, u8 c) {
   RuleStep(h, p);
 }
 
-void fcastepkept(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept) {
+void fcastepkeep(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept, const FcaKeptStep& read) {
   auto& w = W(h);
-  if (!kept || p < 1 || p + 1 >= kFcaPositions || (w.flags[p] & kPosPending)) {
-    fcastep(h, p, c);
-    return;
-  }
   const u8 sound = w.soundlength[p];
   const u8 skeleton = w.skeletonlength[p];
-  const u32 before = w.saved[p] | static_cast<u32>(w.input[p - 1]) << 16 | static_cast<u32>(w.settled[p - 1]) << 24;
-  const u32 lengths = sound | static_cast<u32>(skeleton) << 8 | static_cast<u32>(w.lastcode[p]) << 16 |
-                      static_cast<u32>(sound > 0 ? w.sound[sound - 1] : 0) << 24;
-  const u8 state = kKeptStep | (w.flags[p] & kPosMarked);
-  if (kept->state == state && kept->before == before && kept->lengths == lengths) {
-    w.input[p] = fcafold(h, c);
-    w.current = p;
-    w.flags[p] = kept->flags;
-    w.flags[p + 1] = kept->next;
-    w.saved[p + 1] = kept->saved;
-    w.settled[p] = (kept->grew & kKeptSettled) ? static_cast<u8>(p) : w.settled[p - 1];
-    w.emitted[p] = kept->code;
-    u8 nextSound = sound, nextSkeleton = skeleton;
-    if (kept->grew & kKeptSound) w.sound[nextSound++] = kept->code;
-    if (kept->grew & kKeptSkeleton) {
-      w.skeleton[skeleton] = kept->code;
-      w.skeletonpos[skeleton] = static_cast<u8>(p);
-      ++nextSkeleton;
-    }
-    w.soundlength[p + 1] = nextSound;
-    w.skeletonlength[p + 1] = nextSkeleton;
-    w.lastcode[p + 1] = kept->last;
-    return;
-  }
   fcastep(h, p, c);
   // A replacement marks the positions it rewrote, this one among them.
   if (w.flags[p] & kPosPending) {
     kept->state = 0;
     return;
   }
-  kept->state = state;
-  kept->before = before;
-  kept->lengths = lengths;
+  kept->state = read.state;
+  kept->before = read.before;
+  kept->lengths = read.lengths;
   kept->flags = w.flags[p];
   kept->next = w.flags[p + 1];
   kept->saved = w.saved[p + 1];

@@ -165,9 +165,44 @@ u32 fcafoldstr(const fcahandle* h, u8* out, const u8* word);
 void fcarewrite(fcahandle* h, const u8* word);
 // Adds the (raw) letter c at position p, 1-based; the terminating 0 ends the word.
 void fcastep(fcahandle* h, u32 p, u8 c);
+// Takes the step and keeps it in `kept`, which `read` gives what it reads (see fcastepkept).
+void fcastepkeep(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept, const FcaKeptStep& read);
+
 // fcastep through the step kept in `kept` (may be null) for the same letter at the same position: when the
 // step would read what it read then, it writes what it wrote then; else it is taken and kept again.
-void fcastepkept(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept);
+inline void fcastepkept(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept) {
+  auto& w = h->rw;
+  if (!kept || p < 1 || p + 1 >= kFcaPositions || (w.flags[p] & kPosPending)) {
+    fcastep(h, p, c);
+    return;
+  }
+  const u8 sound = w.soundlength[p];
+  const u8 skeleton = w.skeletonlength[p];
+  FcaKeptStep read{};
+  read.before = w.saved[p] | static_cast<u32>(w.input[p - 1]) << 16 | static_cast<u32>(w.settled[p - 1]) << 24;
+  read.lengths = sound | static_cast<u32>(skeleton) << 8 | static_cast<u32>(w.lastcode[p]) << 16 |
+                 static_cast<u32>(sound > 0 ? w.sound[sound - 1] : 0) << 24;
+  read.state = kKeptStep | (w.flags[p] & kPosMarked);
+  if (kept->state != read.state || kept->before != read.before || kept->lengths != read.lengths) {
+    fcastepkeep(h, p, c, kept, read);
+    return;
+  }
+  w.input[p] = fcafold(h, c);
+  w.current = p;
+  w.flags[p] = kept->flags;
+  w.flags[p + 1] = kept->next;
+  w.saved[p + 1] = kept->saved;
+  w.settled[p] = (kept->grew & kKeptSettled) ? static_cast<u8>(p) : w.settled[p - 1];
+  w.emitted[p] = kept->code;
+  if (kept->grew & kKeptSound) w.sound[sound] = kept->code;
+  if (kept->grew & kKeptSkeleton) {
+    w.skeleton[skeleton] = kept->code;
+    w.skeletonpos[skeleton] = static_cast<u8>(p);
+  }
+  w.soundlength[p + 1] = static_cast<u8>(sound + ((kept->grew & kKeptSound) ? 1 : 0));
+  w.skeletonlength[p + 1] = static_cast<u8>(skeleton + ((kept->grew & kKeptSkeleton) ? 1 : 0));
+  w.lastcode[p + 1] = kept->last;
+}
 // Lengths of the sound form and skeleton as they stand after position p.
 inline u32 fcasoundlength(const fcahandle* h, u32 p) {
   return h->rw.soundlength[p + 1 < kFcaPositions ? p + 1 : kFcaPositions];
