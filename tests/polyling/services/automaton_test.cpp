@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/temp_file.h"
 #include "automaton_writer.h"
 #include "core/base/byte_reader.h"
 #include "polyling.h"
@@ -244,6 +245,7 @@ struct Reported {
 
 struct Search {
   Automaton automaton;
+  pltest::TempFile file;
   hsphandle* trie = nullptr;
   explicit Search(const std::vector<std::string>& words, const std::vector<std::pair<u8, u8>>& inputmap = {})
       : automaton(kSource, inputmap) {
@@ -254,8 +256,7 @@ struct Search {
     std::vector<u8> bytes;
     std::string error;
     EXPECT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
-    static int files = 0;
-    const std::string path = "/tmp/plcorr_search" + std::to_string(files++) + ".fep";
+    const std::string path = file.path();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     u32 err = 0;

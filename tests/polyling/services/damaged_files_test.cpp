@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/temp_file.h"
 #include "automaton_writer.h"
 #include "polyling.h"
 #include "services/trie/correction_automaton.h"
@@ -68,7 +69,9 @@ TEST(DamagedFiles, EveryByteOfATrieChanged) {
   u32 err = 0;
   fcahandle* fca = fcaload(automatonBytes.data(), static_cast<u32>(automatonBytes.size()), &err);
   ASSERT_NE(fca, nullptr);
-  const std::string path = "/tmp/plcorr_damaged.fep";
+  // Of this test alone: the file is read again while the test runs.
+  const pltest::TempFile file;
+  const std::string path = file.path();
   for (std::size_t at = 0; at < good.size(); ++at) {
     for (const u8 value : {u8{0x00}, u8{0xFF}, static_cast<u8>(good[at] ^ 0x55)}) {
       auto bytes = good;
@@ -81,7 +84,11 @@ TEST(DamagedFiles, EveryByteOfATrieChanged) {
       for (const char* w : {"the", "there", "horse", "Paris", "xyz", "thes"}) hspfetch(w, Head(h), &category, &accent);
       // The nodes decoded for corrections answer as the stream does, wherever it is damaged.
       hsphandle* stream = hspopen(path.c_str(), 0, 0, fca, &err);
-      ASSERT_NE(stream, nullptr);
+      if (!stream) {
+        ADD_FAILURE() << "byte " << at << " set to " << int{value} << " opens only once";
+        hspfree(h);
+        continue;
+      }
       stream->noflat = true;
       for (const char* w : {"thes", "hoose"}) {
         std::string decoded, streamed;
