@@ -326,21 +326,20 @@ class Dictionaries {
     return ToUtf8(utf16.data());
   }
 
-  std::vector<std::string> Suggest(std::string_view word) {
+  // Appends a tab and each proposal for the word to `out`.
+  void Suggest(std::string_view word, std::string* out) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
       corrected_ = true;
     }
-    std::vector<std::string> out;
-    std::vector<char> text;
-    if (!Internal(word, &text)) return out;
-    char** proposals = correct(text.data(), &correction_, 0);
+    if (!Internal(word, &text_)) return;
+    char** proposals = correct(text_.data(), &correction_, 0);
     for (; proposals && *proposals; ++proposals) {
-      std::vector<uint16_t> utf16(std::strlen(*proposals) + 1);
-      to_unicode(utf16.data(), *proposals, language_);
-      out.push_back(ToUtf8(utf16.data()));
+      utf16_.resize(std::strlen(*proposals) + 1);
+      to_unicode(utf16_.data(), *proposals, language_);
+      *out += '\t';
+      for (const uint16_t* c = utf16_.data(); *c; ++c) AppendUtf8(*c, out);
     }
-    return out;
   }
 
  private:
@@ -388,7 +387,7 @@ void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
   *line += word;
   *line += ok ? "\tok" : "\tbad";
   if (ok) return;
-  for (const std::string& p : d.Suggest(word)) *line += "\t" + p;
+  d.Suggest(word, line);
 }
 
 void HyphenateLine(Dictionaries& d, std::string_view word, std::string* line) {
