@@ -82,6 +82,12 @@ void AppendUtf8(unsigned cp, std::string* out) {
   }
 }
 
+// The typographic apostrophes that running text writes for the apostrophe (’ and the modifier letter ʼ, as
+// in Ukrainian м’ясо): the language's rules and word lists read the apostrophe ' alone.
+bool Apostrophe(uint16_t c) {
+  return c == 0x2019 || c == 0x02BC;
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
   for (; *s; ++s) AppendUtf8(*s, &out);
@@ -181,7 +187,11 @@ class Dictionaries {
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
+    bool apostrophes = false;
+    for (uint16_t& c : utf16_)
+      if (Apostrophe(c)) c = '\'', apostrophes = true;
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
+    if (apostrophes) ToUtf16(word, &utf16_);  // the word as given, for what reads it back
     return std::strlen(text->data()) < 64;
   }
 
@@ -191,7 +201,9 @@ class Dictionaries {
     if (utf16_.size() != n + 1) return false;
     back_.resize(n + 1);
     to_unicode(back_.data(), text_.data(), language_);
-    return std::equal(back_.begin(), back_.end(), utf16_.begin());
+    return std::equal(back_.begin(), back_.end(), utf16_.begin(), [](uint16_t back, uint16_t given) {
+      return back == given || (back == '\'' && Apostrophe(given));
+    });
   }
 
   // Whether the language's set holds each character of the word as its own byte.

@@ -137,7 +137,7 @@ class Expander {
   std::string encoding_;
   FlagKind kind_ = FlagKind::kChar;
   std::vector<Flags> aliases_;
-  std::unordered_map<Flag, AffixClass> classes_;
+  std::unordered_map<Flag, AffixClass> classes_[2];  // the prefix classes, the suffix classes
   Flag needaffix_ = 0, onlyincompound_ = 0, forbidden_ = 0, circumfix_ = 0;
   std::u32string ignore_;
   bool plain_ = false;
@@ -283,11 +283,13 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
         return false;
       }
     }
-    AffixClass& cls = classes_[flag.front()];
+    // One flag may name a prefix class and a suffix class, each of its own.
+    const bool suffix = f[0] == "SFX";
+    AffixClass& cls = classes_[suffix ? 1 : 0][flag.front()];
     const bool header = (f[2] == "Y" || f[2] == "N") && std::all_of(f[3].begin(), f[3].end(), ::isdigit) &&
                         (f.size() == 4 || f[4][0] == '#');
     if (header) {
-      cls.suffix = f[0] == "SFX";
+      cls.suffix = suffix;
       cls.cross = f[2] == "Y";
       continue;
     }
@@ -335,8 +337,8 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
   }
   const auto prefixes = [&](const std::u32string& word, const Flags& from, bool needcircumfix) {
     for (const Flag p : from) {
-      const auto it = classes_.find(p);
-      if (it == classes_.end() || it->second.suffix || !it->second.cross) continue;
+      const auto it = classes_[0].find(p);
+      if (it == classes_[0].end() || !it->second.cross) continue;
       for (const AffixEntry& e : it->second.entries) {
         if (!Matches(e, word, false)) continue;
         if (needcircumfix != Has(e.cont, circumfix_) && circumfix_ != 0) continue;
@@ -346,10 +348,10 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
     }
   };
   for (const Flag s : flags) {
-    const auto it = classes_.find(s);
-    if (it == classes_.end()) continue;
+    const auto& classes = classes_[level == kPrefix ? 0 : 1];
+    const auto it = classes.find(s);
+    if (it == classes.end()) continue;
     const AffixClass& cls = it->second;
-    if (cls.suffix == (level == kPrefix)) continue;
     for (const AffixEntry& e : cls.entries) {
       if (!Matches(e, stem, cls.suffix)) continue;
       const std::u32string form =
@@ -363,8 +365,8 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
       }
       if (!twofold || level != kTwoSuffixes) continue;
       for (const Flag s2 : e.cont) {
-        const auto it2 = classes_.find(s2);
-        if (it2 == classes_.end() || !it2->second.suffix) continue;
+        const auto it2 = classes_[1].find(s2);
+        if (it2 == classes_[1].end()) continue;
         for (const AffixEntry& e2 : it2->second.entries) {
           if (!Matches(e2, form, true)) continue;
           if (Has(e2.cont, needaffix_) || Has(e2.cont, onlyincompound_)) continue;

@@ -269,6 +269,28 @@ std::string InternalText(const std::string& utf8, int language) {
   return out.data();
 }
 
+namespace {
+
+enum class KeyResult { kKeyed, kNotHeld, kNotUtf8 };
+
+// The key of a word (bin bytes and letter codes) and its capitalisation flags; kNotHeld when the language's
+// set cannot hold the word or it is too long.
+KeyResult WordKey(const std::string& utf8, int language, const phonhandle* alphabet, Key* letters, pl::u32* flags) {
+  std::vector<std::uint16_t> utf16;
+  if (!Utf8ToUtf16(utf8, &utf16)) return KeyResult::kNotUtf8;
+  std::vector<char> text(3 * utf16.size() + 1);
+  if (fm_unicode(text.data(), utf16.data(), language, nullptr) != 0 || std::strlen(text.data()) > 63)
+    return KeyResult::kNotHeld;
+  u8 form[PL_LEXFORM_SIZE];
+  *flags = pl::doflags(pl::Bytes(text.data()), form, language);
+  u8 key[pl::kPhonKeySize];
+  if (*flags == 0 || pl::phfull(form, key, 0, alphabet) == 0) return KeyResult::kNotHeld;
+  letters->assign(reinterpret_cast<const char*>(key));
+  return KeyResult::kKeyed;
+}
+
+}  // namespace
+
 bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphabet, const LexiconOptions& options,
                   std::vector<std::uint8_t>* bytes, LexiconStats* stats, std::string* error) {
   *stats = {};
@@ -285,25 +307,18 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
     return false;
   }
   std::map<Key, Entry> byletters;
-  std::vector<std::uint16_t> utf16;
   for (const SourceWord& w : words) {
-    if (!Utf8ToUtf16(w.text, &utf16)) {
+    Key letters;
+    pl::u32 flags = 0;
+    const KeyResult result = WordKey(w.text, options.language, alphabet, &letters, &flags);
+    if (result == KeyResult::kNotUtf8) {
       *error = Where(w) + ": not UTF-8 text";
       return false;
     }
-    std::vector<char> text(3 * utf16.size() + 1);
-    if (fm_unicode(text.data(), utf16.data(), options.language, nullptr) != 0 || std::strlen(text.data()) > 63) {
+    if (result == KeyResult::kNotHeld) {
       ++stats->skipped;
       continue;
     }
-    u8 form[PL_LEXFORM_SIZE];
-    const pl::u32 flags = pl::doflags(pl::Bytes(text.data()), form, options.language);
-    u8 key[pl::kPhonKeySize];
-    if (flags == 0 || pl::phfull(form, key, 0, alphabet) == 0) {
-      ++stats->skipped;
-      continue;
-    }
-    Key letters(reinterpret_cast<const char*>(key));
     bool raw = false;
     bool fits = letters.size() >= 2;
     for (size_t i = 0; i < letters.size() && fits; ++i) {
@@ -439,6 +454,26 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
   return true;
 }
 
+namespace {
+
+// Sorts the words in the order of their keys, those that have none at the end, in list order otherwise.
+void SortByKey(const phonhandle* alphabet, int language, std::vector<SourceWord>* words) {
+  std::vector<std::pair<Key, std::size_t>> order(words->size());
+  for (std::size_t i = 0; i < words->size(); ++i) {
+    pl::u32 flags = 0;
+    order[i].second = i;
+    if (WordKey((*words)[i].text, language, alphabet, &order[i].first, &flags) != KeyResult::kKeyed)
+      order[i].first.assign(1, static_cast<char>(0xFF));
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SourceWord> sorted;
+  sorted.reserve(words->size());
+  for (const auto& [key, i] : order) sorted.push_back(std::move((*words)[i]));
+  *words = std::move(sorted);
+}
+
+}  // namespace
+
 bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
                     const LexiconOptions& options, LexiconStats* stats, std::string* error) {
   std::vector<SourceWord> words;
@@ -450,10 +485,13 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
     *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
     return false;
   }
-  // A list larger than one file holds goes into parts of consecutive words; a part that still comes out
-  // too large (long words make large block indexes) takes one more part.
+  // A list larger than one file holds goes into parts of consecutive keys; a part that still comes out too
+  // large (long words make large block indexes) takes one more part. Parts of consecutive words would each
+  // span the whole key space wherever the list's order is not the keys' (capitalised words sort apart in
+  // text), and front-code poorly into many more blocks.
   std::size_t parts =
       std::max<std::size_t>(1, options.partwords == 0 ? 1 : (words.size() + options.partwords - 1) / options.partwords);
+  if (parts > 1) SortByKey(ph, options.language, &words);
   std::vector<std::vector<std::uint8_t>> files;
   bool built = false;
   while (!built) {

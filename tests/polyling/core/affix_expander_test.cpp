@@ -53,6 +53,18 @@ TEST(AffixExpander, SuffixesPrefixesAndTheirCrossProduct) {
             (Words{"parties", "party", "retoy", "toy", "toys", "unparties", "unparty"}));
 }
 
+// Romanian's affix file names a suffix class and a prefix class with the same flag: each keeps its own entries.
+TEST(AffixExpander, OneFlagForASuffixClassAndAPrefixClass) {
+  const std::string aff =
+      "SET UTF-8\n"
+      "SFX K Y 2\n"
+      "SFX K 0 a .\n"
+      "SFX K 0 am .\n"
+      "PFX K Y 1\n"
+      "PFX K 0 re .\n";
+  EXPECT_EQ(Expand("1\ncant/K\n", aff), (Words{"cant", "canta", "cantam", "recant", "recanta", "recantam"}));
+}
+
 TEST(AffixExpander, TwoSuffixesAndTheOptionToLeaveThemOut) {
   const std::string aff =
       "SFX A Y 1\n"

@@ -396,7 +396,11 @@ TEST_P(LanguagePatterns, BreakEveryPlainWordOfTheListAsTexDoes) {
     for (std::size_t i = 0; i < n; ++i) folded[i] = static_cast<char>(lower[static_cast<pl::u8>(internal[i])]);
     std::vector<std::uint16_t> back(n + 1, 0);
     to_unicode(back.data(), folded, c.language);
-    const std::u32string lowerword(back.begin(), back.begin() + static_cast<std::ptrdiff_t>(n));
+    std::u32string lowerword(back.begin(), back.begin() + static_cast<std::ptrdiff_t>(n));
+    // TeX reads the letters as written: Romanian's s and t with a comma below, which the set holds with a
+    // cedilla.
+    for (std::size_t i = 0; i < n; ++i)
+      if (word[i] >= 0x0218 && word[i] <= 0x021B) lowerword[i] = word[i] | 1;
     if (DutchRuleWord(c.language, lowerword)) continue;
 
     std::vector<std::uint8_t> v(n, 0xEE);
