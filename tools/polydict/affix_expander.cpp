@@ -37,7 +37,8 @@ struct CondUnit {
 struct AffixEntry {
   std::u32string strip;
   std::u32string add;
-  Flags cont;  // the flags the affixed form carries on (sorted)
+  bool joined = false;  // the affix adds an apostrophe or a hyphen: it joins a word of its own
+  Flags cont;           // the flags the affixed form carries on (sorted)
   std::vector<CondUnit> condition;
 };
 
@@ -132,7 +133,7 @@ class Expander {
   static bool Matches(const AffixEntry& e, const std::u32string& word, bool suffix);
   // Calls `emit`(form) for each form of `stem` of the kind `level` (below).
   template <typename Emit>
-  void Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const;
+  void Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level, Emit emit) const;
 
   std::string encoding_;
   FlagKind kind_ = FlagKind::kChar;
@@ -307,6 +308,7 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
     if (add != "0") e.add = Utf32(add);
     for (const char32_t c : ignore_) e.add.erase(std::remove(e.add.begin(), e.add.end(), c), e.add.end());
     e.condition = ParseCondition(f.size() >= 5 && f[4][0] != '#' ? Utf32(f[4]) : U".");
+    e.joined = e.add.find_first_of(U"'-\u2019") != std::u32string::npos;
     cls.entries.push_back(std::move(e));
   }
   return true;
@@ -329,7 +331,8 @@ bool Expander::Matches(const AffixEntry& e, const std::u32string& word, bool suf
 }
 
 template <typename Emit>
-void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const {
+void Expander::Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level,
+                     Emit emit) const {
   if (Has(flags, forbidden_)) return;
   if (level == kStem) {
     if (!Has(flags, needaffix_) && !Has(flags, onlyincompound_)) emit(stem);
@@ -340,7 +343,7 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
       const auto it = classes_[0].find(p);
       if (it == classes_[0].end() || !it->second.cross) continue;
       for (const AffixEntry& e : it->second.entries) {
-        if (!Matches(e, word, false)) continue;
+        if (!Matches(e, word, false) || (e.joined && !options.joined)) continue;
         if (needcircumfix != Has(e.cont, circumfix_) && circumfix_ != 0) continue;
         if (Has(e.cont, needaffix_) || Has(e.cont, onlyincompound_)) continue;
         emit(e.add + word.substr(e.strip.size()));
@@ -353,7 +356,7 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
     if (it == classes.end()) continue;
     const AffixClass& cls = it->second;
     for (const AffixEntry& e : cls.entries) {
-      if (!Matches(e, stem, cls.suffix)) continue;
+      if (!Matches(e, stem, cls.suffix) || (e.joined && !options.joined)) continue;
       const std::u32string form =
           cls.suffix ? stem.substr(0, stem.size() - e.strip.size()) + e.add : e.add + stem.substr(e.strip.size());
       const bool circumfix = circumfix_ != 0 && Has(e.cont, circumfix_);
@@ -363,12 +366,12 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
         prefixes(form, flags, circumfix);
         if (!e.cont.empty()) prefixes(form, e.cont, circumfix);
       }
-      if (!twofold || level != kTwoSuffixes) continue;
+      if (!options.twofold || level != kTwoSuffixes) continue;
       for (const Flag s2 : e.cont) {
         const auto it2 = classes_[1].find(s2);
         if (it2 == classes_[1].end()) continue;
         for (const AffixEntry& e2 : it2->second.entries) {
-          if (!Matches(e2, form, true)) continue;
+          if (!Matches(e2, form, true) || (e2.joined && !options.joined)) continue;
           if (Has(e2.cont, needaffix_) || Has(e2.cont, onlyincompound_)) continue;
           const std::u32string form2 = form.substr(0, form.size() - e2.strip.size()) + e2.add;
           const bool circumfix2 = circumfix || (circumfix_ != 0 && Has(e2.cont, circumfix_));
@@ -445,7 +448,7 @@ bool Expander::Expand(const std::string& raw, const std::string& extra, const Ex
   for (int level = 0; level < kLevels; ++level) {
     if (options.maxwords != 0 && kept.size() >= options.maxwords) break;  // later kinds are not counted
     const auto each = [&](auto&& take) {
-      for (const Stem& s : stems) Forms(s.word, s.flags, options.twofold, level, take);
+      for (const Stem& s : stems) Forms(s.word, s.flags, options, level, take);
     };
     std::vector<std::size_t> bylength(options.maxlength + 2, 0);
     each([&](const std::u32string& form) { ++bylength[std::min(form.size(), options.maxlength + 1)]; });
