@@ -4,6 +4,7 @@
 #include "lexicon_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "core/verify/word_forms.h"
 #include "file_io.h"
 #include "polyling.h"
+#include "services/compounds/compound_engine.h"
 
 namespace polydict {
 namespace {
@@ -271,6 +273,10 @@ std::string InternalText(const std::string& utf8, int language) {
 
 namespace {
 
+// What one file's header counts: the bytes of the block-first keys and the blocks.
+constexpr std::size_t kMaxStrings = 0xFFFF;
+constexpr std::size_t kMaxBlocks = 0x7FFF;
+
 enum class KeyResult { kKeyed, kNotHeld, kNotUtf8 };
 
 // The key of a word (bin bytes and letter codes) and its capitalisation flags; kNotHeld when the language's
@@ -370,7 +376,9 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
   }
   size_t strsize = 0;
   for (const Key& k : packer.firstkeys) strsize += k.size() + 1;
-  if (strsize > 0xFFFF || packer.blocks.size() > 0x7FFF) {
+  stats->blocks = packer.blocks.size();
+  stats->strings = strsize;
+  if (strsize > kMaxStrings || packer.blocks.size() > kMaxBlocks) {
     stats->toolarge = true;
     *error = "the lists are too large for one lexicon (" + std::to_string(packer.blocks.size()) + " blocks)";
     return false;
@@ -411,7 +419,6 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
     bytes->resize((bytes->size() + pl::kLexBlockSize - 1) / pl::kLexBlockSize * pl::kLexBlockSize, 0);
   }
   stats->entries = entries.size();
-  stats->blocks = packer.blocks.size();
   return true;
 }
 
@@ -486,15 +493,18 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
     return false;
   }
   // A list larger than one file holds goes into parts of consecutive keys; a part that still comes out too
-  // large (long words make large block indexes) takes one more part. Parts of consecutive words would each
-  // span the whole key space wherever the list's order is not the keys' (capitalised words sort apart in
-  // text), and front-code poorly into many more blocks.
+  // large (long words make large block indexes) takes more parts, as many more as its overflow asks. Parts of
+  // consecutive words would each span the whole key space wherever the list's order is not the keys'
+  // (capitalised words sort apart in text), and front-code poorly into many more blocks. A language that
+  // joins compounds finds a compound's parts within one file, so its words take as few files as hold them.
   std::size_t parts =
       std::max<std::size_t>(1, options.partwords == 0 ? 1 : (words.size() + options.partwords - 1) / options.partwords);
-  if (parts > 1) SortByKey(ph, options.language, &words);
+  if (pl::cpdhasrules(options.language)) parts = 1;
+  bool sorted = false;
   std::vector<std::vector<std::uint8_t>> files;
   bool built = false;
   while (!built) {
+    if (parts > 1 && !sorted) SortByKey(ph, options.language, &words), sorted = true;
     *stats = {};
     files.assign(parts, {});
     const std::size_t partwords = (words.size() + parts - 1) / parts;
@@ -512,8 +522,12 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
         phonfree(ph);
         return false;
       }
+      if (!built) {
+        const double over =
+            std::max(static_cast<double>(one.strings) / kMaxStrings, static_cast<double>(one.blocks) / kMaxBlocks);
+        parts = std::max(parts + 1, static_cast<std::size_t>(std::ceil(static_cast<double>(parts) * over * 1.02)));
+      }
     }
-    if (!built) ++parts;
   }
   phonfree(ph);
   for (std::size_t part = 0; part < parts; ++part)

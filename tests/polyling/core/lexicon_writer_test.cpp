@@ -254,6 +254,15 @@ TEST(LexiconWriter, PartsHoldConsecutiveKeys) {
   for (lexhandle* lexicon : lexicons) lexfree(lexicon);
   phonfree(ph);
   memfree(cache);
+
+  // A language that joins compounds finds a compound's parts within one file: it keeps one while one holds
+  // its words.
+  options.language = PL_LANG_SWEDISH;
+  const std::string swedish = fixture::Write("parted-sv.ph", fixture::EnglishAlphabet(PL_LANG_SWEDISH));
+  polydict::LexiconStats compounding;
+  ASSERT_TRUE(polydict::CompileLexicon({list}, swedish, fixture::Folder() + "/sv.lex", options, &compounding, &error))
+      << error;
+  EXPECT_EQ(compounding.parts, 1u);
 }
 
 TEST(LexiconWriter, WholeAmericanList) {
