@@ -299,7 +299,7 @@ const LanguageCase kLanguages[] = {
     {"pt-br", 12, {kLists + "hyph_pt_BR.dic"}, 2, 2, kDict + "brazilian"},
     {"ca", 17, {kLists + "hyph_ca_ES.dic"}, 2, 2, kDict + "catalan"},
     {"ru", 18, {kLists + "hyph_ru_RU.dic"}, 2, 2, kHunspell + "ru_RU.dic"},
-    {"uk", 19, {kLists + "hyph_uk_UA.dic"}, 2, 2, kDict + "ukrainian"},
+    {"uk", 19, {kTexLive + "hyph-uk.tex"}, 2, 2, kDict + "ukrainian", "UTF-8"},
     {"bg", 20, {kLists + "hyph_bg_BG.dic"}, 2, 2, kDict + "bulgarian"},
     {"sr", 21, {kLists + "hyph_sr_RS.dic"}, 2, 2, kHunspell + "sr_RS.dic"},
     {"cs", 22, {kLists + "hyph_cs_CZ.dic"}, 2, 2, kHunspell + "cs_CZ.dic"},
