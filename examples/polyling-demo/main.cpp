@@ -88,6 +88,13 @@ bool Apostrophe(uint16_t c) {
   return c == 0x2019 || c == 0x02BC;
 }
 
+// Romanian's s and t with a comma below for the ş and ţ (with a cedilla) that its set holds.
+uint16_t CommaBelow(uint16_t c) {
+  if (c == 0x015E || c == 0x015F) return static_cast<uint16_t>(c - 0x015E + 0x0218);
+  if (c == 0x0162 || c == 0x0163) return static_cast<uint16_t>(c - 0x0162 + 0x021A);
+  return c;
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
   for (; *s; ++s) AppendUtf8(*s, &out);
@@ -320,9 +327,13 @@ class Dictionaries {
     return out;
   }
 
+  // The internal text in UTF-8. Romanian reads back with ș and ț, the comma below that its set holds as the
+  // cedilla of ş and ţ.
   std::string Utf8(const char* internal) const {
     std::vector<uint16_t> utf16(std::strlen(internal) + 1);
     to_unicode(utf16.data(), internal, language_);
+    if (language_ == PL_LANG_ROMANIAN)
+      for (uint16_t& c : utf16) c = CommaBelow(c);
     return ToUtf8(utf16.data());
   }
 
@@ -335,11 +346,7 @@ class Dictionaries {
     std::vector<char> text;
     if (!Internal(word, &text)) return out;
     char** proposals = correct(text.data(), &correction_, 0);
-    for (; proposals && *proposals; ++proposals) {
-      std::vector<uint16_t> utf16(std::strlen(*proposals) + 1);
-      to_unicode(utf16.data(), *proposals, language_);
-      out.push_back(ToUtf8(utf16.data()));
-    }
+    for (; proposals && *proposals; ++proposals) out.push_back(Utf8(*proposals));
     return out;
   }
 
