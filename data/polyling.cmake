@@ -15,14 +15,19 @@ endfunction()
 # Sets VAR to the word list of a language, made at build time: a system word list (LIST path, in UTF-8 or
 # ENCODING), or the words of a spelling dictionary's stem list and affix file (DIC path AFF path). At most
 # MAX_WORDS are kept (default 3,000,000: the forms with most affixes and then the longest words go first); ONE_SUFFIX leaves out the forms with two suffixes. The counts go to the build log.
+# NO_JOINED leaves out the forms of affixes that join with an apostrophe or a hyphen, which the language's
+# elision and hyphen rules accept from their parts.
 function(polyling_words LANG VAR)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;DIC;AFF;EXTRA;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX;NO_JOINED" "LIST;DIC;AFF;EXTRA;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
   if(NOT ARG_MAX_WORDS)
     set(ARG_MAX_WORDS 3000000)
   endif()
   set(options --max-words ${ARG_MAX_WORDS})
   if(ARG_ONE_SUFFIX)
     list(APPEND options --one-suffix)
+  endif()
+  if(ARG_NO_JOINED)
+    list(APPEND options --no-joined)
   endif()
   if(ARG_ENCODING)
     list(APPEND options --encoding ${ARG_ENCODING})

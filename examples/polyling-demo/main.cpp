@@ -82,6 +82,19 @@ void AppendUtf8(unsigned cp, std::string* out) {
   }
 }
 
+// The typographic apostrophes that running text writes for the apostrophe (’ and the modifier letter ʼ, as
+// in Ukrainian м’ясо): the language's rules and word lists read the apostrophe ' alone.
+bool Apostrophe(uint16_t c) {
+  return c == 0x2019 || c == 0x02BC;
+}
+
+// Romanian's s and t with a comma below for the ş and ţ (with a cedilla) that its set holds.
+uint16_t CommaBelow(uint16_t c) {
+  if (c == 0x015E || c == 0x015F) return static_cast<uint16_t>(c - 0x015E + 0x0218);
+  if (c == 0x0162 || c == 0x0163) return static_cast<uint16_t>(c - 0x0162 + 0x021A);
+  return c;
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
   for (; *s; ++s) AppendUtf8(*s, &out);
@@ -193,7 +206,11 @@ class Dictionaries {
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
+    bool apostrophes = false;
+    for (uint16_t& c : utf16_)
+      if (Apostrophe(c)) c = '\'', apostrophes = true;
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
+    if (apostrophes) ToUtf16(word, &utf16_);  // the word as given, for what reads it back
     return std::strlen(text->data()) < 64;
   }
 
@@ -203,7 +220,9 @@ class Dictionaries {
     if (utf16_.size() != n + 1) return false;
     back_.resize(n + 1);
     to_unicode(back_.data(), text_.data(), language_);
-    return std::equal(back_.begin(), back_.end(), utf16_.begin());
+    return std::equal(back_.begin(), back_.end(), utf16_.begin(), [](uint16_t back, uint16_t given) {
+      return back == given || (back == '\'' && Apostrophe(given));
+    });
   }
 
   // Whether the language's set holds each character of the word as its own byte.
@@ -320,9 +339,13 @@ class Dictionaries {
     return out;
   }
 
+  // The internal text in UTF-8. Romanian reads back with ș and ț, the comma below that its set holds as the
+  // cedilla of ş and ţ.
   std::string Utf8(const char* internal) const {
     std::vector<uint16_t> utf16(std::strlen(internal) + 1);
     to_unicode(utf16.data(), internal, language_);
+    if (language_ == PL_LANG_ROMANIAN)
+      for (uint16_t& c : utf16) c = CommaBelow(c);
     return ToUtf8(utf16.data());
   }
 
@@ -338,7 +361,8 @@ class Dictionaries {
       utf16_.resize(std::strlen(*proposals) + 1);
       to_unicode(utf16_.data(), *proposals, language_);
       *out += '\t';
-      for (const uint16_t* c = utf16_.data(); *c; ++c) AppendUtf8(*c, out);
+      for (const uint16_t* c = utf16_.data(); *c; ++c)
+        AppendUtf8(language_ == PL_LANG_ROMANIAN ? CommaBelow(*c) : *c, out);
     }
   }
 

@@ -37,7 +37,8 @@ struct CondUnit {
 struct AffixEntry {
   std::u32string strip;
   std::u32string add;
-  Flags cont;  // the flags the affixed form carries on (sorted)
+  bool joined = false;  // the affix adds an apostrophe or a hyphen: it joins a word of its own
+  Flags cont;           // the flags the affixed form carries on (sorted)
   std::vector<CondUnit> condition;
 };
 
@@ -132,12 +133,12 @@ class Expander {
   static bool Matches(const AffixEntry& e, const std::u32string& word, bool suffix);
   // Calls `emit`(form) for each form of `stem` of the kind `level` (below).
   template <typename Emit>
-  void Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const;
+  void Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level, Emit emit) const;
 
   std::string encoding_;
   FlagKind kind_ = FlagKind::kChar;
   std::vector<Flags> aliases_;
-  std::unordered_map<Flag, AffixClass> classes_;
+  std::unordered_map<Flag, AffixClass> classes_[2];  // the prefix classes, the suffix classes
   Flag needaffix_ = 0, onlyincompound_ = 0, forbidden_ = 0, circumfix_ = 0;
   std::u32string ignore_;
   bool plain_ = false;
@@ -283,11 +284,13 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
         return false;
       }
     }
-    AffixClass& cls = classes_[flag.front()];
+    // One flag may name a prefix class and a suffix class, each of its own.
+    const bool suffix = f[0] == "SFX";
+    AffixClass& cls = classes_[suffix ? 1 : 0][flag.front()];
     const bool header = (f[2] == "Y" || f[2] == "N") && std::all_of(f[3].begin(), f[3].end(), ::isdigit) &&
                         (f.size() == 4 || f[4][0] == '#');
     if (header) {
-      cls.suffix = f[0] == "SFX";
+      cls.suffix = suffix;
       cls.cross = f[2] == "Y";
       continue;
     }
@@ -305,6 +308,7 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
     if (add != "0") e.add = Utf32(add);
     for (const char32_t c : ignore_) e.add.erase(std::remove(e.add.begin(), e.add.end(), c), e.add.end());
     e.condition = ParseCondition(f.size() >= 5 && f[4][0] != '#' ? Utf32(f[4]) : U".");
+    e.joined = e.add.find_first_of(U"'-\u2019") != std::u32string::npos;
     cls.entries.push_back(std::move(e));
   }
   return true;
@@ -327,7 +331,8 @@ bool Expander::Matches(const AffixEntry& e, const std::u32string& word, bool suf
 }
 
 template <typename Emit>
-void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const {
+void Expander::Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level,
+                     Emit emit) const {
   if (Has(flags, forbidden_)) return;
   if (level == kStem) {
     if (!Has(flags, needaffix_) && !Has(flags, onlyincompound_)) emit(stem);
@@ -335,10 +340,10 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
   }
   const auto prefixes = [&](const std::u32string& word, const Flags& from, bool needcircumfix) {
     for (const Flag p : from) {
-      const auto it = classes_.find(p);
-      if (it == classes_.end() || it->second.suffix || !it->second.cross) continue;
+      const auto it = classes_[0].find(p);
+      if (it == classes_[0].end() || !it->second.cross) continue;
       for (const AffixEntry& e : it->second.entries) {
-        if (!Matches(e, word, false)) continue;
+        if (!Matches(e, word, false) || (e.joined && !options.joined)) continue;
         if (needcircumfix != Has(e.cont, circumfix_) && circumfix_ != 0) continue;
         if (Has(e.cont, needaffix_) || Has(e.cont, onlyincompound_)) continue;
         emit(e.add + word.substr(e.strip.size()));
@@ -346,12 +351,12 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
     }
   };
   for (const Flag s : flags) {
-    const auto it = classes_.find(s);
-    if (it == classes_.end()) continue;
+    const auto& classes = classes_[level == kPrefix ? 0 : 1];
+    const auto it = classes.find(s);
+    if (it == classes.end()) continue;
     const AffixClass& cls = it->second;
-    if (cls.suffix == (level == kPrefix)) continue;
     for (const AffixEntry& e : cls.entries) {
-      if (!Matches(e, stem, cls.suffix)) continue;
+      if (!Matches(e, stem, cls.suffix) || (e.joined && !options.joined)) continue;
       const std::u32string form =
           cls.suffix ? stem.substr(0, stem.size() - e.strip.size()) + e.add : e.add + stem.substr(e.strip.size());
       const bool circumfix = circumfix_ != 0 && Has(e.cont, circumfix_);
@@ -361,12 +366,12 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
         prefixes(form, flags, circumfix);
         if (!e.cont.empty()) prefixes(form, e.cont, circumfix);
       }
-      if (!twofold || level != kTwoSuffixes) continue;
+      if (!options.twofold || level != kTwoSuffixes) continue;
       for (const Flag s2 : e.cont) {
-        const auto it2 = classes_.find(s2);
-        if (it2 == classes_.end() || !it2->second.suffix) continue;
+        const auto it2 = classes_[1].find(s2);
+        if (it2 == classes_[1].end()) continue;
         for (const AffixEntry& e2 : it2->second.entries) {
-          if (!Matches(e2, form, true)) continue;
+          if (!Matches(e2, form, true) || (e2.joined && !options.joined)) continue;
           if (Has(e2.cont, needaffix_) || Has(e2.cont, onlyincompound_)) continue;
           const std::u32string form2 = form.substr(0, form.size() - e2.strip.size()) + e2.add;
           const bool circumfix2 = circumfix || (circumfix_ != 0 && Has(e2.cont, circumfix_));
@@ -443,7 +448,7 @@ bool Expander::Expand(const std::string& raw, const std::string& extra, const Ex
   for (int level = 0; level < kLevels; ++level) {
     if (options.maxwords != 0 && kept.size() >= options.maxwords) break;  // later kinds are not counted
     const auto each = [&](auto&& take) {
-      for (const Stem& s : stems) Forms(s.word, s.flags, options.twofold, level, take);
+      for (const Stem& s : stems) Forms(s.word, s.flags, options, level, take);
     };
     std::vector<std::size_t> bylength(options.maxlength + 2, 0);
     each([&](const std::u32string& form) { ++bylength[std::min(form.size(), options.maxlength + 1)]; });

@@ -11,6 +11,9 @@ namespace polydict {
 struct ExpandOptions {
   // Suffixes that a suffix's own flags allow (the second of two suffixes); off keeps one suffix a word.
   bool twofold = true;
+  // The forms of affixes that join with an apostrophe or a hyphen (French l'homme, Portuguese dá-lo); off
+  // leaves them to the language's elision and hyphen rules, which accept them from their parts.
+  bool joined = true;
   // Words longer than this many characters are left out (and counted).
   std::size_t maxlength = 63;
   // At most this many words are kept; 0 keeps all. Stems come first, then the forms with one suffix, with
