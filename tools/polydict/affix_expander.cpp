@@ -111,6 +111,15 @@ std::vector<std::string> Fields(const std::string& line) {
   return out;
 }
 
+// Writes the words to `path`, sorted, one a line.
+bool WriteSorted(const std::unordered_set<std::string>& kept, const std::string& path, std::string* error) {
+  std::vector<std::string> words(kept.begin(), kept.end());
+  std::sort(words.begin(), words.end());
+  std::string out;
+  for (const std::string& w : words) out += w + "\n";
+  return WriteFileAtomically(path, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+}
+
 // How many affixes a form carries, in the order a cap gives them up: stems, one suffix, one prefix, a
 // prefix and a suffix, two suffixes.
 constexpr int kStem = 0, kSuffix = 1, kPrefix = 2, kBoth = 3, kTwoSuffixes = 4, kLevels = 5;
@@ -478,13 +487,10 @@ bool Expander::Expand(const std::string& raw, const std::string& extra, const Ex
     });
     if (level == kTwoSuffixes) stats->twofold = fresh.size();
     kept.insert(fresh.begin(), fresh.end());
+    if (level == kStem && !options.stems.empty() && !WriteSorted(kept, options.stems, error)) return false;
   }
-  std::vector<std::string> words(kept.begin(), kept.end());
-  std::sort(words.begin(), words.end());
-  stats->words = words.size();
-  std::string out;
-  for (const std::string& w : words) out += w + "\n";
-  return WriteFileAtomically(output, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+  stats->words = kept.size();
+  return WriteSorted(kept, output, error);
 }
 
 }  // namespace

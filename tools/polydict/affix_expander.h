@@ -21,6 +21,8 @@ struct ExpandOptions {
   std::string encoding = "UTF-8";
   // A plain UTF-8 word list whose words join the stems, without affixes; empty for none.
   std::string extra;
+  // Where the words that are stems by themselves are written too (sorted, one a line); empty for nowhere.
+  std::string stems;
 };
 
 struct ExpandStats {
