@@ -52,7 +52,13 @@ function(polyling_words LANG VAR)
       return()
     endif()
   endforeach()
-  add_custom_command(OUTPUT ${words}
+  set(stems)
+  if(ARG_AFF)
+    # The stems by themselves, for the first file of a lexicon in several.
+    set(stems ${words}.stems)
+    list(APPEND options --stems ${stems})
+  endif()
+  add_custom_command(OUTPUT ${words} ${stems}
                      COMMAND polyling-compile expand ${ARG_DIC} ${ARG_AFF} ${options} -o ${words}
                      DEPENDS polyling-compile ${ARG_DIC} ${ARG_AFF} ${ARG_EXTRA}
                      COMMENT "polyling ${LANG} word forms from ${ARG_DIC}")
@@ -71,11 +77,12 @@ function(polyling_variant_alphabet LANG BASE NUMBER VAR)
   set(${VAR} ${derived} PARENT_SCOPE)
 endfunction()
 
-# polyling_dictionary(LANG WORDLIST [ALPHABET source]): the alphabet is data/<lang>/*.alphabet unless given.
-# A lexicon of more words than one file holds well is written in parts: <lang>.lex, <lang>-2.lex, ...
+# polyling_dictionary(LANG WORDLIST [ALPHABET source] [FIRST list]): the alphabet is data/<lang>/*.alphabet
+# unless given. A lexicon of more words than one file holds well is written in parts: <lang>.lex,
+# <lang>-2.lex, ...; the words of a FIRST list (the stems, of which compounds are made) all go into the first.
 set(POLYLING_PART_WORDS 800000)
 function(polyling_dictionary LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "ALPHABET" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "ALPHABET;FIRST" "" ${ARGN})
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
@@ -99,10 +106,10 @@ function(polyling_dictionary LANG WORDLIST)
                      DEPENDS polyling-compile ${alphabet_source}
                      COMMENT "polyling ${LANG} alphabet")
   add_custom_command(OUTPUT ${out}/${LANG}.lex
-                     COMMAND polyling-compile lexicon ${WORDLIST} --lang ${LANG} --alphabet ${out}/${LANG}.ph
+                     COMMAND polyling-compile lexicon ${ARG_FIRST} ${WORDLIST} --lang ${LANG} --alphabet ${out}/${LANG}.ph
                              --part-words ${POLYLING_PART_WORDS}
                              --notice "polyling ${LANG} lexicon from ${WORDLIST}" -o ${out}/${LANG}.lex
-                     DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST}
+                     DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST} ${ARG_FIRST}
                      COMMENT "polyling ${LANG} lexicon")
   add_custom_target(polyling-dictionary-${LANG} ALL DEPENDS ${out}/${LANG}.lex)
 endfunction()

@@ -112,6 +112,15 @@ std::vector<std::string> Fields(const std::string& line) {
   return out;
 }
 
+// Writes the words to `path`, sorted, one a line.
+bool WriteSorted(const std::unordered_set<std::string>& kept, const std::string& path, std::string* error) {
+  std::vector<std::string> words(kept.begin(), kept.end());
+  std::sort(words.begin(), words.end());
+  std::string out;
+  for (const std::string& w : words) out += w + "\n";
+  return WriteFileAtomically(path, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+}
+
 // How many affixes a form carries, in the order a cap gives them up: stems, one suffix, one prefix, a
 // prefix and a suffix, two suffixes.
 constexpr int kStem = 0, kSuffix = 1, kPrefix = 2, kBoth = 3, kTwoSuffixes = 4, kLevels = 5;
@@ -441,43 +450,52 @@ bool Expander::Expand(const std::string& raw, const std::string& extra, const Ex
     stems.push_back({Utf32(line), {}});
   }
   stats->stems = stems.size();
-  // Level by level, so that a cap drops the forms with more affixes first; of the level that would pass
-  // it, the shorter forms are kept (short words are the frequent ones), and the cap is never overrun.
+  // Level by level, so that a cap drops the forms with more affixes first. Of the level that would pass it,
+  // the forms whose affixes add the fewest letters to their stem are kept, and of those the shorter: running
+  // text uses short endings and articles on long stems as much as on short ones. The cap is never overrun.
   std::unordered_set<std::string> kept;
-  std::size_t longest = options.maxlength;
+  const std::size_t lengths = options.maxlength + 2;
+  const auto rank = [&](const std::u32string& stem, const std::u32string& form) {
+    const std::size_t added = form.size() > stem.size() ? std::min(form.size() - stem.size(), lengths - 1) : 0;
+    return added * lengths + std::min(form.size(), options.maxlength + 1);
+  };
   for (int level = 0; level < kLevels; ++level) {
     if (options.maxwords != 0 && kept.size() >= options.maxwords) break;  // later kinds are not counted
     const auto each = [&](auto&& take) {
-      for (const Stem& s : stems) Forms(s.word, s.flags, options, level, take);
+      for (const Stem& s : stems)
+        Forms(s.word, s.flags, options, level, [&](const std::u32string& form) { take(s.word, form); });
     };
-    std::vector<std::size_t> bylength(options.maxlength + 2, 0);
-    each([&](const std::u32string& form) { ++bylength[std::min(form.size(), options.maxlength + 1)]; });
-    stats->tooLong += bylength[options.maxlength + 1];
-    if (options.maxwords != 0) {
-      // Repeats are counted here, so the length bound is on the safe side.
-      std::size_t room = options.maxwords > kept.size() ? options.maxwords - kept.size() : 0;
-      longest = 0;
-      for (std::size_t n = 1; n <= options.maxlength && bylength[n] <= room; ++n) {
-        room -= bylength[n];
-        longest = n;
+    std::vector<std::size_t> byrank(lengths * lengths, 0);
+    each([&](const std::u32string& stem, const std::u32string& form) { ++byrank[rank(stem, form)]; });
+    std::vector<bool> keep(byrank.size(), false);
+    // Repeats are counted here, so the bound is on the safe side.
+    std::size_t room = options.maxwords == 0            ? SIZE_MAX
+                       : options.maxwords > kept.size() ? options.maxwords - kept.size()
+                                                        : 0;
+    bool full = false;
+    for (std::size_t r = 0; r < byrank.size(); ++r) {
+      if (r % lengths > options.maxlength) {
+        stats->tooLong += byrank[r];
+      } else if (!full && byrank[r] <= room) {
+        room -= byrank[r];
+        keep[r] = true;
+      } else {
+        full = true;  // once one rank is cut, so is every later one
+        stats->capped += byrank[r];
       }
-      for (std::size_t n = longest + 1; n <= options.maxlength; ++n) stats->capped += bylength[n];
     }
     std::unordered_set<std::string> fresh;
-    each([&](const std::u32string& form) {
-      if (form.size() > longest) return;
+    each([&](const std::u32string& stem, const std::u32string& form) {
+      if (!keep[rank(stem, form)]) return;
       std::string word = Utf8(form);
       if (kept.count(word) == 0) fresh.insert(std::move(word));
     });
     if (level == kTwoSuffixes) stats->twofold = fresh.size();
     kept.insert(fresh.begin(), fresh.end());
+    if (level == kStem && !options.stems.empty() && !WriteSorted(kept, options.stems, error)) return false;
   }
-  std::vector<std::string> words(kept.begin(), kept.end());
-  std::sort(words.begin(), words.end());
-  stats->words = words.size();
-  std::string out;
-  for (const std::string& w : words) out += w + "\n";
-  return WriteFileAtomically(output, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+  stats->words = kept.size();
+  return WriteSorted(kept, output, error);
 }
 
 }  // namespace

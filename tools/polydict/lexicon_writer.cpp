@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "compound_categories.h"
 #include "core/base/byte_reader.h"
@@ -486,6 +487,15 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
   std::vector<SourceWord> words;
   for (const std::string& list : lists)
     if (!ReadWordList(list, &words, error)) return false;
+  // A word that an earlier list gave already stays where that list put it: the first list can gather the
+  // words that must share the first file (the parts that compounds are made of).
+  if (lists.size() > 1) {
+    std::unordered_set<std::string> seen;
+    words.erase(std::remove_if(
+                    words.begin(), words.end(),
+                    [&](const SourceWord& w) { return !seen.insert(w.text + '\t' + std::to_string(w.extra)).second; }),
+                words.end());
+  }
   pl::u32 err = 0;
   phonhandle* ph = phonalloc(alphabet.c_str(), 0, &err);
   if (!ph) {

@@ -246,6 +246,7 @@ Runner DefineExpand(CLI::App* app) {
                 "leave out the forms of affixes that join with an apostrophe or a hyphen (l'homme, dá-lo)");
   app->add_option("--encoding", options->encoding, "encoding of a plain word list")->capture_default_str();
   app->add_option("--extra", options->extra, "a plain UTF-8 word list whose words join the stems");
+  app->add_option("--stems", options->stems, "also write the words that are stems by themselves to this list");
   app->add_option("-o,--output", *output, "UTF-8 word list to write")->required();
   return [=](std::string* error) {
     options->twofold = !*single;

@@ -118,6 +118,10 @@ TEST(AffixExpander, CapKeepsStemsAndShortFormsFirst) {
   EXPECT_EQ(Expand("2\nbo/A\nku/A\n", aff, capped, &stats), (Words{"bo", "boa", "ku", "kua"}));
   EXPECT_EQ(stats.capped, 2u);
   EXPECT_EQ(stats.words, 4u);
+  // The short ending of a long stem is kept before the long ending of a short one.
+  capped.maxwords = 4;
+  EXPECT_EQ(Expand("2\nbo/A\nkuuuuuu/A\n", aff, capped, &stats), (Words{"bo", "boa", "kuuuuuu", "kuuuuuua"}));
+  EXPECT_EQ(stats.capped, 2u);
 }
 
 TEST(AffixExpander, PlainListCutToSize) {

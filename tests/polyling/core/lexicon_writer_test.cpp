@@ -78,6 +78,52 @@ TEST(LexiconWriter, RefusesBadInputByFileAndLine) {
   EXPECT_FALSE(std::ifstream(out).good());
 }
 
+// The words that the lexicon file at `path` accepts, of `words`.
+std::vector<std::string> AcceptedBy(const std::string& path, phonhandle* ph, const std::vector<std::string>& words) {
+  uint32_t err = 0;
+  pagecache* cache = memalloc(0, 0);
+  lexhandle* lex = lexopen(path.c_str(), 0, cache, ph, &err);
+  EXPECT_NE(lex, nullptr) << path << ": " << err;
+  std::vector<std::string> accepted;
+  if (lex) {
+    spath* path_ = spathalloc(1);
+    spathadd(pl::Head(lex), 0, PL_USE_WORDS, path_);
+    iswctx ctx{};
+    iswinit(path_, 0, PL_LANG_ENGLISH, &ctx);
+    uint32_t info = 0;
+    for (const std::string& w : words)
+      if (isword(w.c_str(), &ctx, &info) == 1) accepted.push_back(w);
+    spathfree(path_);
+    lexfree(lex);
+  }
+  memfree(cache);
+  return accepted;
+}
+
+TEST(LexiconWriter, FirstListFillsTheFirstPart) {
+  const std::string ph_path = fixture::Write("parts.ph", fixture::EnglishAlphabet());
+  const auto list = [](const std::string& name, const std::string& text) {
+    return fixture::Write(name, Bytes(text.begin(), text.end()));
+  };
+  const std::string stems = list("stems.txt", "zebra\nzoo\n");
+  const std::string all = list("all.txt", "apple\nbee\ncat\ndog\nzebra\nzoo\n");
+  polydict::LexiconOptions opts;
+  opts.language = PL_LANG_ENGLISH;
+  opts.partwords = 3;
+  polydict::LexiconStats stats;
+  std::string error;
+  const std::string out = fixture::Folder() + "/parts.lex";
+  ASSERT_TRUE(polydict::CompileLexicon({stems, all}, ph_path, out, opts, &stats, &error)) << error;
+  EXPECT_EQ(stats.parts, 2u);
+  EXPECT_EQ(stats.words, 6u);  // the repeats of the first list are left out
+  uint32_t err = 0;
+  phonhandle* ph = phonalloc(ph_path.c_str(), 0, &err);
+  const std::vector<std::string> words = {"apple", "bee", "cat", "dog", "zebra", "zoo"};
+  EXPECT_EQ(AcceptedBy(out, ph, words), (std::vector<std::string>{"apple", "zebra", "zoo"}));
+  EXPECT_EQ(AcceptedBy(polydict::LexiconPartPath(out, 2), ph, words), (std::vector<std::string>{"bee", "cat", "dog"}));
+  phonfree(ph);
+}
+
 std::vector<polydict::SourceWord> ReadList(const std::string& path) {
   std::vector<polydict::SourceWord> words;
   std::string error;
