@@ -2,16 +2,17 @@
 # its correction automaton): the main lexicon and the correction files from one word source.
 #
 #   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
-#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [COMMON list...])
+#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [MORE n] [COMMON list...])
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
-# words are counted from the language's text (polyling_text) unless COMMON lists are given. The trie takes at
-# most TRIE_MAX words (default 1,500,000), the shorter first, and as many as fit.
+# words are counted from the language's text (polyling_text) unless COMMON lists are given, and MORE further
+# words of the list (default 300,000) join them for the typing errors. The trie takes at most TRIE_MAX words
+# (default 1,500,000), the shorter first, and as many as fit.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
 function(polyling_language LANG)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX" "VARIANT_OF;COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;MORE" "VARIANT_OF;COMMON" ${ARGN})
   set(source)
   foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
     if(ARG_${key})
@@ -39,11 +40,14 @@ function(polyling_language LANG)
   if(NOT ARG_TRIE_MAX)
     set(ARG_TRIE_MAX 1500000)
   endif()
+  if(NOT ARG_MORE)
+    set(ARG_MORE 300000)
+  endif()
   if(ARG_COMMON)
     list(APPEND correction COMMON ${ARG_COMMON})
   else()
     polyling_text(${LANG} text)
-    list(APPEND correction FREQUENT ${text})
+    list(APPEND correction FREQUENT ${text} MORE ${ARG_MORE})
   endif()
   polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} FIT)
 endfunction()

@@ -100,6 +100,10 @@ Runner DefineCompact(CLI::App* app) {
   auto counted = std::make_shared<bool>(false);
   app->add_flag("--counted", *counted,
                 "the lists were counted from text: leave out, and count, the words that the list cannot hold");
+  auto parts = std::make_shared<bool>(false);
+  app->add_flag("--parts", *parts,
+                "write the words, in their order, over as many lists as they need (OUTPUT, then OUTPUT-2 ...); "
+                "implies --counted");
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
@@ -107,6 +111,13 @@ Runner DefineCompact(CLI::App* app) {
       return false;
     }
     std::vector<std::string> leftout;
+    if (*parts) {
+      size_t written = 0;
+      if (!polydict::CompileCompactParts(*lists, number, *output, error, &leftout, &written)) return false;
+      std::printf("%s: %zu lists; %zu words left out that the lists cannot hold\n", output->c_str(), written,
+                  leftout.size());
+      return true;
+    }
     if (!polydict::CompileCompactList(*lists, number, *output, error, *counted ? &leftout : nullptr)) return false;
     if (*counted) std::printf("%s: %zu words left out that the list cannot hold\n", output->c_str(), leftout.size());
     return true;
