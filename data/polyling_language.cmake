@@ -6,8 +6,8 @@
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
 # words are counted from the language's text (polyling_text) unless COMMON lists are given, and MORE further
-# words of the list (default 300,000) join them for the typing errors. The trie takes at most TRIE_MAX words
-# (default 1,500,000), the shorter first, and as many as fit.
+# words of the list (default 300,000) join them for the typing errors. The trie takes every word, the
+# shorter first, in as many tries as it needs; TRIE_MAX gives one trie of at most that many, as many as fit.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
@@ -37,9 +37,6 @@ function(polyling_language LANG)
   if(EXISTS ${automaton})
     list(APPEND correction AUTOMATON ${automaton})
   endif()
-  if(NOT ARG_TRIE_MAX)
-    set(ARG_TRIE_MAX 1500000)
-  endif()
   if(NOT ARG_MORE)
     set(ARG_MORE 300000)
   endif()
@@ -49,5 +46,10 @@ function(polyling_language LANG)
     polyling_text(${LANG} text)
     list(APPEND correction FREQUENT ${text} MORE ${ARG_MORE})
   endif()
-  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} FIT)
+  if(ARG_TRIE_MAX)
+    list(APPEND correction TRIE_MAX ${ARG_TRIE_MAX} FIT)
+  else()
+    list(APPEND correction TRIE_PARTS)
+  endif()
+  polyling_correction(${LANG} ${words} ${correction})
 endfunction()

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -183,15 +182,6 @@ bool CompileCompactList(const std::vector<std::string>& lists, int language, con
 
 namespace {
 
-// `output` for part 1, else its name with -<part> before the extension.
-std::string PartName(const std::string& output, size_t part) {
-  if (part == 1) return output;
-  const size_t slash = output.find_last_of('/');
-  const size_t dot = output.find_last_of('.');
-  const size_t at = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? output.size() : dot;
-  return output.substr(0, at) + "-" + std::to_string(part) + output.substr(at);
-}
-
 // Builds the longest run of words from `first` that fits one list; `taken` gets its length (0 when not even
 // one word fits, with `error` saying why).
 bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t guess, int language,
@@ -254,8 +244,7 @@ bool CompileCompactParts(const std::vector<std::string>& lists, int language, co
     first += taken;
     guess = std::max<size_t>(taken, 1);
   }
-  for (size_t part = *parts + 1; std::remove(PartName(output, part).c_str()) == 0; ++part) {
-  }
+  RemovePartsFrom(output, *parts + 1);
   return true;
 }
 
