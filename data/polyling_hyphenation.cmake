@@ -1,11 +1,12 @@
 # Every language's hyphenation patterns: ${LINGU_SHARE_DIR}/polyling/<code>/<code>.hy, converted from TeX's
 # patterns as Debian ships them (groff-base's TeX pattern and exception files, the hyphen-* packages' pattern
-# lists) into the language's own 8-bit set. The margins are the language's usual ones (the pattern list's
+# lists, TeX Live's pattern files for the languages that have no other) into the language's own 8-bit set. The margins are the language's usual ones (the pattern list's
 # own where it states them), at least the two letters that the reader keeps on each side.
 include_guard(GLOBAL)
 
 set(POLYLING_TMAC /usr/share/groff/current/tmac)
 set(POLYLING_HYPHEN /usr/share/hyphen)
+set(POLYLING_TEX_HYPH /usr/share/texlive/texmf-dist/tex/generic/hyph-utf8/patterns/tex)
 
 # polyling_hyphenation(code LANGUAGE number [ENCODING e] [LEFTMIN n] [RIGHTMIN n] [WORDS rule-words]
 #                      SOURCES file...)
@@ -88,6 +89,7 @@ polyling_hyphenation(nn LANGUAGE 15 SOURCES ${POLYLING_HYPHEN}/hyph_nn_NO.dic)
 polyling_hyphenation(nl LANGUAGE 10 SOURCES ${POLYLING_HYPHEN}/hyph_nl_NL.dic)
 polyling_hyphenation(pt LANGUAGE 11 SOURCES ${POLYLING_HYPHEN}/hyph_pt_PT.dic)
 polyling_hyphenation(pt-br LANGUAGE 12 SOURCES ${POLYLING_HYPHEN}/hyph_pt_BR.dic)
+polyling_hyphenation(fi LANGUAGE 16 ENCODING utf8 SOURCES ${POLYLING_TEX_HYPH}/hyph-fi.tex)
 polyling_hyphenation(ca LANGUAGE 17 SOURCES ${POLYLING_HYPHEN}/hyph_ca_ES.dic)
 polyling_hyphenation(ru LANGUAGE 18 SOURCES ${POLYLING_HYPHEN}/hyph_ru_RU.dic)
 polyling_hyphenation(uk LANGUAGE 19 SOURCES ${POLYLING_HYPHEN}/hyph_uk_UA.dic)
@@ -97,6 +99,7 @@ polyling_hyphenation(cs LANGUAGE 22 SOURCES ${POLYLING_HYPHEN}/hyph_cs_CZ.dic)
 polyling_hyphenation(pl LANGUAGE 23 SOURCES ${POLYLING_HYPHEN}/hyph_pl_PL.dic)
 polyling_hyphenation(ro LANGUAGE 24 SOURCES ${POLYLING_HYPHEN}/hyph_ro_RO.dic)
 polyling_hyphenation(el LANGUAGE 25 SOURCES ${POLYLING_HYPHEN}/hyph_el_GR.dic)
+polyling_hyphenation(tr LANGUAGE 26 ENCODING utf8 SOURCES ${POLYLING_TEX_HYPH}/hyph-tr.tex)
 polyling_hyphenation(is LANGUAGE 27 SOURCES ${POLYLING_HYPHEN}/hyph_is_IS.dic)
 polyling_hyphenation(hu LANGUAGE 28 SOURCES ${POLYLING_HYPHEN}/hyph_hu_HU.dic)
 polyling_hyphenation(hr LANGUAGE 32 SOURCES ${POLYLING_HYPHEN}/hyph_hr_HR.dic)

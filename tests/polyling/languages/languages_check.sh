@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every language's row of words.tsv through polyling-demo on the built dictionaries: the words it accepts and
-# refuses, a proposal among the first five for a misspelling, and a hyphenation.
+# refuses, a proposal among the first five for a misspelling, and a hyphenation. A language without a lexicon
+# has - for its words and its misspelling.
 set -uo pipefail
 demo=$1
 dir=$2
@@ -17,6 +18,11 @@ check() {  # description, got, wanted
 }
 while IFS=$'\t' read -r code accepted refused typo hyphenation; do
   [[ -z $code || $code == \#* ]] && continue
+  if [[ $accepted == - ]]; then
+    check "$code hyphenation" "$("$demo" hyphenate --lang "$code" --dir "$dir" "${hyphenation%%=*}" | cut -f2)" \
+      "${hyphenation##*=}"
+    continue
+  fi
   read -ra good <<<"$accepted"
   read -ra bad <<<"$refused"
   want=""

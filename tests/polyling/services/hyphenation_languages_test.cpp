@@ -33,6 +33,7 @@ const std::string kTmac = "/usr/share/groff/current/tmac/";
 const std::string kLists = "/usr/share/hyphen/";
 const std::string kDict = "/usr/share/dict/";
 const std::string kHunspell = "/usr/share/hunspell/";
+const std::string kTexLive = "/usr/share/texlive/texmf-dist/tex/generic/hyph-utf8/patterns/tex/";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -305,6 +306,7 @@ const LanguageCase kLanguages[] = {
     {"pl", 23, {kLists + "hyph_pl_PL.dic"}, 2, 2, kDict + "polish", "ISO-8859-1", 5},
     {"ro", 24, {kLists + "hyph_ro_RO.dic"}, 2, 2, kHunspell + "ro_RO.dic"},
     {"el", 25, {kLists + "hyph_el_GR.dic"}, 2, 2, kHunspell + "el_GR.dic"},
+    {"tr", 26, {kTexLive + "hyph-tr.tex"}, 2, 2, kHunspell + "tr_TR.dic", "UTF-8"},
     {"is", 27, {kLists + "hyph_is_IS.dic"}, 2, 2, kHunspell + "is_IS.dic"},
     {"hu", 28, {kLists + "hyph_hu_HU.dic"}, 2, 2, kHunspell + "hu_HU.dic", "ISO-8859-1", 1},
     {"hr", 32, {kLists + "hyph_hr_HR.dic"}, 2, 2, kHunspell + "hr_HR.dic"},
@@ -357,6 +359,7 @@ TEST_P(LanguagePatterns, BreakEveryPlainWordOfTheListAsTexDoes) {
   options.leftmin = c.leftmin;
   options.rightmin = c.rightmin;
   if (c.texcharset == "ISO-8859-15") options.encoding = "latin9";
+  if (c.texcharset == "UTF-8") options.encoding = "utf8";
   std::vector<polydict::TexPattern> patterns;
   std::vector<polydict::TexException> exceptions;
   polydict::HyphenationReport report;
