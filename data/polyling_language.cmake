@@ -6,7 +6,7 @@
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
 # words are counted from the language's text (polyling_text) unless COMMON lists are given, and MORE further
-# words of the list (default 300,000) join them for the typing errors. The trie takes every word, the
+# words of the list (default 600,000) join them for the typing errors. The trie takes every word, the
 # shorter first, in as many tries as it needs; TRIE_MAX gives one trie of at most that many, as many as fit.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
@@ -38,7 +38,7 @@ function(polyling_language LANG)
     list(APPEND correction AUTOMATON ${automaton})
   endif()
   if(NOT ARG_MORE)
-    set(ARG_MORE 300000)
+    set(ARG_MORE 600000)
   endif()
   if(ARG_COMMON)
     list(APPEND correction COMMON ${ARG_COMMON})

@@ -11,7 +11,8 @@ A SOURCE is a file or a folder, read through to its files. Words of 16 letters o
 an apostrophe or capitals inside, are left out: the compact list cannot hold them. The words are
 written most frequent first. With --more, up to M further words of the lexicon follow, in the order in
 which they are likely to be met: those that the text holds beyond the first N, then the other forms
-of the words it holds (the same stem with another ending), then the rest, shorter words first.
+of the words it holds (the same stem with another ending), then the rest, shorter words first, each
+group with its names after its common words.
 """
 
 import argparse
@@ -116,10 +117,11 @@ def stems(word):
 
 def more_words(seen, lexicon, holdable, first, count):
     """Up to `count` words after the `first` of `seen`: the rest of `seen`, the other forms of the words
-    seen, then the other words of the lexicon, shorter first."""
+    seen, then the other words of the lexicon, shorter first and names last."""
     taken = set(seen)
     known = {stem for word in seen for stem in stems(word)}
-    rest = sorted((w for w in lexicon if w not in taken and holdable(w)), key=lambda w: (len(w), w))
+    # Common words before names: a lower-case misspelling is seldom a name's.
+    rest = sorted((w for w in lexicon if w not in taken and holdable(w)), key=lambda w: (w != w.lower(), len(w), w))
     forms = [w for w in rest if any(stem in known for stem in stems(w))]
     formset = set(forms)
     others = [w for w in rest if w not in formset]
