@@ -113,9 +113,9 @@ class Dictionaries {
     if (corrected_) corfree(&correction_);
     spathfree(correctionPath_);
     spathfree(path_);
-    hspfree(trie_);
+    for (auto part = tries_.rbegin(); part != tries_.rend(); ++part) hspfree(*part);
     fcafree(automaton_);
-    clxfree(common_);
+    for (auto part = commons_.rbegin(); part != commons_.rend(); ++part) clxfree(*part);
     for (auto part = lexicons_.rbegin(); part != lexicons_.rend(); ++part) lexfree(*part);
     phonfree(alphabet_);
     memfree(cache_);
@@ -154,7 +154,8 @@ class Dictionaries {
   }
 
   // The correction dictionaries, where the build made them: the trie lexicon <lang>.fep (with the
-  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words;
+  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx, each with the further parts
+  // <lang>-2.fep, <lang>-common-2.clx ... of a larger list. The first trie also checks words;
   // compounds are the main lexicon's, which holds every word of the trie. With an automaton, correction asks the
   // frequent words for typing errors and the trie for sound; without, the main lexicon for sound. A main lexicon and a
   // trie never both answer by sound: their scores are on different scales.
@@ -164,26 +165,38 @@ class Dictionaries {
       automaton_ = fcaalloc((base + ".fca").c_str(), 0, &err);
       if (!automaton_) return Fail(base + ".fca", err);
     }
-    if (Exists(base + ".fep")) {
-      trie_ = hspopen((base + ".fep").c_str(), 0, 0, automaton_, &err);
-      if (!trie_) return Fail(base + ".fep", err);
-      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS, path_)) return Fail("memory", PL_ERR_MEMORY);
+    for (int part = 1; Exists(Part(base, "", part, ".fep")); ++part) {
+      const std::string name = Part(base, "", part, ".fep");
+      hsphandle* trie = hspopen(name.c_str(), 0, 0, automaton_, &err);
+      if (!trie) return Fail(name, err);
+      tries_.push_back(trie);
+      if (part == 1 && !spathadd(reinterpret_cast<dicthandle*>(trie), 0, PL_USE_WORDS, path_))
+        return Fail("memory", PL_ERR_MEMORY);
     }
-    if (Exists(base + "-common.clx")) {
-      common_ = clxalloc((base + "-common.clx").c_str(), 0, &err);
-      if (!common_) return Fail(base + "-common.clx", err);
+    for (int part = 1; Exists(Part(base, "-common", part, ".clx")); ++part) {
+      const std::string name = Part(base, "-common", part, ".clx");
+      clxhandle* common = clxalloc(name.c_str(), 0, &err);
+      if (!common) return Fail(name, err);
+      commons_.push_back(common);
     }
-    correctionPath_ = spathalloc(3);
+    // The frequent words first: among typing errors of one kind, the earlier list's words come first.
+    correctionPath_ = spathalloc(static_cast<uint32_t>(commons_.size() + tries_.size()) + 1);
     if (!correctionPath_) return Fail("memory", PL_ERR_MEMORY);
-    if (common_) spathadd(reinterpret_cast<dicthandle*>(common_), 0, PL_USE_TYPING, correctionPath_);
-    if (trie_ && automaton_)
-      spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_PHONETIC, correctionPath_);
-    else
+    for (clxhandle* common : commons_)
+      spathadd(reinterpret_cast<dicthandle*>(common), 0, PL_USE_TYPING, correctionPath_);
+    if (!tries_.empty() && automaton_) {
+      for (hsphandle* trie : tries_) spathadd(reinterpret_cast<dicthandle*>(trie), 0, PL_USE_PHONETIC, correctionPath_);
+    } else {
       spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, PL_USE_PHONETIC, correctionPath_);
+    }
     return true;
   }
 
   static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+  // <base><infix><suffix> for the first part of a list, <base><infix>-<part><suffix> for the others.
+  static std::string Part(const std::string& base, const char* infix, int part, const char* suffix) {
+    return base + infix + (part == 1 ? "" : "-" + std::to_string(part)) + suffix;
+  }
   static std::string LexiconPart(const std::string& base, int part) {
     return part == 1 ? base + ".lex" : base + "-" + std::to_string(part) + ".lex";
   }
@@ -390,8 +403,8 @@ class Dictionaries {
   lexhandle* lexicon_ = nullptr;  // the first part: the one that answers by sound
   spath* path_ = nullptr;
   fcahandle* automaton_ = nullptr;
-  hsphandle* trie_ = nullptr;
-  clxhandle* common_ = nullptr;
+  std::vector<hsphandle*> tries_;
+  std::vector<clxhandle*> commons_;
   spath* correctionPath_ = nullptr;
   iswctx check_{};
   corrctx correction_{};
