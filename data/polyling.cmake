@@ -61,6 +61,7 @@ function(polyling_words LANG VAR)
   add_custom_command(OUTPUT ${words} ${stems}
                      COMMAND polyling-compile expand ${ARG_DIC} ${ARG_AFF} ${options} -o ${words}
                      DEPENDS polyling-compile ${ARG_DIC} ${ARG_AFF} ${ARG_EXTRA}
+                     ${POLYLING_POOL}
                      COMMENT "polyling ${LANG} word forms from ${ARG_DIC}")
 endfunction()
 
@@ -110,6 +111,7 @@ function(polyling_dictionary LANG WORDLIST)
                              --part-words ${POLYLING_PART_WORDS}
                              --notice "polyling ${LANG} lexicon from ${WORDLIST}" -o ${out}/${LANG}.lex
                      DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST} ${ARG_FIRST}
+                     ${POLYLING_POOL}
                      COMMENT "polyling ${LANG} lexicon")
   add_custom_target(polyling-dictionary-${LANG} ALL DEPENDS ${out}/${LANG}.lex)
 endfunction()

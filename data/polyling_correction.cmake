@@ -48,6 +48,7 @@ function(polyling_correction LANG WORDLIST)
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                      COMMAND polyling-compile trie ${trie_words} --lang ${LANG} ${fit} -o ${out}/${LANG}.fep
                      DEPENDS polyling-compile ${trie_words}
+                     ${POLYLING_POOL}
                      COMMENT "polyling ${LANG} trie lexicon")
   if(ARG_AUTOMATON)
     add_custom_command(OUTPUT ${out}/${LANG}.fca
@@ -85,6 +86,7 @@ function(polyling_correction LANG WORDLIST)
                        COMMAND python3 ${counter} --lexicon ${WORDLIST} --max ${ARG_FREQUENT_MAX} ${more}
                                --output ${counted} ${frequent}
                        DEPENDS ${counter} ${WORDLIST}
+                       ${POLYLING_POOL}
                        COMMENT "polyling ${LANG} frequent words")
     list(APPEND lists ${counted})
     set(counted_flag --counted)
@@ -115,6 +117,7 @@ function(polyling_correction LANG WORDLIST)
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
                        COMMAND polyling-compile compact ${lists} ${counted_flag} --lang ${LANG} -o ${out}/${LANG}-common.clx
                        DEPENDS polyling-compile ${lists}
+                       ${POLYLING_POOL}
                        COMMENT "polyling ${LANG} common words")
     list(APPEND outputs ${out}/${LANG}-common.clx)
   endif()

@@ -17,6 +17,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 function(polyling_language LANG)
   cmake_parse_arguments(ARG "ONE_SUFFIX;NO_JOINED" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;MORE;CORRECTION_LIST"
                         "VARIANT_OF;COMMON" ${ARGN})
+  # The steps of a language of many millions of words share the pool of large steps (the rules that make
+  # them read POLYLING_POOL).
+  set(POLYLING_POOL)
+  if(ARG_MAX_WORDS GREATER 4000000)
+    set(POLYLING_POOL JOB_POOL polyling_large)
+  endif()
   set(source)
   foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
     if(ARG_${key})

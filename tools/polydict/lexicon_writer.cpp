@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_set>
 
 #include "compound_categories.h"
@@ -464,19 +465,25 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
 
 namespace {
 
-// Sorts the words in the order of their keys, those that have none at the end, in list order otherwise.
-void SortByKey(const phonhandle* alphabet, int language, std::vector<SourceWord>* words) {
-  std::vector<std::pair<Key, std::size_t>> order(words->size());
+// Sorts the words of each list in the order of their keys, those that have none at the end, in list order
+// otherwise; the lists keep their order (`lists` names them as the words' `file` does).
+void SortByKey(const phonhandle* alphabet, int language, const std::vector<std::string>& lists,
+               std::vector<SourceWord>* words) {
+  std::vector<std::tuple<std::size_t, Key, std::size_t>> order(words->size());
   for (std::size_t i = 0; i < words->size(); ++i) {
+    const SourceWord& w = (*words)[i];
+    Key key;
     pl::u32 flags = 0;
-    order[i].second = i;
-    if (WordKey((*words)[i].text, language, alphabet, &order[i].first, &flags) != KeyResult::kKeyed)
-      order[i].first.assign(1, static_cast<char>(0xFF));
+    if (WordKey(w.text, language, alphabet, &key, &flags) != KeyResult::kKeyed) key.assign(1, static_cast<char>(0xFF));
+    const auto list = std::find(lists.begin(), lists.end(), w.file);
+    order[i] = {static_cast<std::size_t>(list - lists.begin()), std::move(key), i};
   }
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+  });
   std::vector<SourceWord> sorted;
   sorted.reserve(words->size());
-  for (const auto& [key, i] : order) sorted.push_back(std::move((*words)[i]));
+  for (const auto& entry : order) sorted.push_back(std::move((*words)[std::get<2>(entry)]));
   *words = std::move(sorted);
 }
 
@@ -502,7 +509,7 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
     *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
     return false;
   }
-  // A list larger than one file holds goes into parts of consecutive keys; a part that still comes out too
+  // A list larger than one file holds goes into parts of consecutive keys, list after list; a part that still comes out too
   // large (long words make large block indexes) takes more parts, as many more as its overflow asks. Parts of
   // consecutive words would each span the whole key space wherever the list's order is not the keys'
   // (capitalised words sort apart in text), and front-code poorly into many more blocks. A language that
@@ -514,7 +521,7 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
   std::vector<std::vector<std::uint8_t>> files;
   bool built = false;
   while (!built) {
-    if (parts > 1 && !sorted) SortByKey(ph, options.language, &words), sorted = true;
+    if (parts > 1 && !sorted) SortByKey(ph, options.language, lists, &words), sorted = true;
     *stats = {};
     files.assign(parts, {});
     const std::size_t partwords = (words.size() + parts - 1) / parts;
