@@ -82,6 +82,19 @@ void AppendUtf8(unsigned cp, std::string* out) {
   }
 }
 
+// The typographic apostrophes that running text writes for the apostrophe (’ and the modifier letter ʼ, as
+// in Ukrainian м’ясо): the language's rules and word lists read the apostrophe ' alone.
+bool Apostrophe(uint16_t c) {
+  return c == 0x2019 || c == 0x02BC;
+}
+
+// Romanian's s and t with a comma below for the ş and ţ (with a cedilla) that its set holds.
+uint16_t CommaBelow(uint16_t c) {
+  if (c == 0x015E || c == 0x015F) return static_cast<uint16_t>(c - 0x015E + 0x0218);
+  if (c == 0x0162 || c == 0x0163) return static_cast<uint16_t>(c - 0x0162 + 0x021A);
+  return c;
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
   for (; *s; ++s) AppendUtf8(*s, &out);
@@ -100,9 +113,9 @@ class Dictionaries {
     if (corrected_) corfree(&correction_);
     spathfree(correctionPath_);
     spathfree(path_);
-    hspfree(trie_);
+    for (auto part = tries_.rbegin(); part != tries_.rend(); ++part) hspfree(*part);
     fcafree(automaton_);
-    clxfree(common_);
+    for (auto part = commons_.rbegin(); part != commons_.rend(); ++part) clxfree(*part);
     for (auto part = lexicons_.rbegin(); part != lexicons_.rend(); ++part) lexfree(*part);
     phonfree(alphabet_);
     memfree(cache_);
@@ -141,7 +154,8 @@ class Dictionaries {
   }
 
   // The correction dictionaries, where the build made them: the trie lexicon <lang>.fep (with the
-  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx. The trie also checks words;
+  // correction automaton <lang>.fca) and the frequent words <lang>-common.clx, each with the further parts
+  // <lang>-2.fep, <lang>-common-2.clx ... of a larger list. The first trie also checks words;
   // compounds are the main lexicon's, which holds every word of the trie. With an automaton, correction asks the
   // frequent words for typing errors and the trie for sound; without, the main lexicon for sound. A main lexicon and a
   // trie never both answer by sound: their scores are on different scales.
@@ -151,26 +165,38 @@ class Dictionaries {
       automaton_ = fcaalloc((base + ".fca").c_str(), 0, &err);
       if (!automaton_) return Fail(base + ".fca", err);
     }
-    if (Exists(base + ".fep")) {
-      trie_ = hspopen((base + ".fep").c_str(), 0, 0, automaton_, &err);
-      if (!trie_) return Fail(base + ".fep", err);
-      if (!spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_WORDS, path_)) return Fail("memory", PL_ERR_MEMORY);
+    for (int part = 1; Exists(Part(base, "", part, ".fep")); ++part) {
+      const std::string name = Part(base, "", part, ".fep");
+      hsphandle* trie = hspopen(name.c_str(), 0, 0, automaton_, &err);
+      if (!trie) return Fail(name, err);
+      tries_.push_back(trie);
+      if (part == 1 && !spathadd(reinterpret_cast<dicthandle*>(trie), 0, PL_USE_WORDS, path_))
+        return Fail("memory", PL_ERR_MEMORY);
     }
-    if (Exists(base + "-common.clx")) {
-      common_ = clxalloc((base + "-common.clx").c_str(), 0, &err);
-      if (!common_) return Fail(base + "-common.clx", err);
+    for (int part = 1; Exists(Part(base, "-common", part, ".clx")); ++part) {
+      const std::string name = Part(base, "-common", part, ".clx");
+      clxhandle* common = clxalloc(name.c_str(), 0, &err);
+      if (!common) return Fail(name, err);
+      commons_.push_back(common);
     }
-    correctionPath_ = spathalloc(3);
+    // The frequent words first: among typing errors of one kind, the earlier list's words come first.
+    correctionPath_ = spathalloc(static_cast<uint32_t>(commons_.size() + tries_.size()) + 1);
     if (!correctionPath_) return Fail("memory", PL_ERR_MEMORY);
-    if (common_) spathadd(reinterpret_cast<dicthandle*>(common_), 0, PL_USE_TYPING, correctionPath_);
-    if (trie_ && automaton_)
-      spathadd(reinterpret_cast<dicthandle*>(trie_), 0, PL_USE_PHONETIC, correctionPath_);
-    else
+    for (clxhandle* common : commons_)
+      spathadd(reinterpret_cast<dicthandle*>(common), 0, PL_USE_TYPING, correctionPath_);
+    if (!tries_.empty() && automaton_) {
+      for (hsphandle* trie : tries_) spathadd(reinterpret_cast<dicthandle*>(trie), 0, PL_USE_PHONETIC, correctionPath_);
+    } else {
       spathadd(reinterpret_cast<dicthandle*>(lexicon_), 0, PL_USE_PHONETIC, correctionPath_);
+    }
     return true;
   }
 
   static bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+  // <base><infix><suffix> for the first part of a list, <base><infix>-<part><suffix> for the others.
+  static std::string Part(const std::string& base, const char* infix, int part, const char* suffix) {
+    return base + infix + (part == 1 ? "" : "-" + std::to_string(part)) + suffix;
+  }
   static std::string LexiconPart(const std::string& base, int part) {
     return part == 1 ? base + ".lex" : base + "-" + std::to_string(part) + ".lex";
   }
@@ -193,7 +219,11 @@ class Dictionaries {
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
+    bool apostrophes = false;
+    for (uint16_t& c : utf16_)
+      if (Apostrophe(c)) c = '\'', apostrophes = true;
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
+    if (apostrophes) ToUtf16(word, &utf16_);  // the word as given, for what reads it back
     return std::strlen(text->data()) < 64;
   }
 
@@ -203,7 +233,9 @@ class Dictionaries {
     if (utf16_.size() != n + 1) return false;
     back_.resize(n + 1);
     to_unicode(back_.data(), text_.data(), language_);
-    return std::equal(back_.begin(), back_.end(), utf16_.begin());
+    return std::equal(back_.begin(), back_.end(), utf16_.begin(), [](uint16_t back, uint16_t given) {
+      return back == given || (back == '\'' && Apostrophe(given));
+    });
   }
 
   // Whether the language's set holds each character of the word as its own byte.
@@ -320,27 +352,31 @@ class Dictionaries {
     return out;
   }
 
+  // The internal text in UTF-8. Romanian reads back with ș and ț, the comma below that its set holds as the
+  // cedilla of ş and ţ.
   std::string Utf8(const char* internal) const {
     std::vector<uint16_t> utf16(std::strlen(internal) + 1);
     to_unicode(utf16.data(), internal, language_);
+    if (language_ == PL_LANG_ROMANIAN)
+      for (uint16_t& c : utf16) c = CommaBelow(c);
     return ToUtf8(utf16.data());
   }
 
-  std::vector<std::string> Suggest(std::string_view word) {
+  // Appends a tab and each proposal for the word to `out`.
+  void Suggest(std::string_view word, std::string* out) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
       corrected_ = true;
     }
-    std::vector<std::string> out;
-    std::vector<char> text;
-    if (!Internal(word, &text)) return out;
-    char** proposals = correct(text.data(), &correction_, 0);
+    if (!Internal(word, &text_)) return;
+    char** proposals = correct(text_.data(), &correction_, 0);
     for (; proposals && *proposals; ++proposals) {
-      std::vector<uint16_t> utf16(std::strlen(*proposals) + 1);
-      to_unicode(utf16.data(), *proposals, language_);
-      out.push_back(ToUtf8(utf16.data()));
+      utf16_.resize(std::strlen(*proposals) + 1);
+      to_unicode(utf16_.data(), *proposals, language_);
+      *out += '\t';
+      for (const uint16_t* c = utf16_.data(); *c; ++c)
+        AppendUtf8(language_ == PL_LANG_ROMANIAN ? CommaBelow(*c) : *c, out);
     }
-    return out;
   }
 
  private:
@@ -367,8 +403,8 @@ class Dictionaries {
   lexhandle* lexicon_ = nullptr;  // the first part: the one that answers by sound
   spath* path_ = nullptr;
   fcahandle* automaton_ = nullptr;
-  hsphandle* trie_ = nullptr;
-  clxhandle* common_ = nullptr;
+  std::vector<hsphandle*> tries_;
+  std::vector<clxhandle*> commons_;
   spath* correctionPath_ = nullptr;
   iswctx check_{};
   corrctx correction_{};
@@ -388,7 +424,7 @@ void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
   *line += word;
   *line += ok ? "\tok" : "\tbad";
   if (ok) return;
-  for (const std::string& p : d.Suggest(word)) *line += "\t" + p;
+  d.Suggest(word, line);
 }
 
 void HyphenateLine(Dictionaries& d, std::string_view word, std::string* line) {

@@ -43,7 +43,7 @@ struct LowCodes {
       asciiasis[s] = false;
       if (!set.from) continue;
       // The first code of a code point that several codes share wins, as in the search.
-      for (u32 i = 256; i-- > 0;) {
+      for (u32 i = set.fromcount; i-- > 0;) {
         const tables::UniPair& p = set.from[i];
         if (p.codepoint < 256) code[s][p.codepoint] = p.code;
       }
@@ -82,7 +82,7 @@ u8 FromUnicode(u32 setnum, const u16* low, u32 codepoint, bool* held) {
     return *held ? static_cast<u8>(code) : kDefaultCode;
   }
   const tables::SetTables& set = tables::kSets[setnum];
-  const tables::UniPair* end = set.from + 256;
+  const tables::UniPair* end = set.from + set.fromcount;
   const auto* it =
       std::lower_bound(set.from, end, codepoint, [](const tables::UniPair& p, u32 cp) { return p.codepoint < cp; });
   *held = it != end && it->codepoint == codepoint;

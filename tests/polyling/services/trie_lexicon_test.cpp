@@ -277,6 +277,52 @@ TEST(TrieLexicon, CountingAndNumberingReadTheWholeTrie) {
   EXPECT_STREQ(Chars(word), "zzzu");
 }
 
+TEST(TrieLexicon, WordsBeyondWhatOneTrieReachesGoToFurtherParts) {
+  // Words that share little, more than one trie's pointers reach: with fit and parts every word is in
+  // exactly one trie, the shorter in the first.
+  std::vector<std::string> words;
+  unsigned long seed = 12345;
+  for (int i = 0; i < 100000; ++i) {
+    std::string w;
+    const int length = 14 + i % 5;
+    for (int k = 0; k < length; ++k) {
+      seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+      w += static_cast<char>('a' + (seed >> 33) % 26);
+    }
+    words.push_back(w);
+  }
+  std::string text;
+  for (const std::string& w : words) text += w + "\n";
+  const std::string list = WriteFile("parts.txt", std::vector<u8>(text.begin(), text.end()));
+  polydict::TrieOptions options;
+  options.language = PL_LANG_ENGLISH;
+  options.fit = true;
+  options.parts = true;
+  const std::string output = TempPath("parts.fep");
+  const std::string second = TempPath("parts-2.fep");
+  const std::string third = TempPath("parts-3.fep");
+  WriteFile("parts-3.fep", {0});  // left from an earlier, larger run
+  polydict::TrieStats stats;
+  std::string error;
+  ASSERT_TRUE(polydict::CompileTrie({list}, options, output, &stats, &error)) << error;
+  ASSERT_EQ(stats.parts, 2u);
+  EXPECT_EQ(stats.left, 0u);
+  EXPECT_EQ(std::fopen(third.c_str(), "rb"), nullptr);
+  Trie first(output);
+  Trie rest(second);
+  ASSERT_NE(first.h, nullptr);
+  ASSERT_NE(rest.h, nullptr);
+  std::size_t longest = 0;
+  std::size_t shortest = 64;
+  for (std::size_t i = 0; i < words.size(); i += 7) {
+    const std::string& w = words[i];
+    const bool a = first.Has(w);
+    ASSERT_NE(a, rest.Has(w)) << w;
+    (a ? longest : shortest) = a ? std::max(longest, w.size()) : std::min(shortest, w.size());
+  }
+  EXPECT_LE(longest, shortest);
+}
+
 // A visitor that gives a scripted answer the first time it meets a word, and 0 (go on) otherwise.
 struct Script {
   std::vector<std::pair<std::string, u16>> answers;
