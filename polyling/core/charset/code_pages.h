@@ -46,6 +46,9 @@ u16 escapechar(u32 d);
 
 int fm_unicodechk(u8* dst, const u16* src, i32 language, u8* marks);
 int to_unicodechk(u16* dst, const u8* src, i32 language);
+// Whether the language's set holds each printable ASCII character (space to tilde) as its own code, which
+// converts to UTF-16 as it is: text of such characters alone converts by widening each byte.
+bool asciiasis(i32 language);
 
 // Platform code pages: fm_* converts a code page's text into the internal set, to_* the reverse.
 int fm_dos(u8* dst, const u8* src, i32 language, u8* marks);

@@ -23,6 +23,8 @@ u16 escapechar(u32 d) {
 namespace {
 
 constexpr u16 kNotHeld = 0xFFFF;
+constexpr u32 kFirstPrintable = 0x20;
+constexpr u32 kLastPrintable = 0x7E;
 
 // Per set, for both directions: the code of each code point below 256, or kNotHeld (text is mostly of that
 // range, and a direct look-up spares it the search), and whether a code converts to UTF-16 as it is (clean,
@@ -31,12 +33,14 @@ struct LowCodes {
   u16 code[tables::kSetCount + 1][256];
   bool plain[tables::kSetCount + 1][256];
   u16 plainunicode[tables::kSetCount + 1][256];  // the code point of a plain code, else 0
+  bool asciiasis[tables::kSetCount + 1];         // each printable ASCII code plain, and its own code point
   LowCodes() {
     for (u32 s = 0; s <= tables::kSetCount; ++s) {
       const tables::SetTables& set = tables::kSets[s];
       for (u16& c : code[s]) c = kNotHeld;
       for (bool& p : plain[s]) p = false;
       for (u16& u : plainunicode[s]) u = 0;
+      asciiasis[s] = false;
       if (!set.from) continue;
       // The first code of a code point that several codes share wins, as in the search.
       for (u32 i = set.fromcount; i-- > 0;) {
@@ -49,6 +53,8 @@ struct LowCodes {
             !(u == kDefaultCode && b != kDefaultCode) && !(b >= 0x80 && set.ctype[b] == 0) && escapedigit(u) < 0;
         plainunicode[s][b] = plain[s][b] ? u : 0;
       }
+      asciiasis[s] = true;
+      for (u32 b = kFirstPrintable; b <= kLastPrintable; ++b) asciiasis[s] = asciiasis[s] && plainunicode[s][b] == b;
     }
   }
 };
@@ -57,6 +63,15 @@ const LowCodes& Low() {
   static const LowCodes low;
   return low;
 }
+
+}  // namespace
+
+bool asciiasis(i32 language) {
+  const u32 setnum = lang_cset(language);
+  return setnum != 0 && Low().asciiasis[setnum];
+}
+
+namespace {
 
 // The code of a code point in a set, or the default when the set does not hold it; `low` is the set's row
 // of LowCodes.

@@ -107,9 +107,9 @@ struct lexhandle {
   uint8_t restartstride = 0;  // how dense the restart points of the last block built are
   uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
   uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
-  // Set while a word check runs: blocks are then read in the cache's pages, not copied. Such a page stays
-  // the cache's front record while the check reads it (see lexread), and the cursor lets go of it at the
-  // end of the check, after which nothing reads the cursor.
+  // Set while a word check runs: blocks are then read in the cache's pages, not copied. The cache gives up
+  // such a page, just read, only when no other record can be had, and the check sees when it did (see
+  // lexread); the cursor lets go of it at the end of the check, after which nothing reads the cursor.
   bool borrow = false;
   // The cache records that last held each block, its restart points, its number index and each page of
   // answers: asked for again, a page is found without the cache's look-up.

@@ -452,8 +452,9 @@ int lexread(lexhandle* lex) {
       ++lex->readfailures;
       return 0;
     }
-    // A word check reads the page where it lies: the lookup makes it the cache's front record, which
-    // the cache gives up only when no other record can be had, and which the check sees (BorrowedLost).
+    // A word check reads the page where it lies: the lookup makes it one of the cache's most recent
+    // records, which the cache gives up only when no other record can be had, and the check sees when it
+    // did (BorrowedLost).
     if (lex->borrow) {
       c.data = page;
     } else {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/os_layer.h"
+#include "core/charset/code_pages.h"
 #include "core/charset/languages.h"
 #include "core/lexicon/lexicon.h"
 #include "core/wordlists/block_list.h"
@@ -85,7 +86,14 @@ int veltstr_fm8(const u8* word, veltstr* rec, i32 language) {
   std::memcpy(rec->text, word, kept);
   rec->text[kept] = 0;
   rec->textvalid = 1;
-  to_unicode(rec->utf16, rec->text, language);
+  // Most words are printable ASCII, which most sets hold as it stands: each byte widens to its code point.
+  std::size_t i = 0;
+  if (asciiasis(language))
+    for (; i < kept && rec->text[i] >= ' ' && rec->text[i] <= '~'; ++i) rec->utf16[i] = static_cast<u16>(rec->text[i]);
+  if (i == kept)
+    rec->utf16[i] = 0;
+  else
+    to_unicode(rec->utf16, rec->text, language);
   rec->utf16valid = 1;
   return kept == n ? kVeltStored : kVeltTruncated;
 }

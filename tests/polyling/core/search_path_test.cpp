@@ -90,6 +90,23 @@ TEST(WordRecord, EightBitAndUtf16) {
   EXPECT_EQ(veltstr_fm8(U("caf\x82"), &rec, PL_LANG_FRENCH), kVeltStored);
   EXPECT_EQ(rec.utf16[3], 0xE9);
 
+  // Printable ASCII widens as it stands where the set holds it so; anything else converts as to_unicode does.
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable += c;
+  for (const i32 language : {PL_LANG_ENGLISH, PL_LANG_FRENCH, PL_LANG_RUSSIAN, PL_LANG_GREEK, PL_LANG_HEBREW,
+                             PL_LANG_THAI, PL_LANG_TURKISH}) {
+    for (const std::string& word : {printable.substr(0, 60), printable.substr(60),
+                                    std::string("ab\x7f"
+                                                "cd"),
+                                    std::string("x\x1dy"), std::string("caf\x82"), std::string("~\xe1")}) {
+      u16 expected[260] = {};
+      to_unicode(expected, word.c_str(), language);
+      ASSERT_EQ(veltstr_fm8(U(word.c_str()), &rec, language), kVeltStored);
+      for (size_t i = 0; i <= word.size(); ++i)
+        EXPECT_EQ(rec.utf16[i], expected[i]) << language << " " << word << " " << i;
+    }
+  }
+
   const u16 cafe[] = {'c', 'a', 'f', 0xE9, 0};
   EXPECT_EQ(veltstr_fmuni(cafe, &rec, PL_LANG_FRENCH), kVeltStored);
   EXPECT_STREQ(rec.text, "caf\x82");
