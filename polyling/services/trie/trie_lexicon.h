@@ -117,7 +117,7 @@ struct hsphandle {
   ListIndex* listindex;  // kTrieListIndexSlots slots
   pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
   struct NodeMemo;
-  NodeMemo* memo;  // the nodes decoded so far, when the trie could not be decoded whole; null before
+  NodeMemo* memo;  // the nodes decoded so far by corrections that walk the stream; null before
   struct FlatNodes;
   FlatNodes* flat;  // the nodes decoded for corrections (see TrieFlatNode), null before
   bool noflat;      // corrections walk the stream
