@@ -2,21 +2,27 @@
 # lexicon <lang>.fep from a system word list, the correction automaton <lang>.fca from its source in
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
-#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT text... [FREQUENT_MAX n]]
-#                       [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT])
+#   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT text... [FREQUENT_MAX n]
+#                       [MORE n]] [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT] [TRIE_PARTS])
 #
 # COMMON lists are taken as they stand; FREQUENT names files or folders of running text in the language
 # (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
-# the word list are counted at build time and join the compact list.
+# the word list are counted at build time and join the compact list. MORE adds up to n further words of
+# the word list, those likeliest to be met first (see tools/polydict/frequent_words.py), in further compact
+# lists <lang>-common-2.clx ... as they need: correction then finds every typing error among them.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
 # TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
-# out the longest words until it fits.
+# out the longest words until it fits. TRIE_PARTS takes the whole list instead, the words that do not fit
+# in further tries <lang>-2.fep ..., which correction searches too.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX" "COMMON;FREQUENT" ${ARGN})
+  cmake_parse_arguments(ARG "FIT;TRIE_PARTS" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX;MORE" "COMMON;FREQUENT" ${ARGN})
   set(fit)
   if(ARG_FIT)
     set(fit --fit)
+  endif()
+  if(ARG_TRIE_PARTS)
+    set(fit --fit --parts)
   endif()
   if(NOT LINGU_DICTIONARIES)
     return()
@@ -34,7 +40,7 @@ function(polyling_correction LANG WORDLIST)
     list(JOIN lines "\n" text)
     set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
     file(WRITE ${trie_words} "${text}\n")
-  elseif(ARG_TRIE_MAX)
+  elseif(ARG_TRIE_MAX AND NOT ARG_TRIE_PARTS)
     set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
     polyling_words(${LANG} unused LIST ${WORDLIST} MAX_WORDS ${ARG_TRIE_MAX} OUTPUT ${trie_words})
   endif()
@@ -71,13 +77,20 @@ function(polyling_correction LANG WORDLIST)
     endif()
     set(counted ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-frequent.txt)
     set(counter ${PROJECT_SOURCE_DIR}/tools/polydict/frequent_words.py)
+    set(more)
+    if(ARG_MORE)
+      set(more --more ${ARG_MORE})
+    endif()
     add_custom_command(OUTPUT ${counted}
-                       COMMAND python3 ${counter} --lexicon ${WORDLIST} --max ${ARG_FREQUENT_MAX} --output ${counted}
-                               ${frequent}
+                       COMMAND python3 ${counter} --lexicon ${WORDLIST} --max ${ARG_FREQUENT_MAX} ${more}
+                               --output ${counted} ${frequent}
                        DEPENDS ${counter} ${WORDLIST}
                        COMMENT "polyling ${LANG} frequent words")
     list(APPEND lists ${counted})
     set(counted_flag --counted)
+    if(ARG_MORE)
+      set(counted_flag --parts)
+    endif()
   endif()
   if(common)
     # The compact list holds words under 16 bytes; possessives are left to the apostrophe rules.

@@ -180,4 +180,72 @@ bool CompileCompactList(const std::vector<std::string>& lists, int language, con
   return BuildCompactList(words, language, &bytes, error, leftout) && WriteFileAtomically(output, bytes, error);
 }
 
+namespace {
+
+// Builds the longest run of words from `first` that fits one list; `taken` gets its length (0 when not even
+// one word fits, with `error` saying why).
+bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t guess, int language,
+                     std::vector<std::uint8_t>* bytes, std::vector<std::string>* leftout, size_t* taken,
+                     std::string* error) {
+  const auto build = [&](size_t n, std::vector<std::uint8_t>* out, std::vector<std::string>* left) {
+    const std::vector<SourceWord> run(words.begin() + static_cast<std::ptrdiff_t>(first),
+                                      words.begin() + static_cast<std::ptrdiff_t>(first + n));
+    return BuildCompactList(run, language, out, error, left);
+  };
+  const size_t left = words.size() - first;
+  // Grow the guess while it fits, then halve the gap between what fits and what does not.
+  size_t fits = 0;
+  size_t fails = left + 1;
+  for (size_t n = std::min(guess, left);; n = std::min(2 * n, left)) {
+    std::vector<std::uint8_t> out;
+    std::vector<std::string> dropped;
+    if (!build(n, &out, &dropped)) {
+      fails = n;
+      break;
+    }
+    fits = n, *bytes = std::move(out), *leftout = std::move(dropped);
+    if (n == left) break;
+  }
+  while (fails - fits > 1 && fails <= left) {
+    const size_t n = fits + (fails - fits) / 2;
+    std::vector<std::uint8_t> out;
+    std::vector<std::string> dropped;
+    if (build(n, &out, &dropped)) {
+      fits = n, *bytes = std::move(out), *leftout = std::move(dropped);
+    } else {
+      fails = n;
+    }
+  }
+  *taken = fits;
+  return fits > 0;
+}
+
+}  // namespace
+
+bool CompileCompactParts(const std::vector<std::string>& lists, int language, const std::string& output,
+                         std::string* error, std::vector<std::string>* leftout, size_t* parts) {
+  std::vector<SourceWord> words;
+  for (const std::string& list : lists)
+    if (!ReadWordList(list, &words, error)) return false;
+  constexpr size_t kFirstGuess = 16000;
+  size_t guess = kFirstGuess;
+  *parts = 0;
+  for (size_t first = 0; first < words.size() || *parts == 0;) {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> dropped;
+    size_t taken = 0;
+    if (words.empty()) {
+      if (!BuildCompactList(words, language, &bytes, error, &dropped)) return false;
+    } else if (!BuildLongestRun(words, first, guess, language, &bytes, &dropped, &taken, error)) {
+      return false;
+    }
+    if (!WriteFileAtomically(PartName(output, ++*parts), bytes, error)) return false;
+    leftout->insert(leftout->end(), dropped.begin(), dropped.end());
+    first += taken;
+    guess = std::max<size_t>(taken, 1);
+  }
+  RemovePartsFrom(output, *parts + 1);
+  return true;
+}
+
 }  // namespace polydict

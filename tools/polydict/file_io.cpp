@@ -21,6 +21,18 @@ bool ReadWholeFile(const std::string& path, std::string* text, std::string* erro
   return true;
 }
 
+std::string PartName(const std::string& path, std::size_t part) {
+  if (part == 1) return path;
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t at = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+  return path.substr(0, at) + "-" + std::to_string(part) + path.substr(at);
+}
+
+void RemovePartsFrom(const std::string& path, std::size_t part) {
+  while (std::remove(PartName(path, part).c_str()) == 0) ++part;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
   // The process number keeps two builds writing the same output from sharing a temporary file.
   const std::string temp = path + ".part" + std::to_string(getpid());

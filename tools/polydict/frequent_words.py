@@ -5,10 +5,14 @@ The text is what the system's packages hold in the language: manual pages (groff
 gzipped), fortune files and message catalogues (.mo). Only words that the lexicon word list holds are
 counted, in the spelling the list gives them, so that markup, commands and foreign words fall away.
 
-    frequent_words.py --lexicon WORDS --max N --output FILE SOURCE...
+    frequent_words.py --lexicon WORDS --max N [--more M] --output FILE SOURCE...
 
-A SOURCE is a file or a folder, read through to its files. Words of 16 bytes or more, and words with
-an apostrophe or capitals inside, are left out: the compact list cannot hold them.
+A SOURCE is a file or a folder, read through to its files. Words of 16 letters or more, and words with
+an apostrophe or capitals inside, are left out: the compact list cannot hold them. The words are
+written most frequent first. With --more, up to M further words of the lexicon follow, in the order in
+which they are likely to be met: those that the text holds beyond the first N, then the other forms
+of the words it holds (the same stem with another ending), then the rest, shorter words first, each
+group with its names after its common words.
 """
 
 import argparse
@@ -19,7 +23,11 @@ import re
 import struct
 import sys
 
-MAX_BYTES = 15
+MAX_LETTERS = 15
+# Other forms of a word: the same first letters (at least STEM_LETTERS of them) with up to ENDING_LETTERS
+# letters after them.
+STEM_LETTERS = 4
+ENDING_LETTERS = 3
 
 # groff: font and size changes, named characters, escapes with an argument, then the rest.
 ESCAPES = re.compile(r"\\(?:f(?:\[[^\]]*\]|\(..|.)|s[+-]?\d+|\(..|\[[^\]]*\]|[*nk]\(..|[*nk]\[[^\]]*\]|[*nk].|.)")
@@ -101,11 +109,31 @@ def files_of(sources):
             yield source
 
 
+def stems(word):
+    """The first letters of a word that its other forms share."""
+    word = word.lower()
+    return [word[:len(word) - k] for k in range(ENDING_LETTERS + 1) if len(word) - k >= STEM_LETTERS]
+
+
+def more_words(seen, lexicon, holdable, first, count):
+    """Up to `count` words after the `first` of `seen`: the rest of `seen`, the other forms of the words
+    seen, then the other words of the lexicon, shorter first and names last."""
+    taken = set(seen)
+    known = {stem for word in seen for stem in stems(word)}
+    # Common words before names: a lower-case misspelling is seldom a name's.
+    rest = sorted((w for w in lexicon if w not in taken and holdable(w)), key=lambda w: (w != w.lower(), len(w), w))
+    forms = [w for w in rest if any(stem in known for stem in stems(w))]
+    formset = set(forms)
+    others = [w for w in rest if w not in formset]
+    return (seen[first:] + forms + others)[:count]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lexicon", required=True, help="the language's word list, one word a line")
     parser.add_argument("--max", type=int, required=True, help="how many words to keep")
     parser.add_argument("--min-count", type=int, default=1, help="fewest occurrences of a kept word")
+    parser.add_argument("--more", type=int, default=0, help="how many further lexicon words to add")
     parser.add_argument("--output", required=True)
     parser.add_argument("sources", nargs="*")
     args = parser.parse_args()
@@ -126,15 +154,21 @@ def main():
                 elif token[:1].upper() + token[1:].lower() in lexicon:
                     counts[token[:1].upper() + token[1:].lower()] += 1
 
-    kept = [w for w, n in sorted(counts.items(), key=lambda item: (-item[1], item[0]))
-            if n >= args.min_count and len(w.encode("utf-8")) <= MAX_BYTES and "'" not in w
-            and w in (w.lower(), w.capitalize())]
-    words = sorted(kept[:args.max])
+    def holdable(word):
+        return len(word) <= MAX_LETTERS and "'" not in word and word in (word.lower(), word.capitalize())
+
+    seen = [w for w, n in sorted(counts.items(), key=lambda item: (-item[1], item[0]))
+            if n >= args.min_count and holdable(w)]
+    words = seen[:args.max]
+    frequent = len(words)
+    if args.more > 0:
+        words += more_words(seen, lexicon, holdable, args.max, args.more)
     tmp = args.output + ".new"
     with open(tmp, "w", encoding="utf-8") as f:
         f.write("".join(w + "\n" for w in words))
     os.replace(tmp, args.output)
-    print(f"{args.output}: {len(words)} frequent words of {len(counts)} counted from {files} files")
+    print(f"{args.output}: {frequent} frequent words of {len(counts)} counted from {files} files, "
+          f"{len(words) - frequent} more")
     return 0
 
 

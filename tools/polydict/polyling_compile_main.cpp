@@ -100,6 +100,10 @@ Runner DefineCompact(CLI::App* app) {
   auto counted = std::make_shared<bool>(false);
   app->add_flag("--counted", *counted,
                 "the lists were counted from text: leave out, and count, the words that the list cannot hold");
+  auto parts = std::make_shared<bool>(false);
+  app->add_flag("--parts", *parts,
+                "write the words, in their order, over as many lists as they need (OUTPUT, then OUTPUT-2 ...); "
+                "implies --counted");
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
@@ -107,6 +111,13 @@ Runner DefineCompact(CLI::App* app) {
       return false;
     }
     std::vector<std::string> leftout;
+    if (*parts) {
+      size_t written = 0;
+      if (!polydict::CompileCompactParts(*lists, number, *output, error, &leftout, &written)) return false;
+      std::printf("%s: %zu lists; %zu words left out that the lists cannot hold\n", output->c_str(), written,
+                  leftout.size());
+      return true;
+    }
     if (!polydict::CompileCompactList(*lists, number, *output, error, *counted ? &leftout : nullptr)) return false;
     if (*counted) std::printf("%s: %zu words left out that the list cannot hold\n", output->c_str(), leftout.size());
     return true;
@@ -123,20 +134,23 @@ Runner DefineTrie(CLI::App* app) {
   app->add_flag("--wide", *wide, "sixteen-bit letters (FEP2)");
   auto fit = std::make_shared<bool>(false);
   app->add_flag("--fit", *fit, "leave out the longest words until the trie fits, rather than fail");
+  auto parts = std::make_shared<bool>(false);
+  app->add_flag("--parts", *parts, "with --fit, put the words left out in further tries (OUTPUT-2 ...)");
   app->add_option("-o,--output", *output, "trie lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::TrieOptions options;
     options.language = LanguageNumber(*language);
     options.format = *wide ? 2 : 1;
     options.fit = *fit;
+    options.parts = *parts;
     if (options.language == 0) {
       *error = "unknown language " + *language;
       return false;
     }
     polydict::TrieStats stats;
     if (!polydict::CompileTrie(*lists, options, *output, &stats, error)) return false;
-    std::printf("%s: %zu words in %zu keys, %zu bytes; %zu words the character set cannot hold, %zu left out to fit\n",
-                output->c_str(), stats.words, stats.keys, stats.bytes, stats.skipped, stats.left);
+    std::printf("%s: %zu words in %zu tries; %zu words the character set cannot hold, %zu left out to fit\n",
+                output->c_str(), stats.words, stats.parts, stats.skipped, stats.left);
     return true;
   };
 }
@@ -241,11 +255,16 @@ Runner DefineExpand(CLI::App* app) {
   app->add_option("--max-words", options->maxwords, "keep at most this many words (0: all)")->capture_default_str();
   app->add_option("--max-length", options->maxlength, "longest word kept, in characters")->capture_default_str();
   app->add_flag("--one-suffix", *single, "leave out the forms that carry two suffixes");
+  auto unjoined = std::make_shared<bool>(false);
+  app->add_flag("--no-joined", *unjoined,
+                "leave out the forms of affixes that join with an apostrophe or a hyphen (l'homme, dá-lo)");
   app->add_option("--encoding", options->encoding, "encoding of a plain word list")->capture_default_str();
   app->add_option("--extra", options->extra, "a plain UTF-8 word list whose words join the stems");
+  app->add_option("--stems", options->stems, "also write the words that are stems by themselves to this list");
   app->add_option("-o,--output", *output, "UTF-8 word list to write")->required();
   return [=](std::string* error) {
     options->twofold = !*single;
+    options->joined = !*unjoined;
     polydict::ExpandStats stats;
     if (!polydict::ExpandAffixDictionary(*dic, *aff, *options, *output, &stats, error)) return false;
     std::printf(

@@ -465,20 +465,36 @@ bool CompileTrie(const std::vector<std::string>& lists, const TrieOptions& optio
     std::stable_sort(keys.begin(), keys.end(),
                      [](const TrieKey& a, const TrieKey& b) { return a.first.size() < b.first.size(); });
   }
-  for (;;) {
-    std::string failure;
-    if (BuildTrieFromKeys(keys, options, &bytes, s, &failure)) break;
-    if (!options.fit || s->bytes <= kMaxPosition || keys.size() < 2) {
-      *error = failure;
-      return false;
+  // Builds the longest run of keys from `first` that fits one trie, or all of them; `end` gets where it ends.
+  const auto build = [&](std::size_t first, std::size_t* end) {
+    std::vector<TrieKey> run(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end());
+    for (;;) {
+      std::string failure;
+      if (BuildTrieFromKeys(run, options, &bytes, s, &failure)) break;
+      if (!options.fit || s->bytes <= kMaxPosition || run.size() < 2) {
+        *error = failure;
+        return false;
+      }
+      const std::size_t keep = static_cast<std::size_t>(static_cast<double>(run.size()) * 0.95 * kMaxPosition /
+                                                        static_cast<double>(s->bytes));
+      run.resize(keep);
     }
-    const std::size_t keep = static_cast<std::size_t>(static_cast<double>(keys.size()) * 0.95 * kMaxPosition /
-                                                      static_cast<double>(s->bytes));
-    s->left += keys.size() - keep;
-    s->words -= std::min(s->words, keys.size() - keep);
-    keys.resize(keep);
+    *end = first + run.size();
+    return true;
+  };
+  std::size_t end = 0;
+  if (!build(0, &end)) return false;
+  s->parts = 1;
+  if (options.fit && options.parts) {
+    for (std::size_t first = end; first < keys.size(); first = end) {
+      if (!WriteFileAtomically(PartName(output, s->parts), bytes, error) || !build(first, &end)) return false;
+      ++s->parts;
+    }
+    RemovePartsFrom(output, s->parts + 1);
   }
-  return WriteFileAtomically(output, bytes, error);
+  s->left = keys.size() - end;
+  if (!options.parts) s->words -= std::min(s->words, s->left);
+  return WriteFileAtomically(PartName(output, s->parts), bytes, error);
 }
 
 }  // namespace polydict

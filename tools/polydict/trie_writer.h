@@ -16,6 +16,8 @@ struct TrieOptions {
   int format = 1;  // 1 eight-bit letters ("FEP1"), 2 sixteen-bit letters ("FEP2")
   // Leave out the longest words until the trie fits its pointers, rather than fail.
   bool fit = false;
+  // With fit: the words left out make further tries (x-2.fep, ...), as many as they need.
+  bool parts = false;
 };
 
 struct TrieStats {
@@ -23,7 +25,8 @@ struct TrieStats {
   std::size_t skipped = 0;  // words the set cannot hold, or too long
   std::size_t keys = 0;     // distinct keys
   std::size_t bytes = 0;
-  std::size_t left = 0;  // words left out so that the trie fits
+  std::size_t left = 0;   // words left out so that the trie fits
+  std::size_t parts = 1;  // tries written
 };
 
 // A key in the language's internal set and the category stored with it.

@@ -774,12 +774,71 @@ u32 hspcpdcat(const u8* part, void* handle) {
 
 namespace {
 
+enum : u8 { kLettersUnknown = 0, kLettersFound = 1, kLettersFailed = 2 };
+
+// Gathers the letters of every node in one walk over the whole trie. The walk keeps no node (a correction's
+// kept nodes stay as they are) and ends the check's walk state, which nothing reads after a check.
+void GatherLetters(hsphandle* h) {
+  h->lettersstate = kLettersFailed;
+  for (std::uint64_t& bits : h->letters) bits = 0;
+  NodeMemo* memo = h->memo;
+  h->memo = nullptr;
+  bool ok = hsproot(h) != 0;
+  if (ok) {
+    h->budget = kWalkBudget;
+    for (;;) {
+      const u16 letter = hspchar(h);
+      if (letter < 256) h->letters[letter >> 6] |= std::uint64_t{1} << (letter & 63);
+      if (hspdown(h)) continue;
+      bool next = false;
+      while (!h->failed && !(next = hspnext(h) != 0) && hspup(h)) {
+      }
+      if (!next) break;
+    }
+    ok = !h->failed && h->loadfailure == 0;
+  }
+  h->memo = memo;
+  if (ok) h->lettersstate = kLettersFound;
+}
+
+bool HasLetter(const hsphandle* h, u8 letter) {
+  return h->letters[letter >> 6] & (std::uint64_t{1} << (letter & 63));
+}
+
+// Whether the trie's letters refuse the word before its forms are made: a character that the trie lacks,
+// in the word and in lower case, is in each form that the look-up can take (the word itself, or its
+// lower-case form without full stops). Dutch and transcribed German forms can hold letters that the word
+// lacks, so that their words go on to the forms.
+bool Refused(const hsphandle* h, const char* word) {
+  const i32 language = h->head.language;
+  if (h->lettersstate != kLettersFound || language == PL_LANG_DUTCH || language == PL_LANG_GERMAN2) return false;
+  const u8* lower = t_lower(language);
+  if (!lower) return false;
+  for (const u8* c = Bytes(word); *c; ++c)
+    if (*c != '.' && !HasLetter(h, *c) && !HasLetter(h, lower[*c])) return true;
+  return false;
+}
+
+// False when the form has a letter that no node of the trie carries, so that no walk can find it.
+bool MayHold(hsphandle* h, const u8* form) {
+  if (h->lettersstate == kLettersUnknown) {
+    if (++h->walkedchecks < kTrieLettersAfter) return true;
+    GatherLetters(h);
+  }
+  if (h->lettersstate != kLettersFound) return true;
+  for (; *form; ++form)
+    if (!HasLetter(h, *form)) return false;
+  return true;
+}
+
 i32 FetchWord(hsphandle* h, const char* word, u32* category) {
+  if (Refused(h, word)) return 0;
   u8 form[2 * PL_LEXFORM_SIZE] = {};
   const u32 flags = doflags(Bytes(word), form, h->head.language);
   if (flags == 0) return 0;
-  if (flags & PL_FORM_SPECIAL) return hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr);
-  if (std::strlen(Chars(form)) > kMaxWord) return 0;
+  if (flags & PL_FORM_SPECIAL)
+    return MayHold(h, Bytes(word)) ? hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr) : 0;
+  if (std::strlen(Chars(form)) > kMaxWord || !MayHold(h, form)) return 0;
   return hspfind(form, flags & PL_FORM_CLASS_MASK, h, category, nullptr);
 }
 

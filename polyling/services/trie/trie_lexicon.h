@@ -36,6 +36,11 @@ inline constexpr u32 kTrieListIndexSlots = 1u << kTrieListIndexBits;
 inline constexpr u32 kTrieListIndexWidth = 32;
 // Recent answers of the word check: sets of recent_answers.h, kTrieRecentSets of them (256 KB).
 inline constexpr u32 kTrieRecentSets = 2048;
+// Word-check walks before the trie's letters are gathered. Gathering reads every node, about as much as
+// ten thousand walks: a client that checks a few words reads no more of the trie than they need, and one
+// that checks many pays for it soon.
+inline constexpr u32 kTrieLettersAfter = 2048;
+
 // Moves (down or to a sibling) that a search from the root may make: a few thousand on a sound trie. A
 // damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
 inline constexpr u32 kTrieSearchBudget = 1u << 16;
@@ -116,6 +121,11 @@ struct hsphandle {
   };
   ListIndex* listindex;  // kTrieListIndexSlots slots
   pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
+  // The letters (below 256) of every node, found by one walk over the whole trie once the word check has
+  // walked it kTrieLettersAfter times: a word with any other letter is in no list.
+  pl::u32 walkedchecks;
+  pl::u8 lettersstate;  // 0 not yet found, 1 found, 2 the walk over the trie failed
+  std::uint64_t letters[4];
   struct NodeMemo;
   NodeMemo* memo;  // the nodes decoded so far by corrections that walk the stream; null before
   struct FlatNodes;

@@ -1,4 +1,5 @@
 // The compact word list (a file written byte by byte and lists made by the writer) and the in-memory list.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -138,6 +139,53 @@ TEST(CompactList, CountedListsLeaveOutWhatTheyCannotHold) {
   EXPECT_TRUE(Check(list, "Bern"));  // a capitalised word that a lower-case one of its length follows
   EXPECT_FALSE(Check(list, "London"));
   clxfree(list);
+}
+
+bool Exists(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f) std::fclose(f);
+  return f != nullptr;
+}
+
+TEST(CompactList, PartsTakeTheWordsInTheirOrderAsTheyFit) {
+  // More words than one list holds: each part takes as many of the words left as fit, in the order given;
+  // the parts that an earlier, larger run left go.
+  std::vector<std::string> words;
+  for (int i = 0; i < 40000; ++i) words.push_back(Letters(i));
+  std::string text;
+  for (const std::string& w : words) text += w + "\n";
+  const std::string list = fixture::Write("parts.txt", Bytes(text.begin(), text.end()));
+  const std::string output = fixture::Folder() + "/parts.clx";
+  const auto part = [&](size_t n) { return fixture::Folder() + "/parts-" + std::to_string(n) + ".clx"; };
+  std::string error;
+  std::vector<std::string> leftout;
+  size_t parts = 0;
+  ASSERT_TRUE(polydict::CompileCompactParts({list}, PL_LANG_ENGLISH, output, &error, &leftout, &parts)) << error;
+  ASSERT_GE(parts, 2u);
+  EXPECT_TRUE(leftout.empty());
+  std::vector<clxhandle*> lists;
+  for (size_t n = 1; n <= parts; ++n) {
+    uint32_t err = 0;
+    lists.push_back(clxalloc(n == 1 ? output.c_str() : part(n).c_str(), 0, &err));
+    ASSERT_NE(lists.back(), nullptr) << n << " " << err;
+  }
+  // Each word stands in exactly one part, and a later word never in an earlier part.
+  size_t last = 0;
+  for (const std::string& w : words) {
+    size_t in = 0;
+    for (size_t n = 0; n < parts; ++n)
+      if (Check(lists[n], w.c_str())) in = in ? parts + 1 : n + 1;
+    ASSERT_GE(in, last) << w;
+    ASSERT_LE(in, parts) << w;
+    last = in;
+  }
+  for (clxhandle* l : lists) clxfree(l);
+  // Fewer words: one part, and the ones beyond are removed.
+  const size_t before = parts;
+  const std::string few = fixture::Write("few.txt", Bytes{'a', 'b', '\n'});
+  ASSERT_TRUE(polydict::CompileCompactParts({few}, PL_LANG_ENGLISH, output, &error, &leftout, &parts)) << error;
+  EXPECT_EQ(parts, 1u);
+  for (size_t n = 2; n <= before; ++n) EXPECT_FALSE(Exists(part(n))) << n;
 }
 
 TEST(CompactList, TypingErrorCandidatesOfThreeLengths) {

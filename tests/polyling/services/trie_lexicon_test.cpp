@@ -277,6 +277,52 @@ TEST(TrieLexicon, CountingAndNumberingReadTheWholeTrie) {
   EXPECT_STREQ(Chars(word), "zzzu");
 }
 
+TEST(TrieLexicon, WordsBeyondWhatOneTrieReachesGoToFurtherParts) {
+  // Words that share little, more than one trie's pointers reach: with fit and parts every word is in
+  // exactly one trie, the shorter in the first.
+  std::vector<std::string> words;
+  unsigned long seed = 12345;
+  for (int i = 0; i < 100000; ++i) {
+    std::string w;
+    const int length = 14 + i % 5;
+    for (int k = 0; k < length; ++k) {
+      seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+      w += static_cast<char>('a' + (seed >> 33) % 26);
+    }
+    words.push_back(w);
+  }
+  std::string text;
+  for (const std::string& w : words) text += w + "\n";
+  const std::string list = WriteFile("parts.txt", std::vector<u8>(text.begin(), text.end()));
+  polydict::TrieOptions options;
+  options.language = PL_LANG_ENGLISH;
+  options.fit = true;
+  options.parts = true;
+  const std::string output = TempPath("parts.fep");
+  const std::string second = TempPath("parts-2.fep");
+  const std::string third = TempPath("parts-3.fep");
+  WriteFile("parts-3.fep", {0});  // left from an earlier, larger run
+  polydict::TrieStats stats;
+  std::string error;
+  ASSERT_TRUE(polydict::CompileTrie({list}, options, output, &stats, &error)) << error;
+  ASSERT_EQ(stats.parts, 2u);
+  EXPECT_EQ(stats.left, 0u);
+  EXPECT_EQ(std::fopen(third.c_str(), "rb"), nullptr);
+  Trie first(output);
+  Trie rest(second);
+  ASSERT_NE(first.h, nullptr);
+  ASSERT_NE(rest.h, nullptr);
+  std::size_t longest = 0;
+  std::size_t shortest = 64;
+  for (std::size_t i = 0; i < words.size(); i += 7) {
+    const std::string& w = words[i];
+    const bool a = first.Has(w);
+    ASSERT_NE(a, rest.Has(w)) << w;
+    (a ? longest : shortest) = a ? std::max(longest, w.size()) : std::min(shortest, w.size());
+  }
+  EXPECT_LE(longest, shortest);
+}
+
 // A visitor that gives a scripted answer the first time it meets a word, and 0 (go on) otherwise.
 struct Script {
   std::vector<std::pair<std::string, u16>> answers;
@@ -365,6 +411,37 @@ TEST(TrieLexicon, WideLetters) {
   EXPECT_TRUE(trie.Has("Dog"));
   EXPECT_FALSE(trie.Has("dog"));
   EXPECT_FALSE(trie.Has("ca"));
+}
+
+// After enough checks the trie gathers its letters and refuses words with any other letter without a walk:
+// the answers stay those of the walk, for words before and after, for letters of inner nodes and of
+// wide letters, and for words that differ only by a letter the trie lacks.
+TEST(TrieLexicon, GatheredLettersKeepEveryAnswer) {
+  for (const u32 format : {1u, 2u}) {
+    std::vector<polydict::TrieKey> keys{{"o'clock", 1}, {"x-ray", 1}, {"zebra", 1}, {"zebras", 1}, {"cat", 1}};
+    polydict::TrieOptions options;
+    options.language = PL_LANG_ENGLISH;
+    options.format = format;
+    std::vector<u8> bytes;
+    std::string error;
+    ASSERT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
+    Trie trie(WriteFile("letters.fep", bytes));
+    ASSERT_NE(trie.h, nullptr);
+    const auto answers = [&](const std::string& suffix) {
+      std::string seen;
+      for (const char* word : {"o'clock", "x-ray", "zebra", "zebras", "cat", "Cat", "zebra;", "(cat", "cat.", "xray",
+                               "o'clocks", "dog", "catq"})
+        seen += trie.Has(word + suffix) ? '1' : '0';
+      return seen;
+    };
+    const std::string before = answers("");
+    EXPECT_EQ(before, "1111110010000");
+    // Distinct words, so that the recent answers hold none of them.
+    for (u32 i = 0; i < kTrieLettersAfter + 10; ++i) EXPECT_FALSE(trie.Has(std::to_string(i) + "q"));
+    EXPECT_EQ(trie.h->lettersstate, 1);
+    EXPECT_EQ(answers(""), before);
+    EXPECT_EQ(answers("!"), "0000000000000");
+  }
 }
 
 TEST(TrieLexicon, EveryWordOfAListAndNoNeighbour) {
