@@ -127,7 +127,7 @@ struct hsphandle {
   pl::u8 lettersstate;  // 0 not yet found, 1 found, 2 the walk over the trie failed
   std::uint64_t letters[4];
   struct NodeMemo;
-  NodeMemo* memo;  // the nodes decoded so far, when the trie could not be decoded whole; null before
+  NodeMemo* memo;  // the nodes decoded so far by corrections that walk the stream; null before
   struct FlatNodes;
   FlatNodes* flat;  // the nodes decoded for corrections (see TrieFlatNode), null before
   bool noflat;      // corrections walk the stream
