@@ -9,7 +9,8 @@
 # (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
 # the word list are counted at build time and join the compact list. MORE adds up to n further words of
 # the word list, those likeliest to be met first (see tools/polydict/frequent_words.py), in further compact
-# lists <lang>-common-2.clx ... as they need: correction then finds every typing error among them.
+# lists <lang>-common-2.clx ... as they need: correction then finds every typing error among them. The first
+# lists hold the 250, then the next 1,000 and 4,000 most frequent words.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
 # TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
@@ -89,7 +90,8 @@ function(polyling_correction LANG WORDLIST)
     list(APPEND lists ${counted})
     set(counted_flag --counted)
     if(ARG_MORE)
-      set(counted_flag --parts)
+      # The most frequent words in lists of their own, so that among typing errors of one kind they come first.
+      set(counted_flag --parts --part-words 250,1000,4000)
     endif()
   endif()
   if(common)

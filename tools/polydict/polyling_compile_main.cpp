@@ -104,6 +104,8 @@ Runner DefineCompact(CLI::App* app) {
   app->add_flag("--parts", *parts,
                 "write the words, in their order, over as many lists as they need (OUTPUT, then OUTPUT-2 ...); "
                 "implies --counted");
+  auto sizes = std::make_shared<std::vector<size_t>>();
+  app->add_option("--part-words", *sizes, "with --parts, the most words of each of the first lists")->delimiter(',');
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
@@ -113,7 +115,7 @@ Runner DefineCompact(CLI::App* app) {
     std::vector<std::string> leftout;
     if (*parts) {
       size_t written = 0;
-      if (!polydict::CompileCompactParts(*lists, number, *output, error, &leftout, &written)) return false;
+      if (!polydict::CompileCompactParts(*lists, number, *output, *sizes, error, &leftout, &written)) return false;
       std::printf("%s: %zu lists; %zu words left out that the lists cannot hold\n", output->c_str(), written,
                   leftout.size());
       return true;
