@@ -7,7 +7,8 @@
 #   DATA_DIR          folders of word files: CODE-NAME.tsv (wrong<TAB>right) and CODE-NAME.txt (one word a line),
 #                     each run in the language CODE when both builds have its dictionaries
 # The American and German word lists are added when installed, once as they stand and once shuffled and
-# repeated, so that answers kept from earlier words meet the same words again. Exits 1 at any difference.
+# repeated, so that answers kept from earlier words meet the same words again; so is the running text of the
+# WordNet glosses. Exits 1 at any difference.
 set -euo pipefail
 if (($# < 3)); then
   sed -n '5,10p' "$0" | sed 's/^# \{0,1\}//'
@@ -51,13 +52,24 @@ for pair in en:/usr/share/dict/american-english de:/usr/share/dict/ngerman; do
   add "$language" "$shuffled"
 done
 
+# Running text, where WordNet is installed: every word of its glosses (the text after "|"), one a line. Its
+# many words with punctuation reach the trie as well as the lexicon.
+if [[ -f /usr/share/wordnet/data.noun && -d $oldbin/../share/polyling/en && -d $newbin/../share/polyling/en ]]; then
+  glosses=$work/wordnet-glosses.text
+  for part in noun verb adj adv; do
+    [[ -f /usr/share/wordnet/data.$part ]] && grep -v '^  ' "/usr/share/wordnet/data.$part" | grep '|' | cut -d'|' -f2-
+  done | tr -s ' \t' '\n\n' | grep -v '^$' > "$glosses" || true
+  add en "$glosses"
+fi
+
 status=0
 for ((i = 0; i < ${#inputs[@]}; i += 2)); do
   language=${inputs[i]}
   words=${inputs[i + 1]}
   for command in check suggest; do
-    # Proposals for a long list of right words would only repeat the check.
-    if [[ $command == suggest && $words == *.shuffled ]]; then continue; fi
+    # Proposals for a long list of right words would only repeat the check; for the running text they would
+    # take long.
+    if [[ $command == suggest && ($words == *.shuffled || $words == *.text) ]]; then continue; fi
     "$old" "$command" --lang "$language" < "$words" > "$work/old" &
     "$new" "$command" --lang "$language" < "$words" > "$work/new"
     wait $!

@@ -15,14 +15,19 @@ endfunction()
 # Sets VAR to the word list of a language, made at build time: a system word list (LIST path, in UTF-8 or
 # ENCODING), or the words of a spelling dictionary's stem list and affix file (DIC path AFF path). At most
 # MAX_WORDS are kept (default 3,000,000: the forms with most affixes and then the longest words go first); ONE_SUFFIX leaves out the forms with two suffixes. The counts go to the build log.
+# NO_JOINED leaves out the forms of affixes that join with an apostrophe or a hyphen, which the language's
+# elision and hyphen rules accept from their parts.
 function(polyling_words LANG VAR)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;DIC;AFF;EXTRA;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX;NO_JOINED" "LIST;DIC;AFF;EXTRA;MAX_WORDS;ENCODING;OUTPUT" "" ${ARGN})
   if(NOT ARG_MAX_WORDS)
     set(ARG_MAX_WORDS 3000000)
   endif()
   set(options --max-words ${ARG_MAX_WORDS})
   if(ARG_ONE_SUFFIX)
     list(APPEND options --one-suffix)
+  endif()
+  if(ARG_NO_JOINED)
+    list(APPEND options --no-joined)
   endif()
   if(ARG_ENCODING)
     list(APPEND options --encoding ${ARG_ENCODING})
@@ -47,7 +52,13 @@ function(polyling_words LANG VAR)
       return()
     endif()
   endforeach()
-  add_custom_command(OUTPUT ${words}
+  set(stems)
+  if(ARG_AFF)
+    # The stems by themselves, for the first file of a lexicon in several.
+    set(stems ${words}.stems)
+    list(APPEND options --stems ${stems})
+  endif()
+  add_custom_command(OUTPUT ${words} ${stems}
                      COMMAND polyling-compile expand ${ARG_DIC} ${ARG_AFF} ${options} -o ${words}
                      DEPENDS polyling-compile ${ARG_DIC} ${ARG_AFF} ${ARG_EXTRA}
                      COMMENT "polyling ${LANG} word forms from ${ARG_DIC}")
@@ -66,11 +77,12 @@ function(polyling_variant_alphabet LANG BASE NUMBER VAR)
   set(${VAR} ${derived} PARENT_SCOPE)
 endfunction()
 
-# polyling_dictionary(LANG WORDLIST [ALPHABET source]): the alphabet is data/<lang>/*.alphabet unless given.
-# A lexicon of more words than one file holds well is written in parts: <lang>.lex, <lang>-2.lex, ...
+# polyling_dictionary(LANG WORDLIST [ALPHABET source] [FIRST list]): the alphabet is data/<lang>/*.alphabet
+# unless given. A lexicon of more words than one file holds well is written in parts: <lang>.lex,
+# <lang>-2.lex, ...; the words of a FIRST list (the stems, of which compounds are made) all go into the first.
 set(POLYLING_PART_WORDS 800000)
 function(polyling_dictionary LANG WORDLIST)
-  cmake_parse_arguments(ARG "" "ALPHABET" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "ALPHABET;FIRST" "" ${ARGN})
   if(NOT LINGU_DICTIONARIES)
     return()
   endif()
@@ -94,10 +106,10 @@ function(polyling_dictionary LANG WORDLIST)
                      DEPENDS polyling-compile ${alphabet_source}
                      COMMENT "polyling ${LANG} alphabet")
   add_custom_command(OUTPUT ${out}/${LANG}.lex
-                     COMMAND polyling-compile lexicon ${WORDLIST} --lang ${LANG} --alphabet ${out}/${LANG}.ph
+                     COMMAND polyling-compile lexicon ${ARG_FIRST} ${WORDLIST} --lang ${LANG} --alphabet ${out}/${LANG}.ph
                              --part-words ${POLYLING_PART_WORDS}
                              --notice "polyling ${LANG} lexicon from ${WORDLIST}" -o ${out}/${LANG}.lex
-                     DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST}
+                     DEPENDS polyling-compile ${out}/${LANG}.ph ${WORDLIST} ${ARG_FIRST}
                      COMMENT "polyling ${LANG} lexicon")
   add_custom_target(polyling-dictionary-${LANG} ALL DEPENDS ${out}/${LANG}.lex)
 endfunction()

@@ -92,7 +92,7 @@ polyling_hyphenation(pt-br LANGUAGE 12 SOURCES ${POLYLING_HYPHEN}/hyph_pt_BR.dic
 polyling_hyphenation(fi LANGUAGE 16 ENCODING utf8 SOURCES ${POLYLING_TEX_HYPH}/hyph-fi.tex)
 polyling_hyphenation(ca LANGUAGE 17 SOURCES ${POLYLING_HYPHEN}/hyph_ca_ES.dic)
 polyling_hyphenation(ru LANGUAGE 18 SOURCES ${POLYLING_HYPHEN}/hyph_ru_RU.dic)
-polyling_hyphenation(uk LANGUAGE 19 SOURCES ${POLYLING_HYPHEN}/hyph_uk_UA.dic)
+polyling_hyphenation(uk LANGUAGE 19 ENCODING utf8 SOURCES ${POLYLING_TEX_HYPH}/hyph-uk.tex)
 polyling_hyphenation(bg LANGUAGE 20 SOURCES ${POLYLING_HYPHEN}/hyph_bg_BG.dic)
 polyling_hyphenation(sr LANGUAGE 21 SOURCES ${POLYLING_HYPHEN}/hyph_sr_RS.dic)
 polyling_hyphenation(cs LANGUAGE 22 SOURCES ${POLYLING_HYPHEN}/hyph_cs_CZ.dic)

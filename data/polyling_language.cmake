@@ -1,27 +1,33 @@
 # One rule for the dictionaries of a language that has no hand-written sources but its alphabet (and maybe
 # its correction automaton): the main lexicon and the correction files from one word source.
 #
-#   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX]
-#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [MORE n] [COMMON list...])
+#   polyling_language(LANG LIST path [ENCODING name] | DIC path AFF path [EXTRA list] [ONE_SUFFIX] [NO_JOINED]
+#                     [MAX_WORDS n] [VARIANT_OF base number] [TRIE_MAX n] [MORE n] [COMMON list...]
+#                     [CORRECTION_LIST list])
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
 # words are counted from the language's text (polyling_text) unless COMMON lists are given, and MORE further
 # words of the list (default 600,000) join them for the typing errors. The trie takes every word, the
 # shorter first, in as many tries as it needs; TRIE_MAX gives one trie of at most that many, as many as fit.
+# CORRECTION_LIST gives correction (the tries and the frequent words) a word list of its own instead of the
+# lexicon's words.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/polyling_correction.cmake)
 
 function(polyling_language LANG)
-  cmake_parse_arguments(ARG "ONE_SUFFIX" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;MORE" "VARIANT_OF;COMMON" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SUFFIX;NO_JOINED" "LIST;ENCODING;DIC;AFF;EXTRA;MAX_WORDS;TRIE_MAX;MORE;CORRECTION_LIST"
+                        "VARIANT_OF;COMMON" ${ARGN})
   set(source)
   foreach(key LIST ENCODING DIC AFF EXTRA MAX_WORDS)
     if(ARG_${key})
       list(APPEND source ${key} ${ARG_${key}})
     endif()
   endforeach()
-  if(ARG_ONE_SUFFIX)
-    list(APPEND source ONE_SUFFIX)
-  endif()
+  foreach(flag ONE_SUFFIX NO_JOINED)
+    if(ARG_${flag})
+      list(APPEND source ${flag})
+    endif()
+  endforeach()
   polyling_words(${LANG} words ${source})
   set(base ${LANG})
   set(alphabet)
@@ -31,7 +37,11 @@ function(polyling_language LANG)
     polyling_variant_alphabet(${LANG} ${base} ${number} derived)
     set(alphabet ALPHABET ${derived})
   endif()
-  polyling_dictionary(${LANG} ${words} ${alphabet})
+  set(first)
+  if(ARG_AFF)
+    set(first FIRST ${words}.stems)
+  endif()
+  polyling_dictionary(${LANG} ${words} ${alphabet} ${first})
   set(correction)
   set(automaton ${PROJECT_SOURCE_DIR}/data/${base}/${base}.automaton)
   if(EXISTS ${automaton})
@@ -45,6 +55,9 @@ function(polyling_language LANG)
   else()
     polyling_text(${LANG} text)
     list(APPEND correction FREQUENT ${text} MORE ${ARG_MORE})
+  endif()
+  if(ARG_CORRECTION_LIST)
+    set(words ${ARG_CORRECTION_LIST})
   endif()
   if(ARG_TRIE_MAX)
     list(APPEND correction TRIE_MAX ${ARG_TRIE_MAX} FIT)

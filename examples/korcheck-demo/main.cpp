@@ -200,9 +200,10 @@ int main(int argc, char** argv) {
     return Fail("the dictionaries named in " + (dir / "kspprof.ini").string() + " cannot be opened");
   }
 
+  std::string line;  // one answer, its room kept from word to word
   auto answer = [&](const std::string& word) {
     const host::HostString w(word, host::kEncodingUtf8);
-    std::string line = word;
+    line.assign(word);
     if (plugin.checker->isValid(w, korean, {})) {
       line += "\tok";
     } else {

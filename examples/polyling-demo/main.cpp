@@ -82,11 +82,27 @@ void AppendUtf8(unsigned cp, std::string* out) {
   }
 }
 
+// The typographic apostrophes that running text writes for the apostrophe (’ and the modifier letter ʼ, as
+// in Ukrainian м’ясо): the language's rules and word lists read the apostrophe ' alone.
+bool Apostrophe(uint16_t c) {
+  return c == 0x2019 || c == 0x02BC;
+}
+
+// Romanian's s and t with a comma below for the ş and ţ (with a cedilla) that its set holds.
+uint16_t CommaBelow(uint16_t c) {
+  if (c == 0x015E || c == 0x015F) return static_cast<uint16_t>(c - 0x015E + 0x0218);
+  if (c == 0x0162 || c == 0x0163) return static_cast<uint16_t>(c - 0x0162 + 0x021A);
+  return c;
+}
+
 std::string ToUtf8(const uint16_t* s) {
   std::string out;
   for (; *s; ++s) AppendUtf8(*s, &out);
   return out;
 }
+
+// Pages of the page cache (1 KB each).
+constexpr uint32_t kCachePages = 2800;
 
 // The dictionaries of one language, opened in the order the library wants and freed in reverse.
 class Dictionaries {
@@ -112,7 +128,9 @@ class Dictionaries {
     const std::string base = dir + "/" + language.name + "/" + language.name;
     base_ = base;
     uint32_t err = 0;
-    cache_ = memalloc(64, 2000);
+    // At most kCachePages pages, taken as they are needed: a lexicon with its search aids, and room for the
+    // recent answers of a long list of different words.
+    cache_ = memalloc(64, kCachePages);
     if (!cache_) return Fail("memory", PL_ERR_MEMORY);
     alphabet_ = phonalloc((base + ".ph").c_str(), 0, &err);
     if (!alphabet_) return Fail(base + ".ph", err);
@@ -185,16 +203,27 @@ class Dictionaries {
 
   // The word in the language's set; false when it cannot be held there.
   bool Internal(std::string_view word, std::vector<char>* text) {
-    if (HeldAsIs(word)) {
-      // Most words are plain ASCII, which the language's set holds as it stands.
-      text->resize(std::max<size_t>(text->size(), word.size() + 1));
-      std::memcpy(text->data(), word.data(), word.size());
-      (*text)[word.size()] = 0;
-      return word.size() < 64;  // no NUL inside: the set does not hold it as itself
+    // Most words are plain ASCII, which the language's set holds as it stands; no NUL inside, as the set
+    // does not hold it as itself.
+    if (word.size() < 64) {
+      if (text->size() < 64) text->resize(64);
+      char* out = text->data();
+      size_t i = 0;
+      while (i < word.size() && asIs_[static_cast<unsigned char>(word[i])]) out[i] = word[i], ++i;
+      if (i == word.size()) {
+        out[i] = 0;
+        return true;
+      }
+    } else if (HeldAsIs(word)) {
+      return false;
     }
     ToUtf16(word, &utf16_);
     if (text->size() < 3 * utf16_.size() + 1) text->resize(3 * utf16_.size() + 1);
+    bool apostrophes = false;
+    for (uint16_t& c : utf16_)
+      if (Apostrophe(c)) c = '\'', apostrophes = true;
     fm_unicode(text->data(), utf16_.data(), language_, nullptr);
+    if (apostrophes) ToUtf16(word, &utf16_);  // the word as given, for what reads it back
     return std::strlen(text->data()) < 64;
   }
 
@@ -204,13 +233,15 @@ class Dictionaries {
     if (utf16_.size() != n + 1) return false;
     back_.resize(n + 1);
     to_unicode(back_.data(), text_.data(), language_);
-    return std::equal(back_.begin(), back_.end(), utf16_.begin());
+    return std::equal(back_.begin(), back_.end(), utf16_.begin(), [](uint16_t back, uint16_t given) {
+      return back == given || (back == '\'' && Apostrophe(given));
+    });
   }
 
   // Whether the language's set holds each character of the word as its own byte.
   bool HeldAsIs(std::string_view word) const {
     for (const char c : word)
-      if (static_cast<unsigned char>(c) >= 0x80 || !asIs_[static_cast<unsigned char>(c)]) return false;
+      if (!asIs_[static_cast<unsigned char>(c)]) return false;
     return true;
   }
 
@@ -321,27 +352,31 @@ class Dictionaries {
     return out;
   }
 
+  // The internal text in UTF-8. Romanian reads back with ș and ț, the comma below that its set holds as the
+  // cedilla of ş and ţ.
   std::string Utf8(const char* internal) const {
     std::vector<uint16_t> utf16(std::strlen(internal) + 1);
     to_unicode(utf16.data(), internal, language_);
+    if (language_ == PL_LANG_ROMANIAN)
+      for (uint16_t& c : utf16) c = CommaBelow(c);
     return ToUtf8(utf16.data());
   }
 
-  std::vector<std::string> Suggest(std::string_view word) {
+  // Appends a tab and each proposal for the word to `out`.
+  void Suggest(std::string_view word, std::string* out) {
     if (!corrected_) {
       corinit(correctionPath_, PL_CORR_TYPING | PL_CORR_PHONETIC | PL_CORR_NUMBERS, language_, &correction_);
       corrected_ = true;
     }
-    std::vector<std::string> out;
-    std::vector<char> text;
-    if (!Internal(word, &text)) return out;
-    char** proposals = correct(text.data(), &correction_, 0);
+    if (!Internal(word, &text_)) return;
+    char** proposals = correct(text_.data(), &correction_, 0);
     for (; proposals && *proposals; ++proposals) {
-      std::vector<uint16_t> utf16(std::strlen(*proposals) + 1);
-      to_unicode(utf16.data(), *proposals, language_);
-      out.push_back(ToUtf8(utf16.data()));
+      utf16_.resize(std::strlen(*proposals) + 1);
+      to_unicode(utf16_.data(), *proposals, language_);
+      *out += '\t';
+      for (const uint16_t* c = utf16_.data(); *c; ++c)
+        AppendUtf8(language_ == PL_LANG_ROMANIAN ? CommaBelow(*c) : *c, out);
     }
-    return out;
   }
 
  private:
@@ -354,7 +389,7 @@ class Dictionaries {
   }
 
   int32_t language_ = 0;
-  bool asIs_[0x80] = {};  // the ASCII characters that the language's set holds as their own bytes
+  bool asIs_[0x100] = {};  // the ASCII characters that the language's set holds as their own bytes
   std::string base_;
   std::vector<uint16_t> utf16_;  // kept from word to word, as are text_ and back_: a check allocates nothing
   std::vector<char> text_;
@@ -380,8 +415,8 @@ class Dictionaries {
 using Command = void (*)(Dictionaries& d, std::string_view word, std::string* line);
 
 void CheckLine(Dictionaries& d, std::string_view word, std::string* line) {
-  *line += word;
-  *line += d.Check(word) ? "\tok" : "\tbad";
+  line->append(word);
+  line->append(d.Check(word) ? std::string_view("\tok") : std::string_view("\tbad"));
 }
 
 void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
@@ -389,7 +424,7 @@ void SuggestLine(Dictionaries& d, std::string_view word, std::string* line) {
   *line += word;
   *line += ok ? "\tok" : "\tbad";
   if (ok) return;
-  for (const std::string& p : d.Suggest(word)) *line += "\t" + p;
+  d.Suggest(word, line);
 }
 
 void HyphenateLine(Dictionaries& d, std::string_view word, std::string* line) {
@@ -424,6 +459,19 @@ class Output {
     buffer_ += '\n';
     if (buffer_.size() >= kBlock) Write();
   }
+  // A whole answer line in two pieces, the second with the line end, copied straight into a block of its
+  // own; a run writes its lines either this way or through line(), never both.
+  void PutLine(std::string_view first, std::string_view second) {
+    const size_t n = first.size() + second.size();
+    if (block_.size() - used_ < n) {
+      Write();
+      if (block_.size() < n) block_.resize(n);
+    }
+    char* at = block_.data() + used_;
+    std::memcpy(at, first.data(), first.size());
+    std::memcpy(at + first.size(), second.data(), second.size());
+    used_ += n;
+  }
   // Writes out what the buffer holds.
   void Flush() {
     Write();
@@ -440,9 +488,13 @@ class Output {
   void Write() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ok_ = false;
     buffer_.clear();
+    if (used_ > 0 && std::fwrite(block_.data(), 1, used_, stdout) != used_) ok_ = false;
+    used_ = 0;
   }
 
   std::string buffer_;
+  std::vector<char> block_ = std::vector<char>(kBlock);
+  size_t used_ = 0;
   bool ok_ = true;
 };
 
@@ -551,6 +603,12 @@ int main(int argc, char** argv) {
     return out.Finish() ? 0 : 1;
   }
   LineReader in(&out);
+  if (chosen->run == CheckLine) {
+    // The check, the commonest use with the most words, writes each line in one go.
+    for (std::string_view line; in.Next(&line);)
+      out.PutLine(line, dictionaries.Check(line) ? std::string_view("\tok\n") : std::string_view("\tbad\n"));
+    return out.Finish() ? 0 : 1;
+  }
   for (std::string_view line; in.Next(&line);) {
     chosen->run(dictionaries, line, out.line());
     out.EndLine();

@@ -52,6 +52,10 @@ host::Sequence<host::Locale> SpellChecker::getLocales() {
 
 bool SpellChecker::hasLocale(const host::Locale& locale) {
   Lock lock(host::HostLinguMutex());
+  return OffersLocale(locale);
+}
+
+bool SpellChecker::OffersLocale(const host::Locale& locale) const {
   for (const host::Locale& l : supportedLocales_) {
     if (host::LocaleEquals(l, locale)) return true;
   }
@@ -61,7 +65,7 @@ bool SpellChecker::hasLocale(const host::Locale& locale) {
 bool SpellChecker::isValid(const host::HostString& word, const host::Locale& locale,
                            const host::Sequence<host::PropertyValue>& properties) {
   Lock lock(host::HostLinguMutex());
-  if (!hasLocale(locale) || !profilePresent_ || word.empty()) return true;
+  if (!OffersLocale(locale) || !profilePresent_ || word.empty()) return true;
   if (!EngineContext()) return false;
   EnsurePropertyHelper()->SetCallProperties(properties);
   return CheckWordFailure(word) == -1;
@@ -70,7 +74,7 @@ bool SpellChecker::isValid(const host::HostString& word, const host::Locale& loc
 host::Reference<host::XSpellAlternatives> SpellChecker::spell(const host::HostString& word, const host::Locale& locale,
                                                               const host::Sequence<host::PropertyValue>& properties) {
   Lock lock(host::HostLinguMutex());
-  if (!hasLocale(locale) || !profilePresent_ || word.empty()) return {};
+  if (!OffersLocale(locale) || !profilePresent_ || word.empty()) return {};
   if (isValid(word, locale, properties)) return {};
   return BuildProposals(word, locale);
 }

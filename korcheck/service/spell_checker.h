@@ -45,6 +45,8 @@ class SpellChecker
   ~SpellChecker() override;
 
  private:
+  // hasLocale for a caller that holds the mutex already.
+  bool OffersLocale(const host::Locale& locale) const;
   host::HostSpellPropertyHelper* EnsurePropertyHelper();
   void MakePropertyHelper(host::Reference<host::XPropertySet> properties);
 

@@ -37,7 +37,8 @@ struct CondUnit {
 struct AffixEntry {
   std::u32string strip;
   std::u32string add;
-  Flags cont;  // the flags the affixed form carries on (sorted)
+  bool joined = false;  // the affix adds an apostrophe or a hyphen: it joins a word of its own
+  Flags cont;           // the flags the affixed form carries on (sorted)
   std::vector<CondUnit> condition;
 };
 
@@ -111,6 +112,15 @@ std::vector<std::string> Fields(const std::string& line) {
   return out;
 }
 
+// Writes the words to `path`, sorted, one a line.
+bool WriteSorted(const std::unordered_set<std::string>& kept, const std::string& path, std::string* error) {
+  std::vector<std::string> words(kept.begin(), kept.end());
+  std::sort(words.begin(), words.end());
+  std::string out;
+  for (const std::string& w : words) out += w + "\n";
+  return WriteFileAtomically(path, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+}
+
 // How many affixes a form carries, in the order a cap gives them up: stems, one suffix, one prefix, a
 // prefix and a suffix, two suffixes.
 constexpr int kStem = 0, kSuffix = 1, kPrefix = 2, kBoth = 3, kTwoSuffixes = 4, kLevels = 5;
@@ -132,12 +142,12 @@ class Expander {
   static bool Matches(const AffixEntry& e, const std::u32string& word, bool suffix);
   // Calls `emit`(form) for each form of `stem` of the kind `level` (below).
   template <typename Emit>
-  void Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const;
+  void Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level, Emit emit) const;
 
   std::string encoding_;
   FlagKind kind_ = FlagKind::kChar;
   std::vector<Flags> aliases_;
-  std::unordered_map<Flag, AffixClass> classes_;
+  std::unordered_map<Flag, AffixClass> classes_[2];  // the prefix classes, the suffix classes
   Flag needaffix_ = 0, onlyincompound_ = 0, forbidden_ = 0, circumfix_ = 0;
   std::u32string ignore_;
   bool plain_ = false;
@@ -283,11 +293,13 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
         return false;
       }
     }
-    AffixClass& cls = classes_[flag.front()];
+    // One flag may name a prefix class and a suffix class, each of its own.
+    const bool suffix = f[0] == "SFX";
+    AffixClass& cls = classes_[suffix ? 1 : 0][flag.front()];
     const bool header = (f[2] == "Y" || f[2] == "N") && std::all_of(f[3].begin(), f[3].end(), ::isdigit) &&
                         (f.size() == 4 || f[4][0] == '#');
     if (header) {
-      cls.suffix = f[0] == "SFX";
+      cls.suffix = suffix;
       cls.cross = f[2] == "Y";
       continue;
     }
@@ -305,6 +317,7 @@ bool Expander::ReadAffixes(const std::string& raw, std::string* error) {
     if (add != "0") e.add = Utf32(add);
     for (const char32_t c : ignore_) e.add.erase(std::remove(e.add.begin(), e.add.end(), c), e.add.end());
     e.condition = ParseCondition(f.size() >= 5 && f[4][0] != '#' ? Utf32(f[4]) : U".");
+    e.joined = e.add.find_first_of(U"'-\u2019") != std::u32string::npos;
     cls.entries.push_back(std::move(e));
   }
   return true;
@@ -327,7 +340,8 @@ bool Expander::Matches(const AffixEntry& e, const std::u32string& word, bool suf
 }
 
 template <typename Emit>
-void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofold, int level, Emit emit) const {
+void Expander::Forms(const std::u32string& stem, const Flags& flags, const ExpandOptions& options, int level,
+                     Emit emit) const {
   if (Has(flags, forbidden_)) return;
   if (level == kStem) {
     if (!Has(flags, needaffix_) && !Has(flags, onlyincompound_)) emit(stem);
@@ -335,10 +349,10 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
   }
   const auto prefixes = [&](const std::u32string& word, const Flags& from, bool needcircumfix) {
     for (const Flag p : from) {
-      const auto it = classes_.find(p);
-      if (it == classes_.end() || it->second.suffix || !it->second.cross) continue;
+      const auto it = classes_[0].find(p);
+      if (it == classes_[0].end() || !it->second.cross) continue;
       for (const AffixEntry& e : it->second.entries) {
-        if (!Matches(e, word, false)) continue;
+        if (!Matches(e, word, false) || (e.joined && !options.joined)) continue;
         if (needcircumfix != Has(e.cont, circumfix_) && circumfix_ != 0) continue;
         if (Has(e.cont, needaffix_) || Has(e.cont, onlyincompound_)) continue;
         emit(e.add + word.substr(e.strip.size()));
@@ -346,12 +360,12 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
     }
   };
   for (const Flag s : flags) {
-    const auto it = classes_.find(s);
-    if (it == classes_.end()) continue;
+    const auto& classes = classes_[level == kPrefix ? 0 : 1];
+    const auto it = classes.find(s);
+    if (it == classes.end()) continue;
     const AffixClass& cls = it->second;
-    if (cls.suffix == (level == kPrefix)) continue;
     for (const AffixEntry& e : cls.entries) {
-      if (!Matches(e, stem, cls.suffix)) continue;
+      if (!Matches(e, stem, cls.suffix) || (e.joined && !options.joined)) continue;
       const std::u32string form =
           cls.suffix ? stem.substr(0, stem.size() - e.strip.size()) + e.add : e.add + stem.substr(e.strip.size());
       const bool circumfix = circumfix_ != 0 && Has(e.cont, circumfix_);
@@ -361,12 +375,12 @@ void Expander::Forms(const std::u32string& stem, const Flags& flags, bool twofol
         prefixes(form, flags, circumfix);
         if (!e.cont.empty()) prefixes(form, e.cont, circumfix);
       }
-      if (!twofold || level != kTwoSuffixes) continue;
+      if (!options.twofold || level != kTwoSuffixes) continue;
       for (const Flag s2 : e.cont) {
-        const auto it2 = classes_.find(s2);
-        if (it2 == classes_.end() || !it2->second.suffix) continue;
+        const auto it2 = classes_[1].find(s2);
+        if (it2 == classes_[1].end()) continue;
         for (const AffixEntry& e2 : it2->second.entries) {
-          if (!Matches(e2, form, true)) continue;
+          if (!Matches(e2, form, true) || (e2.joined && !options.joined)) continue;
           if (Has(e2.cont, needaffix_) || Has(e2.cont, onlyincompound_)) continue;
           const std::u32string form2 = form.substr(0, form.size() - e2.strip.size()) + e2.add;
           const bool circumfix2 = circumfix || (circumfix_ != 0 && Has(e2.cont, circumfix_));
@@ -436,43 +450,52 @@ bool Expander::Expand(const std::string& raw, const std::string& extra, const Ex
     stems.push_back({Utf32(line), {}});
   }
   stats->stems = stems.size();
-  // Level by level, so that a cap drops the forms with more affixes first; of the level that would pass
-  // it, the shorter forms are kept (short words are the frequent ones), and the cap is never overrun.
+  // Level by level, so that a cap drops the forms with more affixes first. Of the level that would pass it,
+  // the forms whose affixes add the fewest letters to their stem are kept, and of those the shorter: running
+  // text uses short endings and articles on long stems as much as on short ones. The cap is never overrun.
   std::unordered_set<std::string> kept;
-  std::size_t longest = options.maxlength;
+  const std::size_t lengths = options.maxlength + 2;
+  const auto rank = [&](const std::u32string& stem, const std::u32string& form) {
+    const std::size_t added = form.size() > stem.size() ? std::min(form.size() - stem.size(), lengths - 1) : 0;
+    return added * lengths + std::min(form.size(), options.maxlength + 1);
+  };
   for (int level = 0; level < kLevels; ++level) {
     if (options.maxwords != 0 && kept.size() >= options.maxwords) break;  // later kinds are not counted
     const auto each = [&](auto&& take) {
-      for (const Stem& s : stems) Forms(s.word, s.flags, options.twofold, level, take);
+      for (const Stem& s : stems)
+        Forms(s.word, s.flags, options, level, [&](const std::u32string& form) { take(s.word, form); });
     };
-    std::vector<std::size_t> bylength(options.maxlength + 2, 0);
-    each([&](const std::u32string& form) { ++bylength[std::min(form.size(), options.maxlength + 1)]; });
-    stats->tooLong += bylength[options.maxlength + 1];
-    if (options.maxwords != 0) {
-      // Repeats are counted here, so the length bound is on the safe side.
-      std::size_t room = options.maxwords > kept.size() ? options.maxwords - kept.size() : 0;
-      longest = 0;
-      for (std::size_t n = 1; n <= options.maxlength && bylength[n] <= room; ++n) {
-        room -= bylength[n];
-        longest = n;
+    std::vector<std::size_t> byrank(lengths * lengths, 0);
+    each([&](const std::u32string& stem, const std::u32string& form) { ++byrank[rank(stem, form)]; });
+    std::vector<bool> keep(byrank.size(), false);
+    // Repeats are counted here, so the bound is on the safe side.
+    std::size_t room = options.maxwords == 0            ? SIZE_MAX
+                       : options.maxwords > kept.size() ? options.maxwords - kept.size()
+                                                        : 0;
+    bool full = false;
+    for (std::size_t r = 0; r < byrank.size(); ++r) {
+      if (r % lengths > options.maxlength) {
+        stats->tooLong += byrank[r];
+      } else if (!full && byrank[r] <= room) {
+        room -= byrank[r];
+        keep[r] = true;
+      } else {
+        full = true;  // once one rank is cut, so is every later one
+        stats->capped += byrank[r];
       }
-      for (std::size_t n = longest + 1; n <= options.maxlength; ++n) stats->capped += bylength[n];
     }
     std::unordered_set<std::string> fresh;
-    each([&](const std::u32string& form) {
-      if (form.size() > longest) return;
+    each([&](const std::u32string& stem, const std::u32string& form) {
+      if (!keep[rank(stem, form)]) return;
       std::string word = Utf8(form);
       if (kept.count(word) == 0) fresh.insert(std::move(word));
     });
     if (level == kTwoSuffixes) stats->twofold = fresh.size();
     kept.insert(fresh.begin(), fresh.end());
+    if (level == kStem && !options.stems.empty() && !WriteSorted(kept, options.stems, error)) return false;
   }
-  std::vector<std::string> words(kept.begin(), kept.end());
-  std::sort(words.begin(), words.end());
-  stats->words = words.size();
-  std::string out;
-  for (const std::string& w : words) out += w + "\n";
-  return WriteFileAtomically(output, std::vector<std::uint8_t>(out.begin(), out.end()), error);
+  stats->words = kept.size();
+  return WriteSorted(kept, output, error);
 }
 
 }  // namespace

@@ -11,15 +11,21 @@ namespace polydict {
 struct ExpandOptions {
   // Suffixes that a suffix's own flags allow (the second of two suffixes); off keeps one suffix a word.
   bool twofold = true;
+  // The forms of affixes that join with an apostrophe or a hyphen (French l'homme, Portuguese dá-lo); off
+  // leaves them to the language's elision and hyphen rules, which accept them from their parts.
+  bool joined = true;
   // Words longer than this many characters are left out (and counted).
   std::size_t maxlength = 63;
   // At most this many words are kept; 0 keeps all. Stems come first, then the forms with one suffix, with
-  // one prefix, with both, with two suffixes; a cap drops the longer forms of the last kind it reaches.
+  // one prefix, with both, with two suffixes; of the last kind it reaches, a cap keeps the forms whose affixes
+  // add the fewest letters to their stem, the shorter first.
   std::size_t maxwords = 0;
   // The encoding of a plain word list (an affix file names its own).
   std::string encoding = "UTF-8";
   // A plain UTF-8 word list whose words join the stems, without affixes; empty for none.
   std::string extra;
+  // Where the words that are stems by themselves are written too (sorted, one a line); empty for nowhere.
+  std::string stems;
 };
 
 struct ExpandStats {

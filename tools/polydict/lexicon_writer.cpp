@@ -4,6 +4,7 @@
 #include "lexicon_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "compound_categories.h"
 #include "core/base/byte_reader.h"
@@ -19,6 +21,7 @@
 #include "core/verify/word_forms.h"
 #include "file_io.h"
 #include "polyling.h"
+#include "services/compounds/compound_engine.h"
 
 namespace polydict {
 namespace {
@@ -269,6 +272,32 @@ std::string InternalText(const std::string& utf8, int language) {
   return out.data();
 }
 
+namespace {
+
+// What one file's header counts: the bytes of the block-first keys and the blocks.
+constexpr std::size_t kMaxStrings = 0xFFFF;
+constexpr std::size_t kMaxBlocks = 0x7FFF;
+
+enum class KeyResult { kKeyed, kNotHeld, kNotUtf8 };
+
+// The key of a word (bin bytes and letter codes) and its capitalisation flags; kNotHeld when the language's
+// set cannot hold the word or it is too long.
+KeyResult WordKey(const std::string& utf8, int language, const phonhandle* alphabet, Key* letters, pl::u32* flags) {
+  std::vector<std::uint16_t> utf16;
+  if (!Utf8ToUtf16(utf8, &utf16)) return KeyResult::kNotUtf8;
+  std::vector<char> text(3 * utf16.size() + 1);
+  if (fm_unicode(text.data(), utf16.data(), language, nullptr) != 0 || std::strlen(text.data()) > 63)
+    return KeyResult::kNotHeld;
+  u8 form[PL_LEXFORM_SIZE];
+  *flags = pl::doflags(pl::Bytes(text.data()), form, language);
+  u8 key[pl::kPhonKeySize];
+  if (*flags == 0 || pl::phfull(form, key, 0, alphabet) == 0) return KeyResult::kNotHeld;
+  letters->assign(reinterpret_cast<const char*>(key));
+  return KeyResult::kKeyed;
+}
+
+}  // namespace
+
 bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphabet, const LexiconOptions& options,
                   std::vector<std::uint8_t>* bytes, LexiconStats* stats, std::string* error) {
   *stats = {};
@@ -285,25 +314,18 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
     return false;
   }
   std::map<Key, Entry> byletters;
-  std::vector<std::uint16_t> utf16;
   for (const SourceWord& w : words) {
-    if (!Utf8ToUtf16(w.text, &utf16)) {
+    Key letters;
+    pl::u32 flags = 0;
+    const KeyResult result = WordKey(w.text, options.language, alphabet, &letters, &flags);
+    if (result == KeyResult::kNotUtf8) {
       *error = Where(w) + ": not UTF-8 text";
       return false;
     }
-    std::vector<char> text(3 * utf16.size() + 1);
-    if (fm_unicode(text.data(), utf16.data(), options.language, nullptr) != 0 || std::strlen(text.data()) > 63) {
+    if (result == KeyResult::kNotHeld) {
       ++stats->skipped;
       continue;
     }
-    u8 form[PL_LEXFORM_SIZE];
-    const pl::u32 flags = pl::doflags(pl::Bytes(text.data()), form, options.language);
-    u8 key[pl::kPhonKeySize];
-    if (flags == 0 || pl::phfull(form, key, 0, alphabet) == 0) {
-      ++stats->skipped;
-      continue;
-    }
-    Key letters(reinterpret_cast<const char*>(key));
     bool raw = false;
     bool fits = letters.size() >= 2;
     for (size_t i = 0; i < letters.size() && fits; ++i) {
@@ -355,7 +377,9 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
   }
   size_t strsize = 0;
   for (const Key& k : packer.firstkeys) strsize += k.size() + 1;
-  if (strsize > 0xFFFF || packer.blocks.size() > 0x7FFF) {
+  stats->blocks = packer.blocks.size();
+  stats->strings = strsize;
+  if (strsize > kMaxStrings || packer.blocks.size() > kMaxBlocks) {
     stats->toolarge = true;
     *error = "the lists are too large for one lexicon (" + std::to_string(packer.blocks.size()) + " blocks)";
     return false;
@@ -396,7 +420,6 @@ bool BuildLexicon(const std::vector<SourceWord>& words, const phonhandle* alphab
     bytes->resize((bytes->size() + pl::kLexBlockSize - 1) / pl::kLexBlockSize * pl::kLexBlockSize, 0);
   }
   stats->entries = entries.size();
-  stats->blocks = packer.blocks.size();
   return true;
 }
 
@@ -439,24 +462,59 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
   return true;
 }
 
+namespace {
+
+// Sorts the words in the order of their keys, those that have none at the end, in list order otherwise.
+void SortByKey(const phonhandle* alphabet, int language, std::vector<SourceWord>* words) {
+  std::vector<std::pair<Key, std::size_t>> order(words->size());
+  for (std::size_t i = 0; i < words->size(); ++i) {
+    pl::u32 flags = 0;
+    order[i].second = i;
+    if (WordKey((*words)[i].text, language, alphabet, &order[i].first, &flags) != KeyResult::kKeyed)
+      order[i].first.assign(1, static_cast<char>(0xFF));
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SourceWord> sorted;
+  sorted.reserve(words->size());
+  for (const auto& [key, i] : order) sorted.push_back(std::move((*words)[i]));
+  *words = std::move(sorted);
+}
+
+}  // namespace
+
 bool CompileLexicon(const std::vector<std::string>& lists, const std::string& alphabet, const std::string& output,
                     const LexiconOptions& options, LexiconStats* stats, std::string* error) {
   std::vector<SourceWord> words;
   for (const std::string& list : lists)
     if (!ReadWordList(list, &words, error)) return false;
+  // A word that an earlier list gave already stays where that list put it: the first list can gather the
+  // words that must share the first file (the parts that compounds are made of).
+  if (lists.size() > 1) {
+    std::unordered_set<std::string> seen;
+    words.erase(std::remove_if(
+                    words.begin(), words.end(),
+                    [&](const SourceWord& w) { return !seen.insert(w.text + '\t' + std::to_string(w.extra)).second; }),
+                words.end());
+  }
   pl::u32 err = 0;
   phonhandle* ph = phonalloc(alphabet.c_str(), 0, &err);
   if (!ph) {
     *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
     return false;
   }
-  // A list larger than one file holds goes into parts of consecutive words; a part that still comes out
-  // too large (long words make large block indexes) takes one more part.
+  // A list larger than one file holds goes into parts of consecutive keys; a part that still comes out too
+  // large (long words make large block indexes) takes more parts, as many more as its overflow asks. Parts of
+  // consecutive words would each span the whole key space wherever the list's order is not the keys'
+  // (capitalised words sort apart in text), and front-code poorly into many more blocks. A language that
+  // joins compounds finds a compound's parts within one file, so its words take as few files as hold them.
   std::size_t parts =
       std::max<std::size_t>(1, options.partwords == 0 ? 1 : (words.size() + options.partwords - 1) / options.partwords);
+  if (pl::cpdhasrules(options.language)) parts = 1;
+  bool sorted = false;
   std::vector<std::vector<std::uint8_t>> files;
   bool built = false;
   while (!built) {
+    if (parts > 1 && !sorted) SortByKey(ph, options.language, &words), sorted = true;
     *stats = {};
     files.assign(parts, {});
     const std::size_t partwords = (words.size() + parts - 1) / parts;
@@ -474,8 +532,12 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
         phonfree(ph);
         return false;
       }
+      if (!built) {
+        const double over =
+            std::max(static_cast<double>(one.strings) / kMaxStrings, static_cast<double>(one.blocks) / kMaxBlocks);
+        parts = std::max(parts + 1, static_cast<std::size_t>(std::ceil(static_cast<double>(parts) * over * 1.02)));
+      }
     }
-    if (!built) ++parts;
   }
   phonfree(ph);
   for (std::size_t part = 0; part < parts; ++part)

@@ -38,8 +38,9 @@ struct LexiconStats {
   std::size_t skipped = 0;  // words the language's set cannot hold, or too long
   std::size_t entries = 0;  // keys written (a key holds all categories of its spelling)
   std::size_t blocks = 0;
-  std::size_t parts = 1;  // files written
-  bool toolarge = false;  // the words need more than one file
+  std::size_t parts = 1;    // files written
+  bool toolarge = false;    // the words need more than one file
+  std::size_t strings = 0;  // bytes of the block-first keys, which one file holds up to 65,535 of
 };
 
 // Builds a lexicon of `words` keyed with `alphabet` (which must be of the options' language) into bytes.

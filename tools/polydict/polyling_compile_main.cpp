@@ -257,11 +257,16 @@ Runner DefineExpand(CLI::App* app) {
   app->add_option("--max-words", options->maxwords, "keep at most this many words (0: all)")->capture_default_str();
   app->add_option("--max-length", options->maxlength, "longest word kept, in characters")->capture_default_str();
   app->add_flag("--one-suffix", *single, "leave out the forms that carry two suffixes");
+  auto unjoined = std::make_shared<bool>(false);
+  app->add_flag("--no-joined", *unjoined,
+                "leave out the forms of affixes that join with an apostrophe or a hyphen (l'homme, dá-lo)");
   app->add_option("--encoding", options->encoding, "encoding of a plain word list")->capture_default_str();
   app->add_option("--extra", options->extra, "a plain UTF-8 word list whose words join the stems");
+  app->add_option("--stems", options->stems, "also write the words that are stems by themselves to this list");
   app->add_option("-o,--output", *output, "UTF-8 word list to write")->required();
   return [=](std::string* error) {
     options->twofold = !*single;
+    options->joined = !*unjoined;
     polydict::ExpandStats stats;
     if (!polydict::ExpandAffixDictionary(*dic, *aff, *options, *output, &stats, error)) return false;
     std::printf(

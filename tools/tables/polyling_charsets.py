@@ -210,6 +210,10 @@ SETS[9] = set9()
 SETS[10] = from_page("ISO-8859-13", 0xA1, placeholders={0xDF: 0x00A1},
                      letters=lambda cp: is_letter(cp) and cp != 0x00DF)
 
+# Code points that a set holds as another letter: Romanian writes s and t with a comma below, which set 3 (like
+# code page 1250) holds only with a cedilla. Text converts to the set's letter; it reads back with the cedilla.
+BEST_FIT = {3: {0x0218: 0x015E, 0x0219: 0x015F, 0x021A: 0x0162, 0x021B: 0x0163}}
+
 for s, (table, held) in SETS.items():
     assert len(set(table)) == 256, "set %d maps two codes to one code point" % s
     if s != 9:
@@ -743,18 +747,21 @@ def main():
         table, held = SETS[s]
         ctype, lower, unacc, upper = SET_TABLES[s]
         w("const u16 kSet%dUnicode[256] = {\n%s\n};" % (s, hex_rows(table, 12, "0x%04X")))
-        pairs = sorted((cp, c) for c, cp in enumerate(table))
-        w("const UniPair kSet%dFrom[256] = {\n%s\n};" % (s, "\n".join(
-            "    " + " ".join("{0x%04X, 0x%02X}," % p for p in pairs[i:i + 8]) for i in range(0, 256, 8))))
+        pairs = [(cp, c) for c, cp in enumerate(table)]
+        pairs += [(cp, table.index(letter)) for cp, letter in BEST_FIT.get(s, {}).items()]
+        pairs.sort()
+        w("const UniPair kSet%dFrom[%d] = {\n%s\n};" % (s, len(pairs), "\n".join(
+            "    " + " ".join("{0x%04X, 0x%02X}," % p for p in pairs[i:i + 8]) for i in range(0, len(pairs), 8))))
         for name, t in (("Ctype", ctype), ("Lower", lower), ("Unacc", unacc), ("Upper", upper)):
             w("const u8 kSet%d%s[256] = {\n%s\n};" % (s, name, hex_rows(t)))
         w("")
     for code, (attr, s) in ATTRIBUTES.items():
         w("const u8 kAttr_%s[256] = {\n%s\n};" % (code, hex_rows(attr)))
     w("")
-    w("const SetTables kSets[kSetCount + 1] = {\n    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},")
+    w("const SetTables kSets[kSetCount + 1] = {\n    {nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},")
     for s in sorted(SETS):
-        w("    {kSet%dUnicode, kSet%dFrom, kSet%dCtype, kSet%dLower, kSet%dUnacc, kSet%dUpper}," % ((s,) * 6))
+        w("    {kSet%dUnicode, kSet%dFrom, %d, kSet%dCtype, kSet%dLower, kSet%dUnacc, kSet%dUpper}," % (
+            s, s, 256 + len(BEST_FIT.get(s, {})), s, s, s, s))
     w("};")
     w("")
     w("const u8* const kLanguageAttributes[40] = {\n    nullptr,")

@@ -60,6 +60,65 @@ struct CompoundSplitter::Placement {
   }
 };
 
+CompoundSplitter::CompoundSplitter(WordLookups& lookups)
+    : look_(lookups),
+      ctx_(lookups.ctx()),
+      word_(lookups.word()),
+      length_(lookups.length()),
+      startsBefore_(lookups.memory()),
+      nextStart_(lookups.memory()),
+      jamoBefore_(lookups.memory()),
+      memo_(lookups.memory()) {}
+
+void CompoundSplitter::MakeTables() {
+  tablesTried_ = true;
+  if (!word_ || length_ < kMinBytes) return;
+  const auto places = static_cast<std::size_t>(length_) + 1;
+  startsBefore_.resize(places);
+  nextStart_.resize(places);
+  jamoBefore_.resize(places);
+  int starts = 0, jamo = 0, previousKind = 0;
+  for (int i = 0; i < length_; ++i) {
+    const HGByte b = word_[i];
+    const int kind = HGJasoByteKind(b);
+    if (kind == kJasoEscape) return;
+    startsBefore_[i] = starts;
+    jamoBefore_[i] = jamo;
+    starts += kind != previousKind || HGJasoIsInitialByte(b) ? 1 : 0;
+    jamo += kind == kJasoJamo ? 1 : 0;
+    previousKind = kind;
+  }
+  startsBefore_[length_] = starts;
+  jamoBefore_[length_] = jamo;
+  int next = length_;
+  for (int i = length_; i >= 0; --i) {
+    nextStart_[i] = next;
+    if (i < length_ && startsBefore_[i + 1] > startsBefore_[i]) next = i;
+  }
+  tabled_ = true;
+}
+
+int CompoundSplitter::Syllables(int start, int end) const {
+  if (!tabled_) return HGMorpSyllableCount(Piece(word_ + start, end - start));
+  // The first byte of a piece always starts a syllable; the others where they start one in the word.
+  return end <= start ? 0 : 1 + startsBefore_[end] - startsBefore_[start + 1];
+}
+
+int CompoundSplitter::FirstSyllableBytes(int start, int end) const {
+  if (!tabled_) return HGMorpSyllableBytes(Piece(word_ + start, end - start), 1);
+  return (nextStart_[start] < end ? nextStart_[start] : end) - start;
+}
+
+bool CompoundSplitter::AllJamo(int start, int end) const {
+  if (!tabled_) return HGJasoIsAllJamo(Piece(word_ + start, end - start)) != 0;
+  return end > start && jamoBefore_[end] - jamoBefore_[start] == end - start;
+}
+
+bool CompoundSplitter::NoJamo(int start, int end) const {
+  if (!tabled_) return HGJasoHasNoJamo(Piece(word_ + start, end - start)) != 0;
+  return end > start && jamoBefore_[end] == jamoBefore_[start];
+}
+
 // A suffix noun spelled word[start..end), as the lookup by class gives it.
 HGMorphRec* CompoundSplitter::SuffixNoun(int start, int end) {
   HGMorphRec* s = HGMaFindPosInRun(look_.Bound(start, end), kPosSuffixNoun);
@@ -86,26 +145,24 @@ void CompoundSplitter::Find(int start, int end, bool wantSecond, uint32_t prefix
 void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t prefix, int aCount, Splits& out) {
   const int n = end - start;
   if (HGMaOptGetCompound(&ctx_->options) == 0 || n < kMinBytes || n > kMaxBytes) return;
-  const Piece text(word_ + start, n);
-  if (HGMorpSyllableCount(text) < kMinSyllables) return;
+  if (!tablesTried_) MakeTables();
+  if (Syllables(start, end) < kMinSyllables) return;
   const bool strictSuffix = HGMaOptGetSuffixNounStrict(&ctx_->options) == 1;
   Placement search{out, wantSecond};
 
   // The heads are looked up at `start` for every length the loop tries: one walk answers them all.
   if (n - 2 - kMinHead + 1 >= 2) look_.WalkStems(start);
   // A head longer than the first syllable has two syllables or more.
-  const int firstSyllable = HGMorpSyllableBytes(text, 1);
+  const int firstSyllable = FirstSyllableBytes(start, end);
   for (int k = n - 2; k >= kMinHead; --k) {
-    const HGByte* tail = text + k;
     if (k <= firstSyllable) {
-      const Piece head(text, k);
-      if (HGMorpSyllableCount(head) < 2 && !HGJasoHasNoJamo(head)) break;
+      if (Syllables(start, start + k) < 2 && !NoJamo(start, start + k)) break;
     }
     HGMorphRec* h = look_.StemNoun(start, start + k);
     if (!h) continue;
     if (HGMrecTestNounB12Flag(h, kNeverHead)) continue;
     if ((aCount > 0 || out.found) && HGMrecTestNounB12Flag(h, kNeverLaterPart)) continue;
-    const int tailSyllables = HGMorpSyllableCount(tail);
+    const int tailSyllables = Syllables(start + k, end);
     if (tailSyllables == 0) break;
 
     if (tailSyllables == 1) {
@@ -123,7 +180,7 @@ void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t pref
     }
     // A suffix noun, then a noun or a further compound.
     if (tailSyllables >= 3) {
-      const int first = HGMorpSyllableBytes(tail, 1);
+      const int first = FirstSyllableBytes(start + k, end);
       HGMorphRec* s = SuffixNoun(start + k, start + k + first);
       if (s && !strictSuffix && !HGMrecIsSuffixNounB9Bit2(s)) {
         if (HGMorphRec* r = look_.Stem(start + k + first, end)) {
@@ -144,14 +201,12 @@ void CompoundSplitter::Search(int start, int end, bool wantSecond, uint32_t pref
   if (out.found || prefix != 1) return;
 
   // A prefix and a noun.
-  const int first = HGMorpSyllableBytes(text, 1);
+  const int first = FirstSyllableBytes(start, end);
   if (first < 1 || first >= n) return;
-  const Piece syllable(text, first);
-  if (!HGJasoIsAllJamo(syllable)) return;
+  if (!AllJamo(start, start + first)) return;
   HGMorphRec* p = HGMaFindPosInRun(look_.Bound(start, start + first), kPosPrefix);
   if (!p) return;
-  const HGByte* rest = text + first;
-  if (HGMorpSyllableCount(rest) < 1) return;
+  if (Syllables(start + first, end) < 1) return;
   HGMorphRec* r = look_.Stem(start + first, end);
   if (HGMaOptGetPrefixSimple(&ctx_->options) == 1) {
     if (r) search.Place({p, r});

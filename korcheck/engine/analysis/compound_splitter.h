@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <vector>
 
 #include "analysis/context.h"
@@ -18,8 +19,7 @@ namespace hg_analysis {
 
 class CompoundSplitter {
  public:
-  explicit CompoundSplitter(WordLookups& lookups)
-      : look_(lookups), ctx_(lookups.ctx()), word_(lookups.word()), length_(lookups.length()) {}
+  explicit CompoundSplitter(WordLookups& lookups);
 
   // Splits word[start..end) into A (and a second split into B when B is given), appending the parts: borrowed
   // records when `borrow`, deep copies otherwise. 1 when A received a split; 0 on exhaustion too.
@@ -43,11 +43,26 @@ class CompoundSplitter {
 
   HGMorphRec* SuffixNoun(int start, int end);
 
+  // The syllables and jamo of the word's pieces, as the string functions give them for a copy of the piece
+  // (HGMorpSyllableCount, HGMorpSyllableBytes of one syllable, HGJasoIsAllJamo, HGJasoHasNoJamo), from tables
+  // of the whole word. A word holding an escape has no tables; its pieces are copied and walked.
+  int Syllables(int start, int end) const;
+  int FirstSyllableBytes(int start, int end) const;
+  bool AllJamo(int start, int end) const;
+  bool NoJamo(int start, int end) const;
+
   WordLookups& look_;
   HGMaContext* ctx_;
   const HGByte* word_;
   int length_;
-  std::map<uint32_t, Splits> memo_;
+  // Made at the first search that needs them.
+  void MakeTables();
+  bool tablesTried_ = false;
+  bool tabled_ = false;
+  std::pmr::vector<int> startsBefore_;  // syllable starts of the word before each place
+  std::pmr::vector<int> nextStart_;     // the first syllable start after each place (the length when none)
+  std::pmr::vector<int> jamoBefore_;    // jamo bytes before each place
+  std::pmr::map<uint32_t, Splits> memo_;
 };
 
 }  // namespace hg_analysis

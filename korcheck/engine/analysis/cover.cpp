@@ -34,17 +34,63 @@ bool CoverTable::Build(HGDic* bound, const HGByte* text, int n, int lo) {
   return true;
 }
 
-bool FillSuffixes(HGMaNodeList* list, HGMorphRec* const* records, int count) {
-  if (list->count != count) {
-    HGMaNodeListClear(list);
-    for (int i = 0; i < count; ++i) {
-      if (!HGMaNodeListAppendBorrowed(list, records[i])) return false;
+NodeStash::~NodeStash() {
+  while (first_) {
+    HGMaNode* next = first_->next;
+    HGMaNodeFree(&first_);
+    first_ = next;
+  }
+}
+
+void NodeStash::Keep(HGMaNodeList* list) {
+  for (HGMaNode* node = list->head; node;) {
+    HGMaNode* next = node->next;
+    HGMaNodeReset(node);
+    node->next = first_;
+    first_ = node;
+    node = next;
+  }
+  HGMaNodeListInit(list);
+}
+
+HGMaNode* NodeStash::Take() {
+  if (!first_) return HGMaNodeCreate();
+  HGMaNode* node = first_;
+  first_ = node->next;
+  node->next = nullptr;
+  return node;
+}
+
+bool FillSuffixes(HGMaNodeList* list, HGMorphRec* const* records, int count, NodeStash* stash) {
+  if (list->count < 0 || (list->count > 0) != (list->head != nullptr)) {
+    HGMaNodeListClear(list);  // a list that does not hold what its count says starts afresh
+  }
+  while (list->count > count && list->tail) {
+    HGMaNode* last = list->tail;
+    list->tail = last->prev;
+    if (list->tail) {
+      list->tail->next = nullptr;
+    } else {
+      list->head = nullptr;
     }
-    return true;
+    --list->count;
+    last->prev = nullptr;
+    if (stash) {
+      HGMaNodeList one{1, 0, last, last};
+      stash->Keep(&one);
+    } else {
+      HGMaNodeFree(&last);
+    }
   }
   list->flags = 0;
-  HGMaNode* node = list->head;
-  for (int i = 0; i < count && node; ++i, node = node->next) HGMaNodeBorrowRec(node, records[i]);
+  int i = 0;
+  for (HGMaNode* node = list->head; i < count && node; ++i, node = node->next) HGMaNodeBorrowRec(node, records[i]);
+  for (; i < count; ++i) {
+    HGMaNode* node = stash ? stash->Take() : HGMaNodeCreate();
+    if (!node) return false;
+    HGMaNodeBorrowRec(node, records[i]);
+    if (!HGMaNodeListPush(list, node)) return HGMaNodeFree(&node), false;
+  }
   return true;
 }
 

@@ -90,8 +90,26 @@ class CoverTable {
   std::pmr::vector<int> min_;
 };
 
+// Nodes put away by the working results of one analysis, for the next covers to take again instead of new ones.
+// A node put away holds no record. The stash frees what it still holds.
+class NodeStash {
+ public:
+  NodeStash() = default;
+  NodeStash(const NodeStash&) = delete;
+  NodeStash& operator=(const NodeStash&) = delete;
+  ~NodeStash();
+  // Takes every node of `list`, which is left empty with its flags cleared.
+  void Keep(HGMaNodeList* list);
+  // A node put away, else a new one; null on exhaustion.
+  HGMaNode* Take();
+
+ private:
+  HGMaNode* first_ = nullptr;
+};
+
 // Makes `list` the cover's records, borrowed, as emptying it and appending them would: the flags are cleared.
-// The nodes of the previous cover are reused. False on exhaustion.
-bool FillSuffixes(HGMaNodeList* list, HGMorphRec* const* records, int count);
+// The nodes of the previous cover are reused; nodes beyond the cover go to `stash` and missing ones come from
+// it, when one is given. False on exhaustion.
+bool FillSuffixes(HGMaNodeList* list, HGMorphRec* const* records, int count, NodeStash* stash = nullptr);
 
 }  // namespace hg_analysis

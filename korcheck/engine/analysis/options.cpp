@@ -1,4 +1,6 @@
 // The option block: one table of the 22 options, one setter and one getter that read it.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "analysis/context.h"
@@ -26,9 +28,16 @@ constexpr OptionRow Row(int k) {
   return kOptions[k];
 }
 
+// Row(k) for every option, looked up by the getter of each option on the analyser's way.
+constexpr auto kRows = [] {
+  std::array<OptionRow, MAOPT_COUNT> rows{};
+  for (int k = 0; k < MAOPT_COUNT; ++k) rows[static_cast<std::size_t>(k)] = Row(k);
+  return rows;
+}();
+
 // True when the option that `k` depends on keeps it at 0.
 bool Suppressed(const HGMaOptions* options, int k) {
-  const OptionRow row = Row(k);
+  const OptionRow& row = kRows[static_cast<std::size_t>(k)];
   if (row.dependsOn < 0) return false;
   const int32_t master = HGMaOptGet(options, row.dependsOn);
   return row.offWhenOne ? master == 1 : master == 0;

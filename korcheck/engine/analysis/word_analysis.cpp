@@ -2,6 +2,7 @@
 #include "analysis/word_analysis.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <new>
 
@@ -25,6 +26,31 @@ namespace {
 
 // The search tables of a word of ordinary length fit in this many bytes.
 constexpr std::size_t kSearchBufferBytes = 12 * 1024;
+
+// The memory of one word's search tables: handed out in order from a buffer and never given back piece by
+// piece; past the buffer it comes from the heap, all of it freed with the resource.
+class SearchMemory final : public std::pmr::memory_resource {
+ public:
+  SearchMemory(std::byte* buffer, std::size_t size) : next_(buffer), end_(buffer + size) {}
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    const auto at = reinterpret_cast<std::uintptr_t>(next_);
+    const std::uintptr_t aligned = (at + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1);
+    if (aligned <= reinterpret_cast<std::uintptr_t>(end_) &&
+        bytes <= static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(end_) - aligned)) {
+      next_ = reinterpret_cast<std::byte*>(aligned + bytes);
+      return reinterpret_cast<void*>(aligned);
+    }
+    return beyond_.allocate(bytes, alignment);
+  }
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::byte* next_;
+  std::byte* end_;
+  std::pmr::monotonic_buffer_resource beyond_;
+};
 
 bool PreferWord(const HGMaContext* ctx) {
   return HGMaOptGetPreferWord(&ctx->options) == 1;
@@ -59,14 +85,16 @@ HGMorphRec* FirstStem(const HGMaResult& r) {
 // Puts the cover's records into the suffix list of `work` (borrowed) and runs the check over the stem's
 // readings `run`.
 bool CheckCover(HGMaContext* ctx, HGMaResultList* results, HGMaResult* work, HGMaReadings run, HGMorphRec** records,
-                int count) {
-  if (!hg_analysis::FillSuffixes(&work->suffixes, records, count)) return false;
+                int count, hg_analysis::NodeStash* stash) {
+  if (!hg_analysis::FillSuffixes(&work->suffixes, records, count, stash)) return false;
   HGCheckCandidateOver(ctx, results, work, run);
   return true;
 }
 
-// The working results of one analysis, freed on every path.
+// The working results of one analysis, freed on every path. Their suffix nodes are put away for the next
+// cut's covers.
 struct WorkPair {
+  hg_analysis::NodeStash stash;
   HGMaResult a{};
   HGMaResult b{};
   ~WorkPair() {
@@ -74,8 +102,18 @@ struct WorkPair {
     HGMaResultReset(&b);
   }
   void Reset() {
-    HGMaResultReset(&a);
-    HGMaResultReset(&b);
+    Reset(&a);
+    Reset(&b);
+  }
+  void Reset(HGMaResult* r) {
+    // A cut whose lookup found nothing left its results as they were made.
+    if (!r->stems.head && !r->suffixes.head && IsBlank(*r)) return;
+    stash.Keep(&r->suffixes);
+    HGMaResultReset(r);
+  }
+  static bool IsBlank(const HGMaResult& r) {
+    return r.guessed == 0 && r.number == 0 && r.stems.count == 0 && r.stems.flags == 0 && r.suffixes.count == 0 &&
+           r.suffixes.flags == 0 && !r.stems.tail && !r.suffixes.tail && !r.prev && !r.next;
   }
 };
 
@@ -91,7 +129,7 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
   // The search tables of one word live as long as its analysis: they take their memory from a buffer on the
   // stack, and from the heap only beyond it.
   alignas(std::max_align_t) std::byte buffer[kSearchBufferBytes];
-  std::pmr::monotonic_buffer_resource memory(buffer, sizeof buffer);
+  SearchMemory memory(buffer, sizeof buffer);
   WorkPair work;
   WordLookups lookups(ctx, w, length, &memory);
   CompoundSplitter splitter(lookups);
@@ -135,9 +173,9 @@ int32_t Analyze(HGMaContext* ctx, const HGByte* w, HGMaResultList* list) {
         walked.first ? HGCheckCandidateReadingsOfRun(ctx, walked) : HGCheckCandidateReadings(ctx, &work.a);
     const HGMaReadings runB = hasB ? HGCheckCandidateReadings(ctx, &work.b) : HGMaReadings{nullptr, 0};
     const bool ok = covers.ForEachCover(p, [&](HGMorphRec** records, int count) {
-      if (!CheckCover(ctx, list, &work.a, runA, records, count)) return false;
+      if (!CheckCover(ctx, list, &work.a, runA, records, count, &work.stash)) return false;
       if (answered()) return false;
-      return !hasB || CheckCover(ctx, list, &work.b, runB, records, count);
+      return !hasB || CheckCover(ctx, list, &work.b, runB, records, count, &work.stash);
     });
     if (!ok && !answered()) return -1;
   }

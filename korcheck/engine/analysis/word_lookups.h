@@ -40,6 +40,7 @@ class WordLookups {
   HGMaContext* ctx() const { return ctx_; }
   const HGByte* word() const { return word_; }
   int length() const { return length_; }
+  std::pmr::memory_resource* memory() const { return memory_; }
 
  private:
   struct Hit {

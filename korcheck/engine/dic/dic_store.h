@@ -17,6 +17,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/io/byte_reader.h"
 #include "base/io/files.h"
 #include "base/jaso/jaso.h"
@@ -30,34 +34,25 @@ struct HGDicImage {
   std::vector<HGByte> bytes;  // the whole file
   size_t position = 0;        // where the next sequential read starts; stands in for the descriptor's offset
 
-  // Key index, present when every record decoded, carried its number and stood in key order.
+  // Key index, present when every record decoded, carried its number and stood in key order: a trie over the
+  // keys. Each node is one record of bytes, written depth first, so that a walk down the keys reads the bytes
+  // of a node and, mostly, those right behind them:
+  //   children (1 byte), ends (1 byte; 1 when the node's bytes are a key themselves),
+  //   when it ends: the number of the key's first record and the length of its run (4 bytes each), and the
+  //   first record once its run is loaded (8 bytes, zero before),
+  //   the children's bytes in byte order, then where the second and later children start (4 bytes each).
+  // The first child starts right behind its parent; rootChild gives the children of the root by byte.
   bool keyed = false;
-  std::vector<uint32_t> keyStart;  // record i's key, zero-terminated, starts at keys[keyStart[i]]
-  std::vector<HGByte> keys;
-  // heads[i]: the first eight bytes of key i, the first byte highest, padded with zeros; heads stand in key
-  // order, and most keys are whole in theirs, so most comparisons read one number and no key.
-  std::vector<uint64_t> heads;
-  // twoByteStart[b0 * 256 + b1]: the first key whose first two bytes are not below b0 b1 (a one-byte key counts
-  // its terminator as b1); 65537 entries. Empty in a small dictionary, whose heads are few enough to bisect.
-  std::vector<uint32_t> twoByteStart;
-  // firstByteStart[b0] = twoByteStart[b0 * 256], 257 entries: the ranges of the first byte in one small table.
-  std::vector<uint32_t> firstByteStart;
-  // In a large dictionary, the ranges of the keys that begin with a syllable's initial and vowel and a third
-  // jaso byte: syllableStart[SyllableSlot(b0, b1, b2)] is the first key whose first three bytes are not below
-  // b0 b1 b2. Empty in a small dictionary.
-  std::vector<uint32_t> syllableStart;
-
+  std::vector<HGByte> trie;
+  std::vector<uint32_t> rootChild;   // 256 entries, 0 where no key starts with the byte
+  std::vector<uint32_t> trieLoaded;  // the nodes that know their loaded record
   // Loaded records by number; valid while the cache is only grown by lookups.
   struct Slot {
-    void* record;            // record i once loaded
-    uint32_t sameRun : 31;   // how many keys from i on equal key i (once keyed)
-    uint32_t runLoaded : 1;  // 1 at the first record of a run that is loaded with its neighbours
+    void* record;        // record i once loaded
+    uint32_t runLoaded;  // 1 at the first record of a run that is loaded with its neighbours
   };
   std::vector<Slot> byNumber;
   bool byNumberValid = false;
-
-  int KeyLength(int i) const { return static_cast<int>(keyStart[i + 1] - keyStart[i]) - 1; }
-  const HGByte* KeyAt(int i) const { return keys.data() + keyStart[i]; }
 };
 
 // Reads the whole file behind `fd` into a new image; null when the file cannot be read. `*size` receives
@@ -65,157 +60,185 @@ struct HGDicImage {
 HGDicImage* HGDicImageRead(int fd, long* size);
 void HGDicImageFree(HGDicImage** image);
 
-// Key comparisons of the index: the bytes of key i against text[0..n) as zero-terminated strings compare.
 namespace dicstore {
 
-inline constexpr int kHeadBytes = 8;
+inline constexpr size_t kTrieHead = 2;       // children and ends
+inline constexpr size_t kTrieKeyBytes = 16;  // first record, run, loaded record
 
-// The head of a key (see HGDicImage::heads); *length receives how many of its bytes it holds (at most eight).
-inline uint64_t HeadOf(const HGByte* key, int* length) {
-  uint64_t head = 0;
-  int n = 0;
-  for (int k = 0; k < kHeadBytes; ++k) {
-    head <<= 8;
-    if (n == k && key[k] != 0) {
-      head |= key[k];
-      ++n;
+// A node of the trie, as it lies in HGDicImage::trie from `at`.
+struct TrieNode {
+  HGByte* bytes;  // the node's record
+  int children;
+  bool ends;
+  uint32_t first;  // when it ends: the number of the key's first record, and the length of its run
+  uint32_t run;
+
+  const HGByte* ChildBytes() const { return bytes + kTrieHead + (ends ? kTrieKeyBytes : 0); }
+  void* Loaded() const {
+    void* r;
+    std::memcpy(&r, bytes + kTrieHead + 8, sizeof r);
+    return r;
+  }
+  void SetLoaded(void* r) const { std::memcpy(bytes + kTrieHead + 8, &r, sizeof r); }
+};
+
+// The bytes of the node record at `at`.
+inline size_t TrieNodeSize(const HGByte* node) {
+  const size_t children = node[0];
+  return kTrieHead + (node[1] != 0 ? kTrieKeyBytes : 0) + children + 4 * (children > 0 ? children - 1 : 0);
+}
+
+inline uint32_t TrieU32(const HGByte* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline TrieNode TrieNodeAt(HGDicImage& im, uint32_t at) {
+  TrieNode t;
+  t.bytes = im.trie.data() + at;
+  t.children = t.bytes[0];
+  t.ends = t.bytes[1] != 0;
+  t.first = t.ends ? TrieU32(t.bytes + kTrieHead) : 0;
+  t.run = t.ends ? TrieU32(t.bytes + kTrieHead + 4) : 0;
+  return t;
+}
+
+// The trie's bytes end with this many zeros, so that a row of children's bytes can be read in whole blocks.
+inline constexpr size_t kTriePadding = 16;
+
+// Which of the n children's bytes (distinct, in byte order) is c; -1 when none is.
+inline int TrieChildIndex(const HGByte* bytes, int n, HGByte c) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(c));
+  for (int from = 0; from < n; from += 16) {
+    const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    auto hits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(row, wanted)));
+    if (n - from < 16) hits &= (1u << (n - from)) - 1;
+    if (hits != 0) return from + __builtin_ctz(hits);
+  }
+  return -1;
+#else
+  for (int i = 0; i < n && bytes[i] <= c; ++i) {
+    if (bytes[i] == c) return i;
+  }
+  return -1;
+#endif
+}
+
+// Where the child of `t` (at `at`) for byte c starts, or 0 when the node has none (the root is nobody's child).
+inline uint32_t TrieChild(const HGDicImage& im, uint32_t at, const TrieNode& t, HGByte c) {
+  if (at == 0) return im.rootChild[c];
+  const HGByte* bytes = t.ChildBytes();
+  const int i = TrieChildIndex(bytes, t.children, c);
+  if (i < 0) return 0;
+  const HGByte* starts = bytes + t.children;
+  if (i > 0) return TrieU32(starts + 4 * (i - 1));
+  return static_cast<uint32_t>(starts - im.trie.data()) + 4 * static_cast<uint32_t>(t.children - 1);
+}
+
+// The keys of a dictionary, in key order, while its trie is built.
+struct SortedKeys {
+  std::vector<uint32_t> start;  // key i, zero-terminated, starts at bytes[start[i]]; start[count] ends the last
+  std::vector<HGByte> bytes;
+  std::vector<uint16_t> shared;  // how many first bytes key i shares with key i - 1 (0 for the first)
+  int longest = 0;
+  int Length(uint32_t i) const { return static_cast<int>(start[i + 1] - start[i]) - 1; }
+  // The byte of key i at `at`: a byte of the key, or its terminating zero for a key of `at` bytes.
+  HGByte At(uint32_t i, int at) const { return bytes[start[i] + static_cast<uint32_t>(at)]; }
+};
+
+inline void TriePutU32(std::vector<HGByte>& out, size_t at, uint32_t v) {
+  std::memcpy(out.data() + at, &v, sizeof v);
+}
+
+// Meets the trie's nodes in the order in which they are written (depth first, children in byte order), from
+// the sorted keys: each key adds a node for every byte past what it shares with the key before it, and a key
+// equal to the one before adds none. newNode(depth, byte, ends, key) for each new node below the root;
+// sameKey(depth) for a key equal to the one before; rootEnds() when the empty string is a key.
+template <class NewNode, class SameKey, class RootEnds>
+void WalkTrieNodes(const SortedKeys& keys, int count, NewNode newNode, SameKey sameKey, RootEnds rootEnds) {
+  int previousLength = -1;
+  for (uint32_t i = 0; i < static_cast<uint32_t>(count); ++i) {
+    const HGByte* key = keys.bytes.data() + keys.start[i];
+    const int length = keys.Length(i);
+    const int shared = keys.shared[i];
+    if (previousLength >= 0 && shared == length && length == previousLength) {
+      sameKey(length);
+      continue;
     }
+    previousLength = length;
+    if (length == 0) rootEnds();
+    for (int depth = shared + 1; depth <= length; ++depth) newNode(depth, key[depth - 1], depth == length, i);
   }
-  *length = n;
-  return head;
 }
 
-// First index in [lo, hi) whose head is not below `value` (`below`), or is above it (`!below`). The steps
-// choose their half without a branch, and each fetches the two heads that the next step may read, so that
-// the wait for memory overlaps the comparison.
-template <bool below>
-inline int HeadBound(const HGDicImage& im, int lo, int hi, uint64_t value) {
-  if (lo >= hi) return lo;
-  const uint64_t* base = im.heads.data() + lo;
-  int length = hi - lo;
-  while (length > 1) {
-    const int half = length / 2;
-    const int next = (length - half) / 2;
-    if (next > 0) {
-      __builtin_prefetch(base + next - 1);
-      __builtin_prefetch(base + half + next - 1);
+// Builds the trie of the keys into the image: one walk learns the shape of every node, a second writes them.
+inline void BuildTrie(HGDicImage& im, const SortedKeys& keys, int count) {
+  constexpr uint16_t kEnds = 0x8000;
+  std::vector<uint16_t> shape{0};  // children, and kEnds, of each node in writing order; the root first
+  std::vector<uint32_t> path(static_cast<size_t>(keys.longest) + 1, 0);  // the node at each depth of the last key
+  size_t size = 0;
+  WalkTrieNodes(
+      keys, count,
+      [&](int depth, HGByte, bool ends, uint32_t) {
+        ++shape[path[static_cast<size_t>(depth) - 1]];
+        path[static_cast<size_t>(depth)] = static_cast<uint32_t>(shape.size());
+        shape.push_back(ends ? kEnds : 0);
+      },
+      [](int) {}, [&] { shape[0] |= kEnds; });
+  for (const uint16_t node : shape) {
+    const size_t children = node & 0xFF;
+    size += kTrieHead + ((node & kEnds) != 0 ? kTrieKeyBytes : 0) + children + 4 * (children > 0 ? children - 1 : 0);
+  }
+  std::vector<HGByte>& out = im.trie;
+  out.assign(size + kTriePadding, 0);
+  struct Level {
+    size_t at;  // where the node on the path starts
+    int childrenSeen;
+  };
+  std::vector<Level> levels(static_cast<size_t>(keys.longest) + 1, Level{0, 0});
+  size_t next = 0;  // where the next node starts
+  size_t made = 0;  // nodes written
+  auto write = [&](uint32_t key) {
+    const uint16_t node = shape[made++];
+    const size_t at = next;
+    out[at] = static_cast<HGByte>(node & 0xFF);
+    out[at + 1] = (node & kEnds) != 0 ? 1 : 0;
+    if ((node & kEnds) != 0) {
+      TriePutU32(out, at + kTrieHead, key);
+      TriePutU32(out, at + kTrieHead + 4, 1);
     }
-    const uint64_t h = base[half - 1];
-    base = (below ? h < value : h <= value) ? base + half : base;
-    length -= half;
+    next = at + TrieNodeSize(out.data() + at);
+    return at;
+  };
+  write(0);
+  WalkTrieNodes(
+      keys, count,
+      [&](int depth, HGByte byte, bool, uint32_t key) {
+        Level& parent = levels[static_cast<size_t>(depth) - 1];
+        const size_t at = write(key);
+        const size_t children = out[parent.at];
+        const size_t labels = parent.at + kTrieHead + (out[parent.at + 1] != 0 ? kTrieKeyBytes : 0);
+        const auto slot = static_cast<size_t>(parent.childrenSeen++);
+        out[labels + slot] = byte;
+        if (slot > 0) TriePutU32(out, labels + children + 4 * (slot - 1), static_cast<uint32_t>(at));
+        levels[static_cast<size_t>(depth)] = {at, 0};
+      },
+      [&](int depth) {
+        const size_t at = levels[static_cast<size_t>(depth)].at + kTrieHead + 4;
+        TriePutU32(out, at, TrieU32(out.data() + at) + 1);
+      },
+      [] {});
+  im.rootChild.assign(256, 0);
+  const TrieNode root = TrieNodeAt(im, 0);
+  const HGByte* bytes = root.ChildBytes();
+  const HGByte* starts = bytes + root.children;
+  for (int i = 0; i < root.children; ++i) {
+    im.rootChild[bytes[i]] =
+        i == 0 ? static_cast<uint32_t>(starts - im.trie.data()) + 4 * static_cast<uint32_t>(root.children - 1)
+               : TrieU32(starts + 4 * (i - 1));
   }
-  const bool past = below ? *base < value : *base <= value;
-  return static_cast<int>(base - im.heads.data()) + (past ? 1 : 0);
-}
-
-// First index in [lo, hi) whose key is not below `key` (HGStrCmp order).
-inline int LowerBound(const HGDicImage& im, int lo, int hi, const HGByte* key) {
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (HGStrCmp(im.KeyAt(mid), key) < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return lo;
-}
-
-// The byte of key i at `at`. Every key of a narrowed range is at least `at` bytes long, so this is either a
-// byte of the key or its terminating zero, which sorts before any jaso byte.
-inline int ByteAt(const HGDicImage& im, int i, int at) {
-  return im.keys[im.keyStart[i] + at];
-}
-
-// Within [lo, hi), all sharing the prefix of length `at`, the subrange whose byte at `at` is `c`. Below eight
-// bytes the heads decide: `head` is the prefix with `c`, high byte first.
-inline void Narrow(const HGDicImage& im, int* lo, int* hi, int at, int c, uint64_t head) {
-  if (at < kHeadBytes) {
-    const int free = 8 * (kHeadBytes - 1 - at);
-    const uint64_t low = head << free;
-    const uint64_t high = low | ((uint64_t{1} << free) - 1);
-    // Both ends are sought together until a head inside the subrange parts their ways.
-    int a = *lo, b = *hi;
-    while (a < b) {
-      const int mid = a + (b - a) / 2;
-      const uint64_t h = im.heads[mid];
-      if (h < low) {
-        a = mid + 1;
-      } else if (h > high) {
-        b = mid;
-      } else {
-        *lo = HeadBound<true>(im, a, mid, low);
-        *hi = HeadBound<false>(im, mid + 1, b, high);
-        return;
-      }
-    }
-    *lo = *hi = a;
-    return;
-  }
-  int a = *lo, b = *hi;
-  while (a < b) {
-    const int mid = a + (b - a) / 2;
-    if (ByteAt(im, mid, at) < c) {
-      a = mid + 1;
-    } else {
-      b = mid;
-    }
-  }
-  int e = a, f = *hi;
-  while (e < f) {
-    const int mid = e + (f - e) / 2;
-    if (ByteAt(im, mid, at) <= c) {
-      e = mid + 1;
-    } else {
-      f = mid;
-    }
-  }
-  *lo = a;
-  *hi = e;
-}
-
-// How many keys from `lo` on, in a range of keys that begin with the `length` bytes of `head`, are exactly
-// those bytes long: they come first in the range and are one run of equal keys.
-inline int KeysEnding(const HGDicImage& im, int lo, int hi, int length, uint64_t head) {
-  if (lo >= hi) return 0;
-  const bool ends =
-      length < kHeadBytes ? im.heads[lo] == head << (8 * (kHeadBytes - length)) : ByteAt(im, lo, length) == 0;
-  if (!ends) return 0;
-  const int run = static_cast<int>(im.byNumber[lo].sameRun);
-  return run < hi - lo ? run : hi - lo;
-}
-
-// The range of the keys that begin with the bytes c0 (and c1, when `two`), from the table of two-byte starts.
-inline void Bucket(const HGDicImage& im, int c0, int c1, bool two, int* lo, int* hi) {
-  if (!two) {
-    *lo = static_cast<int>(im.firstByteStart[c0]);
-    *hi = static_cast<int>(im.firstByteStart[c0 + 1]);
-    return;
-  }
-  const int first = c0 << 8 | c1;
-  *lo = static_cast<int>(im.twoByteStart[first]);
-  *hi = static_cast<int>(im.twoByteStart[first + 1]);
-}
-
-// The slots of the syllable table: initial, vowel and third byte (an initial, a final or one beyond the
-// last final, which ends the range of that final).
-inline constexpr int kSlotVowels = hg_jamo::kVowelI - hg_jamo::kVowelA + 1;
-inline constexpr int kSlotThirds = hg_jamo::kFinalHieutByte + 1 - hg_jamo::kInitialGiyeok + 1;
-inline constexpr int kSlotCount = (hg_jamo::kInitialHieut - hg_jamo::kInitialGiyeok + 1) * kSlotVowels * kSlotThirds;
-// A dictionary of this many keys or more gets the syllable table, and one of the second size the table of
-// two-byte starts.
-inline constexpr int kSyllableTableKeys = 8192;
-inline constexpr int kTwoByteTableKeys = 1024;
-
-// The slot of the three bytes in the syllable table, or -1 when they are not an initial, a vowel and a jaso
-// consonant byte.
-inline int SyllableSlot(int b0, int b1, int b2) {
-  if (b0 < hg_jamo::kInitialGiyeok || b0 > hg_jamo::kInitialHieut || b1 < hg_jamo::kVowelA || b1 > hg_jamo::kVowelI ||
-      b2 < hg_jamo::kInitialGiyeok || b2 > hg_jamo::kFinalHieutByte) {
-    return -1;
-  }
-  return ((b0 - hg_jamo::kInitialGiyeok) * kSlotVowels + (b1 - hg_jamo::kVowelA)) * kSlotThirds +
-         (b2 - hg_jamo::kInitialGiyeok);
 }
 
 // An in-memory dictionary of at most this many records is searched for prefixes along its list.
@@ -275,6 +298,8 @@ struct Store {
       slot.record = nullptr;
       slot.runLoaded = 0;
     }
+    for (const uint32_t at : im->trieLoaded) TrieNodeAt(*im, at).SetLoaded(nullptr);
+    im->trieLoaded.clear();
   }
 
   static Rec* Loaded(const Dic* d, int i) {
@@ -385,33 +410,32 @@ struct Store {
     return first;
   }
 
+  // The run of the key that ends at trie node `t`, loaded as LoadRun loads it; the node remembers its first
+  // record once the run is loaded.
+  static Rec* LoadKeyRun(Dic* d, const TrieNode& t) {
+    if (void* known = t.Loaded()) return static_cast<Rec*>(known);
+    Rec* first = LoadRun(d, static_cast<int>(t.first), static_cast<int>(t.first + t.run));
+    HGDicImage& im = *d->image;
+    if (first != nullptr && im.byNumber[t.first].runLoaded) {
+      im.trieLoaded.push_back(static_cast<uint32_t>(t.bytes - im.trie.data()));
+      t.SetLoaded(first);
+    }
+    return first;
+  }
+
   static Rec* Find(Dic* d, const HGByte* key) {
     if (d == nullptr || key == nullptr || Count(d) < 1 || d->index == nullptr) return nullptr;
     if (d->image != nullptr && d->image->keyed) {
-      const HGDicImage& im = *d->image;
-      int length = 0;
-      const uint64_t head = HeadOf(key, &length);
-      // The keys that share the key's first bytes, from the tables of the prefix walk, hold the run sought.
-      int from = 0, to = Count(d);
-      int slot = -1;
-      if (length >= 3 && !im.syllableStart.empty() && (slot = SyllableSlot(key[0], key[1], key[2])) >= 0) {
-        from = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
-        to = static_cast<int>(im.syllableStart[static_cast<size_t>(slot) + 1]);
-      } else if (length >= 2 && !im.twoByteStart.empty()) {
-        Bucket(im, key[0], key[1], true, &from, &to);
+      HGDicImage& im = *d->image;
+      uint32_t at = 0;
+      TrieNode t = TrieNodeAt(im, 0);
+      for (const HGByte* k = key; *k != 0; ++k) {
+        at = TrieChild(im, at, t, *k);
+        if (at == 0) return nullptr;
+        t = TrieNodeAt(im, at);
       }
-      int lo = HeadBound<true>(im, from, to, head);
-      int hi = lo;
-      if (length < kHeadBytes) {
-        // A key of fewer than eight bytes is whole in its head, and its equals are one run.
-        if (lo < to && im.heads[lo] == head) hi = lo + std::min(static_cast<int>(im.byNumber[lo].sameRun), to - lo);
-      } else {
-        const int top = HeadBound<false>(im, lo, to, head);
-        lo = hi = LowerBound(im, lo, top, key);
-        while (hi < top && HGStrCmp(im.KeyAt(hi), key) == 0) ++hi;
-      }
-      if (hi == lo) return nullptr;
-      return LoadRun(d, lo, hi);
+      if (!t.ends) return nullptr;
+      return LoadKeyRun(d, t);
     }
     Rec* node = StartCache(d);
     int lo = 0, hi = Count(d) - 1, mid = (Count(d) - 1) / 2;
@@ -431,27 +455,17 @@ struct Store {
     if (d == nullptr || text == nullptr || out == nullptr || max < 1 || Count(d) < 1 || d->index == nullptr) return 0;
     int found = 0;
     if (d->image != nullptr && d->image->keyed) {
-      const HGDicImage& im = *d->image;
-      int lo = 0, hi = Count(d);
-      uint64_t head = 0;  // text[0..at], high byte first, while it fits
-      for (int at = 0; at < n && lo < hi && found < max; ++at) {
-        if (text[at] == 0) break;
-        if (at < kHeadBytes) head = head << 8 | text[at];
-        int slot = -1;
-        if (at < 2 && !im.twoByteStart.empty()) {
-          Bucket(im, text[0], at == 1 ? text[1] : 0, at == 1, &lo, &hi);
-        } else if (at == 2 && !im.syllableStart.empty() && (slot = SyllableSlot(text[0], text[1], text[2])) >= 0) {
-          lo = static_cast<int>(im.syllableStart[static_cast<size_t>(slot)]);
-          hi = static_cast<int>(im.syllableStart[static_cast<size_t>(slot) + 1]);
-        } else {
-          Narrow(im, &lo, &hi, at, text[at], head);
-        }
-        // The keys that end here come first in the range: their next byte is the terminator.
-        const int end = lo + KeysEnding(im, lo, hi, at + 1, head);
-        if (end == lo) continue;
-        Rec* first = LoadRun(d, lo, end);
+      HGDicImage& im = *d->image;
+      uint32_t at = 0;
+      TrieNode t = TrieNodeAt(im, 0);
+      for (int length = 1; length <= n && found < max && text[length - 1] != 0; ++length) {
+        at = TrieChild(im, at, t, text[length - 1]);
+        if (at == 0) break;
+        t = TrieNodeAt(im, at);
+        if (!t.ends) continue;
+        Rec* first = LoadKeyRun(d, t);
         if (first == nullptr) return found;
-        out[found++] = HGDicRun{at + 1, reinterpret_cast<HGMorphRec*>(first), end - lo};
+        out[found++] = HGDicRun{length, reinterpret_cast<HGMorphRec*>(first), static_cast<int32_t>(t.run)};
       }
       return found;
     }
@@ -771,18 +785,17 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     image->byNumberValid = false;
     return;
   }
-  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 1, 0});
+  image->byNumber.assign(count > 0 ? count : 0, HGDicImage::Slot{nullptr, 0});
   image->byNumberValid = true;
-  image->keyStart.clear();
-  image->keys.clear();
-  image->heads.clear();
-  image->syllableStart.clear();
+  image->trie.clear();
+  image->rootChild.clear();
+  image->trieLoaded.clear();
   if (count < 1 || index == nullptr) return;
-  image->keyStart.reserve(count + 1);
-  image->heads.reserve(count);
-  image->keyStart.push_back(0);
+  dicstore::SortedKeys keys;
+  keys.start.reserve(static_cast<size_t>(count) + 1);
+  keys.start.push_back(0);
+  keys.shared.reserve(static_cast<size_t>(count));
   HGByte key[1024];
-  std::vector<uint8_t> sameAsBefore(static_cast<size_t>(count), 0);  // key i equals key i - 1
   for (int i = 0; i < count; ++i) {
     const int32_t offset = HGDicIndexGet(index, i);
     if (offset < 0 || static_cast<size_t>(offset) >= image->bytes.size()) return;
@@ -792,49 +805,21 @@ void HGDicFillKeyIndex(HGDicImage* image, const HGDicIndex* index, int count, Sc
     int32_t id = -1;
     if (!scan(in, key, &length, &id) || id != i) return;
     length = HGStrLen(key);  // a key ends at its first zero byte, as every comparison reads it
-    const int order = i > 0 ? HGStrCmp(image->KeyAt(i - 1), key) : -1;
-    if (order > 0) return;
-    sameAsBefore[static_cast<size_t>(i)] = order == 0 ? 1 : 0;
-    image->keys.insert(image->keys.end(), key, key + length);
-    image->keys.push_back(0);
-    // keyStart marks the start of each key; the zero after a key is not part of its length
-    image->keyStart.push_back(static_cast<uint32_t>(image->keys.size()));
-    int headLength = 0;
-    image->heads.push_back(dicstore::HeadOf(key, &headLength));
-  }
-  image->twoByteStart.clear();
-  if (count >= dicstore::kTwoByteTableKeys) image->twoByteStart.assign(65537, 0);
-  size_t next = 0;
-  for (int code = 0; code < static_cast<int>(image->twoByteStart.size()); ++code) {
-    while (next < static_cast<size_t>(count)) {
-      const HGByte* k = image->KeyAt(static_cast<int>(next));
-      const int keyCode = k[0] << 8 | (k[0] != 0 ? k[1] : 0);
-      if (keyCode >= code) break;
-      ++next;
+    // The keys stand in HGStrCmp order; what a key shares with the one before shapes the trie.
+    int shared = 0;
+    if (i > 0) {
+      const HGByte* previous = keys.bytes.data() + keys.start[static_cast<size_t>(i) - 1];
+      while (key[shared] != 0 && key[shared] == previous[shared]) ++shared;
+      if (previous[shared] > key[shared]) return;
     }
-    image->twoByteStart[code] = static_cast<uint32_t>(next);
+    keys.shared.push_back(static_cast<uint16_t>(shared));
+    keys.longest = std::max(keys.longest, length);
+    keys.bytes.insert(keys.bytes.end(), key, key + length);
+    keys.bytes.push_back(0);
+    // start marks the start of each key; the zero after a key is not part of its length
+    keys.start.push_back(static_cast<uint32_t>(keys.bytes.size()));
   }
-  image->firstByteStart.clear();
-  for (size_t code = 0; code < image->twoByteStart.size(); code += 256) {
-    image->firstByteStart.push_back(image->twoByteStart[code]);
-  }
-  image->syllableStart.clear();
-  if (count >= dicstore::kSyllableTableKeys) {
-    image->syllableStart.reserve(dicstore::kSlotCount);
-    next = 0;
-    for (int b0 = hg_jamo::kInitialGiyeok; b0 <= hg_jamo::kInitialHieut; ++b0) {
-      for (int b1 = hg_jamo::kVowelA; b1 <= hg_jamo::kVowelI; ++b1) {
-        for (int b2 = hg_jamo::kInitialGiyeok; b2 <= hg_jamo::kFinalHieutByte + 1; ++b2) {
-          const uint64_t start = static_cast<uint64_t>(b0 << 16 | b1 << 8 | b2);
-          while (next < static_cast<size_t>(count) && image->heads[next] >> 40 < start) ++next;
-          image->syllableStart.push_back(static_cast<uint32_t>(next));
-        }
-      }
-    }
-  }
-  for (int i = count - 2; i >= 0; --i) {
-    if (sameAsBefore[static_cast<size_t>(i) + 1]) image->byNumber[i].sameRun = image->byNumber[i + 1].sameRun + 1;
-  }
+  dicstore::BuildTrie(*image, keys, count);
   image->keyed = true;
 }
 

@@ -240,8 +240,12 @@ static_assert(sizeof kGuardClasses / sizeof kGuardClasses[0] == static_cast<int>
 // The guards that read more than the class.
 int HGFeatureGuardHoldsSlow(const HGMorphRec* rec, HGFeatureGuard guard);
 
+// The interpreter is always expanded where it is called: its fields are constants there, and what it reads of
+// them folds away.
+#define HG_FEATURE_INLINE inline __attribute__((always_inline))
+
 // Whether a field applies to the record (0 for null).
-inline int HGFeatureGuardHolds(const HGMorphRec* rec, HGFeatureGuard guard) {
+HG_FEATURE_INLINE int HGFeatureGuardHolds(const HGMorphRec* rec, HGFeatureGuard guard) {
   if (rec == nullptr) return 0;
   const uint32_t classes = hgfield_detail::kGuardClasses[static_cast<int>(guard)];
   if (classes == 0) return HGFeatureGuardHoldsSlow(rec, guard);
@@ -249,14 +253,14 @@ inline int HGFeatureGuardHolds(const HGMorphRec* rec, HGFeatureGuard guard) {
 }
 
 // The interpreter.
-inline int HGFeatureGet(const HGMorphRec* rec, const HGFeatureField& f) {
+HG_FEATURE_INLINE int HGFeatureGet(const HGMorphRec* rec, const HGFeatureField& f) {
   if (!HGFeatureGuardHolds(rec, f.guard)) return f.failValue;
   return rec->core.feature[f.byte - kFirstFeatureByte] & f.mask;
 }
-inline int HGFeatureTest(const HGMorphRec* rec, const HGFeatureField& f, int value) {
+HG_FEATURE_INLINE int HGFeatureTest(const HGMorphRec* rec, const HGFeatureField& f, int value) {
   return HGFeatureGuardHolds(rec, f.guard) && (rec->core.feature[f.byte - kFirstFeatureByte] & f.mask) == value;
 }
-inline int HGFeatureIs(const HGMorphRec* rec, const HGFeatureField& f) {
+HG_FEATURE_INLINE int HGFeatureIs(const HGMorphRec* rec, const HGFeatureField& f) {
   return HGFeatureGuardHolds(rec, f.guard) && (rec->core.feature[f.byte - kFirstFeatureByte] & f.mask) != 0;
 }
 int HGFeatureSet(HGMorphRec* rec, const HGFeatureField& f, int value);

@@ -214,6 +214,10 @@ u8* memreadhint(pagecache* cache, u32 page, Stream file, u32 flags, pagerec** hi
   return buffer;
 }
 
+u8* memheld(const pagerec* hint, Stream file, u32 page) {
+  return hint && file && hint->file == file && hint->page == page ? hint->buffer : nullptr;
+}
+
 u8* memsidehint(pagecache* cache, Stream file, u32 page, u32 klass, pagerec** hint) {
   return memreadhint(cache, kSidePageFirst | page, file, klass & kPageClassMask, hint);
 }

@@ -40,6 +40,9 @@ u8* memside(pagecache* cache, Stream file, u32 page, u32 klass);
 // as memread's hit would use it, without the look-up; the hint is then set to the record used.
 u8* memreadhint(pagecache* cache, u32 page, Stream file, u32 flags, pagerec** hint);
 u8* memsidehint(pagecache* cache, Stream file, u32 page, u32 klass, pagerec** hint);
+// The buffer of the record `hint` when it still holds the page (file, page), else null; the cache is left as
+// it is, so that a reader can see whether a page it read is still where it was.
+u8* memheld(const pagerec* hint, Stream file, u32 page);
 // Without a stream: writes back every changed page. With a stream: writes back and releases every page
 // of that stream (all of them, even after a failed write-back). 1, or 0 when a write-back failed.
 int memflush(pagecache* cache, Stream file);

@@ -275,7 +275,7 @@ const u16 kSet3Unicode[256] = {
     0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171,
     0x00FC, 0x00FD, 0x0163, 0x00FF,
 };
-const UniPair kSet3From[256] = {
+const UniPair kSet3From[260] = {
     {0x0000, 0x00}, {0x0001, 0x01}, {0x0002, 0x02}, {0x0003, 0x03}, {0x0004, 0x04}, {0x0005, 0x05}, {0x0006, 0x06},
     {0x0007, 0x07}, {0x0008, 0x08}, {0x0009, 0x09}, {0x000A, 0x0A}, {0x000B, 0x0B}, {0x000C, 0x0C}, {0x000D, 0x0D},
     {0x000E, 0x0E}, {0x000F, 0x0F}, {0x0010, 0x10}, {0x0011, 0x11}, {0x0012, 0x12}, {0x0013, 0x13}, {0x0014, 0x14},
@@ -312,7 +312,8 @@ const UniPair kSet3From[256] = {
     {0x0154, 0xC0}, {0x0155, 0xE0}, {0x0158, 0xD8}, {0x0159, 0xF8}, {0x015A, 0x8C}, {0x015B, 0x9C}, {0x015E, 0xAA},
     {0x015F, 0xBA}, {0x0160, 0x8A}, {0x0161, 0x9A}, {0x0162, 0xDE}, {0x0163, 0xFE}, {0x0164, 0x8D}, {0x0165, 0x9D},
     {0x016E, 0xD9}, {0x016F, 0xF9}, {0x0170, 0xDB}, {0x0171, 0xFB}, {0x0179, 0x8F}, {0x017A, 0x9F}, {0x017B, 0xAF},
-    {0x017C, 0xBF}, {0x017D, 0x8E}, {0x017E, 0x9E}, {0x02C7, 0xA1},
+    {0x017C, 0xBF}, {0x017D, 0x8E}, {0x017E, 0x9E}, {0x0218, 0xAA}, {0x0219, 0xBA}, {0x021A, 0xDE}, {0x021B, 0xFE},
+    {0x02C7, 0xA1},
 };
 const u8 kSet3Ctype[256] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -1768,17 +1769,17 @@ const u8 kAttr_vie[256] = {
 };
 
 const SetTables kSets[kSetCount + 1] = {
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {kSet1Unicode, kSet1From, kSet1Ctype, kSet1Lower, kSet1Unacc, kSet1Upper},
-    {kSet2Unicode, kSet2From, kSet2Ctype, kSet2Lower, kSet2Unacc, kSet2Upper},
-    {kSet3Unicode, kSet3From, kSet3Ctype, kSet3Lower, kSet3Unacc, kSet3Upper},
-    {kSet4Unicode, kSet4From, kSet4Ctype, kSet4Lower, kSet4Unacc, kSet4Upper},
-    {kSet5Unicode, kSet5From, kSet5Ctype, kSet5Lower, kSet5Unacc, kSet5Upper},
-    {kSet6Unicode, kSet6From, kSet6Ctype, kSet6Lower, kSet6Unacc, kSet6Upper},
-    {kSet7Unicode, kSet7From, kSet7Ctype, kSet7Lower, kSet7Unacc, kSet7Upper},
-    {kSet8Unicode, kSet8From, kSet8Ctype, kSet8Lower, kSet8Unacc, kSet8Upper},
-    {kSet9Unicode, kSet9From, kSet9Ctype, kSet9Lower, kSet9Unacc, kSet9Upper},
-    {kSet10Unicode, kSet10From, kSet10Ctype, kSet10Lower, kSet10Unacc, kSet10Upper},
+    {nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSet1Unicode, kSet1From, 256, kSet1Ctype, kSet1Lower, kSet1Unacc, kSet1Upper},
+    {kSet2Unicode, kSet2From, 256, kSet2Ctype, kSet2Lower, kSet2Unacc, kSet2Upper},
+    {kSet3Unicode, kSet3From, 260, kSet3Ctype, kSet3Lower, kSet3Unacc, kSet3Upper},
+    {kSet4Unicode, kSet4From, 256, kSet4Ctype, kSet4Lower, kSet4Unacc, kSet4Upper},
+    {kSet5Unicode, kSet5From, 256, kSet5Ctype, kSet5Lower, kSet5Unacc, kSet5Upper},
+    {kSet6Unicode, kSet6From, 256, kSet6Ctype, kSet6Lower, kSet6Unacc, kSet6Upper},
+    {kSet7Unicode, kSet7From, 256, kSet7Ctype, kSet7Lower, kSet7Unacc, kSet7Upper},
+    {kSet8Unicode, kSet8From, 256, kSet8Ctype, kSet8Lower, kSet8Unacc, kSet8Upper},
+    {kSet9Unicode, kSet9From, 256, kSet9Ctype, kSet9Lower, kSet9Unacc, kSet9Upper},
+    {kSet10Unicode, kSet10From, 256, kSet10Ctype, kSet10Lower, kSet10Unacc, kSet10Upper},
 };
 
 const u8* const kLanguageAttributes[40] = {

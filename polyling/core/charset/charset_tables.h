@@ -15,7 +15,8 @@ struct UniPair {
 
 struct SetTables {
   const u16* unicode;   // the code point of each of the 256 codes
-  const UniPair* from;  // the 256 codes sorted by code point
+  const UniPair* from;  // the 256 codes and the code points held as another letter, sorted by code point
+  u32 fromcount;
   const u8* ctype;
   const u8* lower;
   const u8* unacc;

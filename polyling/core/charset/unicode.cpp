@@ -30,14 +30,16 @@ constexpr u16 kNotHeld = 0xFFFF;
 struct LowCodes {
   u16 code[tables::kSetCount + 1][256];
   bool plain[tables::kSetCount + 1][256];
+  u16 plainunicode[tables::kSetCount + 1][256];  // the code point of a plain code, else 0
   LowCodes() {
     for (u32 s = 0; s <= tables::kSetCount; ++s) {
       const tables::SetTables& set = tables::kSets[s];
       for (u16& c : code[s]) c = kNotHeld;
       for (bool& p : plain[s]) p = false;
+      for (u16& u : plainunicode[s]) u = 0;
       if (!set.from) continue;
       // The first code of a code point that several codes share wins, as in the search.
-      for (u32 i = 256; i-- > 0;) {
+      for (u32 i = set.fromcount; i-- > 0;) {
         const tables::UniPair& p = set.from[i];
         if (p.codepoint < 256) code[s][p.codepoint] = p.code;
       }
@@ -45,6 +47,7 @@ struct LowCodes {
         const u16 u = set.unicode[b];
         plain[s][b] =
             !(u == kDefaultCode && b != kDefaultCode) && !(b >= 0x80 && set.ctype[b] == 0) && escapedigit(u) < 0;
+        plainunicode[s][b] = plain[s][b] ? u : 0;
       }
     }
   }
@@ -64,7 +67,7 @@ u8 FromUnicode(u32 setnum, const u16* low, u32 codepoint, bool* held) {
     return *held ? static_cast<u8>(code) : kDefaultCode;
   }
   const tables::SetTables& set = tables::kSets[setnum];
-  const tables::UniPair* end = set.from + 256;
+  const tables::UniPair* end = set.from + set.fromcount;
   const auto* it =
       std::lower_bound(set.from, end, codepoint, [](const tables::UniPair& p, u32 cp) { return p.codepoint < cp; });
   *held = it != end && it->codepoint == codepoint;
@@ -121,7 +124,7 @@ extern "C" i32 to_unicode(u16* dst, const char* text, i32 language) {
   const u32 setnum = lang_cset(language);
   if (!setnum) return 0;
   const tables::SetTables& set = tables::kSets[setnum];
-  const bool* plain = Low().plain[setnum];
+  const u16* plain = Low().plainunicode[setnum];
   const u8* src = Bytes(text);
   i32 unclean = 0;
   u16 digits[3];
@@ -129,7 +132,7 @@ extern "C" i32 to_unicode(u16* dst, const char* text, i32 language) {
   for (;; ++src) {
     // Most text is plain codes outside an escape: one look-up each.
     if (collected == 0)
-      for (; plain[*src]; ++src) *dst++ = set.unicode[*src];
+      for (u16 u = plain[*src]; u != 0; u = plain[*++src]) *dst++ = u;
     const u8 b = *src;
     if (b == 0) break;
     const u16 u = set.unicode[b];

@@ -12,9 +12,11 @@ namespace pl {
 
 struct entrycursor {
   uint8_t block[kLexBlockSize] = {};  // a copy of the current data block (cache pages do not stay valid)
-  int32_t blockindex = -1;            // data block in `block`, -1 when none is loaded
-  uint32_t pos = 0;                   // next byte to read
-  uint32_t offsets = 0;               // position of the first section offset byte L0
+  // The bytes read: `block`, or during a word check the cache's page itself (see lexhandle::borrow).
+  const uint8_t* data = block;
+  int32_t blockindex = -1;  // data block in `data`, -1 when none is loaded
+  uint32_t pos = 0;         // next byte to read
+  uint32_t offsets = 0;     // position of the first section offset byte L0
   uint8_t sectionflags = 0;
   uint8_t nibbles[kLexSectionBytes] = {};
   uint32_t ordinal = 0;  // word ordinal within the block (counting mode)
@@ -26,7 +28,7 @@ struct entrycursor {
 
   // Byte at the cursor; past the block it is 0 and the cursor turns bad.
   uint8_t Peek() {
-    if (pos < kLexBlockSize) return block[pos];
+    if (pos < kLexBlockSize) return data[pos];
     ok = false;
     return 0;
   }

@@ -104,8 +104,13 @@ struct lexhandle {
   pagecache* cache = nullptr;
   phonhandle* alphabet = nullptr;
   bool sidepages = false;     // whether indexes over blocks are kept in side pages
+  uint8_t restartstride = 0;  // how dense the restart points of the last block built are
   uint32_t verdictpages = 0;  // side pages of recent word-check answers; 0 keeps none
   uint32_t readfailures = 0;  // block reads that failed: an answer given meanwhile is not kept
+  // Set while a word check runs: blocks are then read in the cache's pages, not copied. Such a page stays
+  // the cache's front record while the check reads it (see lexread), and the cursor lets go of it at the
+  // end of the check, after which nothing reads the cursor.
+  bool borrow = false;
   // The cache records that last held each block, its restart points, its number index and each page of
   // answers: asked for again, a page is found without the cache's look-up.
   std::vector<pagerec*> blockhints, restarthints, ordinalhints, verdicthints;
@@ -156,6 +161,8 @@ inline bool lexbelow(const uint8_t* query, uint64_t queryprefix, const uint8_t* 
 }
 void lexblockfind(lexhandle* lex, const uint8_t* key);
 int lexread(lexhandle* lex);
+// Ends a word check's reading in the cache's pages: the cursor then holds no block.
+void lexletgo(lexhandle* lex);
 // Decodes the letter part at the cursor onto the key.
 void lexphon(lexhandle* lex);
 int lexnextentry(lexhandle* lex);

@@ -33,8 +33,8 @@ Walk WalkLetters(lexhandle* lex, Emit&& emit) {
   entrycursor& c = lex->cursor;
   if (!c.ok) return kMalformed;
   const lexcodes& k = lex->codes;
-  const u8* p = c.block + c.pos;
-  const u8* const end = c.block + kLexBlockSize;
+  const u8* p = c.data + c.pos;
+  const u8* const end = c.data + kLexBlockSize;
   for (;; ++p) {
     if (p == end) return Malformed(c);  // a block without an end
     const u8 b = *p;
@@ -44,7 +44,7 @@ Walk WalkLetters(lexhandle* lex, Emit&& emit) {
         continue;
       case lexcodes::kEnd:
       case lexcodes::kStart:  // the next entry's start code
-        c.pos = static_cast<u32>(p - c.block);
+        c.pos = static_cast<u32>(p - c.data);
         return kWalked;
       case lexcodes::kDigraph: {
         const u8* d = lex->digraphs.data() + 2 * (b - k.digfirst);
@@ -72,7 +72,7 @@ Walk WalkLetters(lexhandle* lex, Emit&& emit) {
         return Malformed(c);
     }
     // Emit stopped the walk inside the entry.
-    c.pos = static_cast<u32>(p + 1 - c.block);
+    c.pos = static_cast<u32>(p + 1 - c.data);
     return kStopped;
   }
 }
@@ -84,8 +84,8 @@ bool DecodeLetters(lexhandle* lex) {
   entrycursor& c = lex->cursor;
   if (!c.ok) return false;
   const lexcodes& k = lex->codes;
-  const u8* p = c.block + c.pos;
-  const u8* const end = c.block + kLexBlockSize;
+  const u8* p = c.data + c.pos;
+  const u8* const end = c.data + kLexBlockSize;
   u8* const key = c.key;
   u32 n = c.keylen;
   const auto fail = [&] {
@@ -105,7 +105,7 @@ bool DecodeLetters(lexhandle* lex) {
         continue;
       case lexcodes::kEnd:
       case lexcodes::kStart:
-        c.pos = static_cast<u32>(p - c.block);
+        c.pos = static_cast<u32>(p - c.data);
         c.keylen = n;
         key[n] = 0;
         return true;
@@ -204,7 +204,7 @@ u32 EntryStep(const lexhandle* lex) {
 // byte), when its offset byte is not 0. The starts are sums of these, so a loop over the sections adds them up.
 u32 SectionLength(const lexhandle* lex, u32 i) {
   const entrycursor& c = lex->cursor;
-  return lex->header.bias + c.block[c.offsets + i] + ((c.sectionflags >> i) & 1 ? 256 : 0);
+  return lex->header.bias + c.data[c.offsets + i] + ((c.sectionflags >> i) & 1 ? 256 : 0);
 }
 
 // Compares the query with the first key of the section that starts `start` bytes after the first offset
@@ -255,7 +255,7 @@ bool EnterSection(lexhandle* lex, u32 start) {
 // Restart points: every few entries of a block, with its decoded key, kept in the block's side page:
 //   byte 0: its lexsidestate; bytes 2-3: the number of points;
 //   from byte 4: per point its key's lexprefix (8 bytes), where its letters end in the block (2) and where
-//   its key lies in the page (2); then the keys, each with its NUL.
+//   its key lies in the page (2); the keys, each with its NUL, fill the page from its end.
 // The points are as dense as the page allows: every 4th entry, else every 8th, and so on.
 constexpr u32 kRestartHead = 4;
 constexpr u32 kRestartPoint = 12;
@@ -315,7 +315,7 @@ bool WalkBlock(lexhandle* lex, Visit&& visit) {
     if (whole && c.keylen >= 2) fresh[letters] = true;
   }
   u32 start = 0;
-  for (u32 i = 0; i < kLexSectionBytes && c.block[c.offsets + i] != 0; ++i) {
+  for (u32 i = 0; i < kLexSectionBytes && c.data[c.offsets + i] != 0; ++i) {
     start += SectionLength(lex, i);
     if (start == 0 || c.offsets + start >= kLexBlockSize) return false;
     if (!fresh[c.offsets + start]) return false;
@@ -323,18 +323,45 @@ bool WalkBlock(lexhandle* lex, Visit&& visit) {
   return true;
 }
 
-// Fills the side page with the loaded block's restart points: one walk measures each density, a second
-// writes the densest that fits.
+// Writes the restart points of one density into the side page, as a walk visits the entries; `fits` turns
+// false once they would not fit.
+struct RestartWriter {
+  u8* page;
+  u32 stride;
+  u32 points = 0;
+  u32 text = kPageSize;  // where the last key written starts
+  bool fits = true;
+  void Visit(u32 n, const entrycursor& c) {
+    if (n % stride != 0 || !fits) return;
+    const u32 at = kRestartHead + points * kRestartPoint;
+    if (at + kRestartPoint + c.keylen + 1 > text) {
+      fits = false;
+      return;
+    }
+    text -= c.keylen + 1;
+    const uint64_t prefix = lexprefix(c.key);
+    std::memcpy(page + at, &prefix, sizeof prefix);
+    Put16(page + at + 8, c.pos);
+    Put16(page + at + 10, text);
+    std::memcpy(page + text, c.key, c.keylen + 1);
+    ++points;
+  }
+};
+
+// Fills the side page with the loaded block's restart points, of the densest kind that fits: one walk measures
+// each kind while it writes the kind that the last block took, which blocks mostly share; when that is not
+// the one, a second walk writes it.
 void BuildRestarts(lexhandle* lex, u8* page) {
   page[0] = kLexSideUnusable;
   constexpr u32 kStrides = sizeof kRestartStrides / sizeof kRestartStrides[0];
-  u32 points[kStrides] = {};
   u32 size[kStrides];
   for (u32& s : size) s = kRestartHead;
+  const u32 guess = lex->restartstride < kStrides ? lex->restartstride : 0;
+  RestartWriter written{page, kRestartStrides[guess]};
   const bool usable = WalkBlock(lex, [&](u32 n, const entrycursor& c) {
+    written.Visit(n, c);
     for (u32 j = 0; j < kStrides; ++j) {
       if (n % kRestartStrides[j] != 0) continue;
-      ++points[j];
       size[j] += kRestartPoint + c.keylen + 1;
     }
   });
@@ -342,20 +369,13 @@ void BuildRestarts(lexhandle* lex, u8* page) {
   u32 j = 0;
   while (j < kStrides && size[j] > kPageSize) ++j;
   if (j == kStrides) return;
-  const u32 stride = kRestartStrides[j];
-  u32 text = kRestartHead + points[j] * kRestartPoint;
-  u32 point = 0;
-  WalkBlock(lex, [&](u32 n, const entrycursor& c) {
-    if (n % stride != 0) return;
-    u8* at = page + kRestartHead + point++ * kRestartPoint;
-    const uint64_t prefix = lexprefix(c.key);
-    std::memcpy(at, &prefix, sizeof prefix);
-    Put16(at + 8, c.pos);
-    Put16(at + 10, text);
-    std::memcpy(page + text, c.key, c.keylen + 1);
-    text += c.keylen + 1;
-  });
-  Put16(page + 2, points[j]);
+  lex->restartstride = static_cast<u8>(j);
+  if (j != guess || !written.fits) {
+    written = RestartWriter{page, kRestartStrides[j]};
+    WalkBlock(lex, [&](u32 n, const entrycursor& c) { written.Visit(n, c); });
+    if (!written.fits) return;
+  }
+  Put16(page + 2, written.points);
   page[0] = kLexSideReady;
 }
 
@@ -400,19 +420,46 @@ void EnterRestart(lexhandle* lex, const u8* page, const u8* query) {
 
 }  // namespace
 
+namespace {
+
+// Whether the cursor reads a cache page that no longer holds its block.
+bool BorrowedLost(const lexhandle* lex) {
+  const entrycursor& c = lex->cursor;
+  return c.data != c.block && c.blockindex >= 0 &&
+         memheld(lex->blockhints[c.blockindex], lex->file, lex->firstblock + c.blockindex) != c.data;
+}
+
+}  // namespace
+
+void lexletgo(lexhandle* lex) {
+  entrycursor& c = lex->cursor;
+  if (c.data == c.block) return;
+  c.data = c.block;
+  c.blockindex = -1;
+  c.ok = false;
+}
+
 int lexread(lexhandle* lex) {
   entrycursor& c = lex->cursor;
   c.ok = true;
   if (lex->curblock < 0 || lex->curblock >= lex->header.nblocks) return 0;
-  if (c.blockindex != lex->curblock) {
+  if (c.blockindex != lex->curblock || BorrowedLost(lex)) {
     const u8* page = memreadhint(lex->cache, lex->firstblock + lex->curblock, lex->file, lex->readclass | kPageRead,
                                  &lex->blockhints[lex->curblock]);
     if (!page) {
+      c.data = c.block;
       c.blockindex = -1;
       ++lex->readfailures;
       return 0;
     }
-    std::memcpy(c.block, page, kLexBlockSize);
+    // A word check reads the page where it lies: the lookup makes it the cache's front record, which
+    // the cache gives up only when no other record can be had, and which the check sees (BorrowedLost).
+    if (lex->borrow) {
+      c.data = page;
+    } else {
+      std::memcpy(c.block, page, kLexBlockSize);
+      c.data = c.block;
+    }
     c.blockindex = lex->curblock;
   }
   c.pos = 0;
@@ -472,7 +519,7 @@ int lexnextblock(lexhandle* lex) {
 int lexscan(lexhandle* lex, const u8* query) {
   entrycursor& c = lex->cursor;
   const lexcodes& k = lex->codes;
-  const u8* const blockend = c.block + kLexBlockSize;
+  const u8* const blockend = c.data + kLexBlockSize;
   u32 p = 0;
   for (;;) {
     if (!c.ok) return 0;
@@ -492,13 +539,13 @@ int lexscan(lexhandle* lex, const u8* query) {
     const u32 m = i;
     // The entries that keep the smaller byte at m are skipped: only their key length matters, so the
     // loop reads their bytes straight from the block.
-    const u8* at = c.block + c.pos;
+    const u8* at = c.data + c.pos;
     u32 keylen = c.keylen;
     for (;;) {
       if (at == blockend) return Bad(c);
       const u8 b = *at;
       if (b == 0) {
-        c.pos = static_cast<u32>(at - c.block);
+        c.pos = static_cast<u32>(at - c.data);
         c.keylen = keylen;
         return 0;
       }
@@ -521,7 +568,7 @@ int lexscan(lexhandle* lex, const u8* query) {
       if (drop > keylen) return Bad(c);
       const u32 kept = keylen - drop;
       if (kept <= m) {
-        c.pos = static_cast<u32>(at - c.block);
+        c.pos = static_cast<u32>(at - c.data);
         c.keylen = keylen;
         c.Drop(drop);
         if (fragment && !c.AppendText(fragment)) return 0;
@@ -567,7 +614,17 @@ int lexsearch(lexhandle* lex, const u8* query, int mode) {
     return 1;
   }
   if (!lexread(lex)) return 0;
-  if (const u8* restarts = counting ? nullptr : Restarts(lex)) {
+  const u8* restarts = counting ? nullptr : Restarts(lex);
+  if (BorrowedLost(lex)) {
+    // The restart page took the block's record: the block is read again, and searched by its sections.
+    restarts = nullptr;
+    c.blockindex = -1;
+    lex->borrow = false;
+    const int read = lexread(lex);
+    lex->borrow = true;
+    if (!read) return 0;
+  }
+  if (restarts) {
     EnterRestart(lex, restarts, query);
     return ScanOn(lex, query);
   }
@@ -576,7 +633,7 @@ int lexsearch(lexhandle* lex, const u8* query, int mode) {
   u32 start = 0;
   u32 entered = 0;
   for (u32 i = 0; i < kLexSectionBytes; ++i) {
-    if (c.block[c.offsets + i] == 0) break;
+    if (c.data[c.offsets + i] == 0) break;
     start += SectionLength(lex, i);
     bool ok = false;
     const int cmp = CompareSection(lex, start, query, &ok);

@@ -100,12 +100,25 @@ namespace {
 enum : u8 { kVerdictRetry = 1, kVerdictFound = 2, kVerdictAccent = 4, kVerdictSplit = 8, kVerdictAccentOnly = 16 };
 constexpr u32 kVerdictSets = kPageSize / kRecentSetBytes;
 
-// The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had).
+// The page and the set in it that keep the word's answers: the hash's top bits choose the page, its low
+// bits the set.
+u32 VerdictPage(const lexhandle* lex, const RecentWord& w) {
+  return RecentPick(w.hash, lex->verdictpages);
+}
+u8* SetIn(u8* buffer, const RecentWord& w) {
+  return buffer ? buffer + (w.hash % kVerdictSets) * kRecentSetBytes : nullptr;
+}
+
+// The set that keeps the word's answer, or null (the word is too long to keep, or no page can be had). A page
+// still held where it was last found is used as it lies, without the cache's look-up or a move to the front of
+// its list: the answers are an aid that the cache may give up before the pages of the file.
 u8* VerdictSet(lexhandle* lex, const RecentWord& w) {
   if (lex->verdictpages == 0 || w.length == 0) return nullptr;
-  const u32 page = static_cast<u32>(w.hash % lex->verdictpages);
-  u8* buffer = memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]);
-  return buffer ? buffer + ((w.hash >> 40) % kVerdictSets) * kRecentSetBytes : nullptr;
+  const u32 page = VerdictPage(lex, w);
+  if (u8* held = memheld(lex->verdicthints[page], lex->file, kSidePageFirst | (kLexVerdictPages + page)))
+    return SetIn(held, w);
+  return SetIn(memsidehint(lex->cache, lex->file, kLexVerdictPages + page, lex->readclass, &lex->verdicthints[page]),
+               w);
 }
 
 // The word check itself; *searched turns true when the lexicon was searched (a form that doflags refuses
@@ -136,7 +149,7 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
   lex->category = 0;
   const u8 retry = mode ? kVerdictRetry : 0;
   const RecentWord w = RecentOf(word, retry);
-  if (const u8* set = VerdictSet(lex, w)) {
+  if (u8* set = VerdictSet(lex, w)) {
     u8 answer = 0;
     u8 kept = 0;
     if (RecentFind(set, w, word, retry, kVerdictRetry, &answer, &kept)) {
@@ -150,7 +163,10 @@ i32 lexword(const char* word, dicthandle* handle, u32* category, u32* accent) {
   }
   const u32 failures = lex->readfailures;
   bool searched = false;
+  lex->borrow = lex->sidepages;
   const i32 found = CheckWord(lex, word, mode, category, accent, &searched);
+  lex->borrow = false;
+  lexletgo(lex);
   if (!searched || lex->readfailures != failures) return found;
   // The search read blocks through the cache since the set was found: find it again.
   if (u8* set = VerdictSet(lex, w)) {

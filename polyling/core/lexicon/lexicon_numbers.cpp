@@ -109,7 +109,7 @@ bool FindSectionStarts(lexhandle* lex, SectionStarts* starts) {
   entrycursor& c = lex->cursor;
   u32 start = 0;
   for (u32 i = 0; i < kLexSectionBytes; ++i) {
-    const u8 li = c.block[c.offsets + i];
+    const u8 li = c.data[c.offsets + i];
     if (li == 0) break;
     start += lex->header.bias + li + ((c.sectionflags >> i) & 1 ? 256 : 0);
     if (c.offsets + start >= kLexBlockSize) break;  // the walk finds nothing here either
@@ -264,7 +264,7 @@ u32 lx_isadd(lexhandle* lex, int block, int ordinal, u8* out) {
   u32 section = 0;
   u32 start = 0;
   for (; section < kLexSectionBytes; ++section) {
-    const u8 li = c.block[c.offsets + section];
+    const u8 li = c.data[c.offsets + section];
     const u32 count = lex->header.bias + c.nibbles[section];
     if (li == 0 || rest < count) break;
     rest -= count;

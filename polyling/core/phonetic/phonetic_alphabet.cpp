@@ -19,6 +19,7 @@ constexpr u32 kWeightTableSize = 512;
 void FreeHandle(phonhandle* ph) {
   if (!ph) return;
   osfree(ph->codestrings);
+  osfree(ph->codeprefixes);
   osfree(ph->codeblock);
   osfree(ph->pairs);
   osfree(ph->prefixa);
@@ -78,6 +79,13 @@ void FindRuleStarts(phonhandle* ph) {
     const u8 step = static_cast<u8>(b - 'X');
     const u32 base = ph->w5 ? ph->rules1[0] : 0;
     ph->rulestarts[b] = base != 0 && base + step < ph->w5 && ph->rules2[base + step] == step;
+  }
+  const u8* attr = lang_cty(ph->head.language);
+  const u8* lower = t_lower(ph->head.language);
+  const u8* unacc = t_unacc(ph->head.language);
+  for (u32 b = 0; b < 256; ++b) {
+    const u8 c = static_cast<u8>(b);
+    ph->ruleletters[b] = (attr[c] & kAttrAlphabet) ? c : (attr[lower[c]] & kAttrAlphabet) ? lower[c] : unacc[c];
   }
 }
 
@@ -169,9 +177,12 @@ extern "C" phonhandle* phonalloc(const char* path, u32 offset, u32* err) {
   if (!(ph->codeblock = Take(b, w[7], w[7] + 1, err))) return fail(*err);
   ph->codestrings = static_cast<const u8**>(osalloc((w[0] ? w[0] : 1) * static_cast<u32>(sizeof(u8*))));
   if (!ph->codestrings) return fail(PL_ERR_MEMORY);
+  ph->codeprefixes = static_cast<std::uint64_t*>(osalloc((w[0] ? w[0] : 1) * static_cast<u32>(sizeof(std::uint64_t))));
+  if (!ph->codeprefixes) return fail(PL_ERR_MEMORY);
   u32 found = 0;
   for (u32 at = 0; at < w[7] && found < w[0]; ++found) {
     ph->codestrings[found] = ph->codeblock + at;
+    ph->codeprefixes[found] = phprefix(ph->codeblock + at);
     const void* nul = std::memchr(ph->codeblock + at, 0, w[7] - at);
     if (!nul) break;
     at = static_cast<u32>(static_cast<const u8*>(nul) - ph->codeblock) + 1;

@@ -35,6 +35,8 @@ struct phonhandle {
   pl::u32 codebase;  // 16 for version 2 files, 10 for version 1
   pl::u32 w0, w1, w2, w3, w4;
   const pl::u8** codestrings;  // w0 strings in ascending byte order
+  // The first eight bytes of each, zero-padded, as one number that sorts as the strings do.
+  std::uint64_t* codeprefixes;
   pl::u8* codeblock;
   pl::u32 codeblocksize;
   pl::u8* pairs;    // w1 pairs (letter, code)
@@ -53,12 +55,22 @@ struct phonhandle {
   pl::u8 pairindex[256][32];
   // Whether any rule starts with the byte: most letters of a word start none, and are coded at one look.
   bool rulestarts[256];
+  // The letter that the rules see for each byte of a word: itself when the alphabet has it, else its lower
+  // case when the alphabet has that, else the byte without its accent.
+  pl::u8 ruleletters[256];
 };
 
 namespace pl {
 
 // Installs the key comparison by the language's accent class.
 void phsetlng(phonhandle* ph);
+// The first eight bytes of a string, zero-padded, as one number: two strings whose numbers differ sort as
+// the numbers do.
+inline std::uint64_t phprefix(const u8* s) {
+  std::uint64_t prefix = 0;
+  for (u32 i = 0; i < 8 && s[i] != 0; ++i) prefix |= std::uint64_t{s[i]} << (56 - 8 * i);
+  return prefix;
+}
 // Encodes a word into a phonetic code of kPhonCodeSize bytes at most; a word whose code would not fit
 // gives an empty code and 0. Returns the code length in bytes (without the NUL).
 u32 phencode(const u8* word, u8* code, const phonhandle* ph);

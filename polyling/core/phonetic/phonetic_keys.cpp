@@ -80,9 +80,6 @@ Match LongestRule(const u8* work, const RuleTrie& t) {
 }  // namespace
 
 u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
-  const u8* attr = lang_cty(ph->head.language);
-  const u8* lower = t_lower(ph->head.language);
-  const u8* unacc = t_unacc(ph->head.language);
   u8 work[kWorkSize];
   u32 n = 0;
   work[n++] = kStartMark;
@@ -92,9 +89,7 @@ u32 phencode(const u8* word, u8* code, const phonhandle* ph) {
       code[0] = 0;
       return 0;
     }
-    u8 c = *p;
-    if (!(attr[c] & kAttrAlphabet)) c = (attr[lower[c]] & kAttrAlphabet) ? lower[c] : unacc[c];
-    work[n++] = c;
+    work[n++] = ph->ruleletters[*p];
   }
   work[n++] = kEndMark;
   work[n] = 0;
@@ -212,9 +207,14 @@ bool Below(const u8* a, const u8* b) {
 void phbinsearch(const u8* mapped, u8 bin[3], const phonhandle* ph) {
   u32 lo = 0;
   u32 hi = ph->w0 - 1;
+  // The prefixes decide where they differ; equal ones without a NUL leave the rest to the strings.
+  const std::uint64_t prefix = phprefix(mapped);
   while (lo < hi) {
     const u32 mid = (lo + hi + 1) / 2;
-    if (Below(mapped, ph->codestrings[mid]))
+    const std::uint64_t stored = ph->codeprefixes[mid];
+    const bool below =
+        prefix != stored ? prefix < stored : (stored & 0xFF) != 0 && Below(mapped + 8, ph->codestrings[mid] + 8);
+    if (below)
       hi = mid - 1;
     else
       lo = mid;

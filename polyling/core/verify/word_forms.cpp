@@ -122,25 +122,28 @@ u32 do_flag(const u8* word, u8* out, i32 language) {
   }
 
   u32 uppers = 0;
-  bool lowers = false;
-  bool alternating = true;
+  u32 classes = 0;     // the character classes of the word's alphabet characters together
+  bool other = false;  // a character outside the alphabet
   bool inner_stop = false;
   for (u32 i = 0; i < n; ++i) {
     const u8 c = copy[i];
     if (c == kPairSeparator) return 0;
     if (attr[c] & kAttrAlphabet) {
-      uppers += (ctype[c] & kClassUpper) ? 1 : 0;
-      lowers = lowers || (ctype[c] & kClassLower);
-      // Letters at odd positions (from 1) and full stops at even ones alternate, as in "i.e.".
-      if ((c == '.') != (i % 2 == 1)) alternating = false;
+      const u8 type = ctype[c];
+      uppers += (type & kClassUpper) ? 1 : 0;
+      classes |= type;
       if (c == '.' && i + 1 < n) inner_stop = true;
     } else {
-      flags |= 16;
-      alternating = false;
+      other = true;
     }
   }
+  const bool lowers = classes & kClassLower;
+  if (other) flags |= 16;
   const bool final_stop = n > 0 && copy[n - 1] == '.';
   if (inner_stop) {
+    // Letters at odd positions (from 1) and full stops at even ones alternate, as in "i.e.".
+    bool alternating = !other;
+    for (u32 i = 0; i < n && alternating; ++i) alternating = (copy[i] == '.') == (i % 2 == 1);
     if (alternating && final_stop) {
       flags |= 8;
     } else {

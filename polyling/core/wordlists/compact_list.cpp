@@ -166,6 +166,7 @@ const clxhandle::Decoded* WordsOfLength(clxhandle* list, u32 length) {
       for (u32 block = first; block < end && block + 1 < list->offsets.size(); ++block) {
         Decode(list, static_cast<i32>(block), length, [&](const u8* candidate, u32 category) {
           d.words.insert(d.words.end(), candidate, candidate + length);
+          d.words.push_back(0);
           d.categories.push_back(static_cast<u8>(category));
           return false;
         });
@@ -191,9 +192,8 @@ void clxtypo(dicthandle* handle, const char* word, pl_typo_fn typo, void* ctx) {
     if (length == 0 || length > kCompactMaxWord || length + 1 >= list->lengthindex.size()) continue;
     const clxhandle::Decoded* words = WordsOfLength(list, length);
     if (!words) return;
-    u8 candidate[kCompactMaxWord + 1] = {};
     for (std::size_t i = 0; i < words->categories.size(); ++i) {
-      std::memcpy(candidate, words->words.data() + i * length, length);
+      const u8* candidate = words->words.data() + i * (length + 1);
       const u32 category = words->categories[i];
       u32 klass = 0;
       u32 minor = 0;

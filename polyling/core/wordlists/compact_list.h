@@ -16,7 +16,7 @@ struct clxhandle {
   std::vector<pl::u8> data;          // the packed blocks
   pl::u32 lastcategory = 0;          // category of the last successful check
   // The words of each length as the typing-error search reads them, decoded at its first query: the words
-  // side by side, each `length` bytes, and their categories; `decoded` says which lengths are.
+  // side by side, each `length` bytes and a closing 0, and their categories; `decoded` says which lengths are.
   struct Decoded {
     bool decoded = false;
     std::vector<pl::u8> words;

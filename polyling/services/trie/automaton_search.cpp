@@ -13,6 +13,8 @@ namespace {
 constexpr u32 kDead = kAutomatonDead;
 constexpr int kGroups = 7;
 constexpr u32 kValues = 128;
+// Skeleton codes that may differ before a branch is cut; each equal code adds one.
+constexpr int kPruneBudget = 3;
 
 // Error kinds: 1 the query itself, 2 two letters swapped, 3 one replaced, 4 one more, 5 one missing.
 enum Kind : u8 { kNone = 0, kExact = 1, kSwapped = 2, kReplaced = 3, kExtra = 4, kMissing = 5 };
@@ -42,13 +44,92 @@ bool Feed(const u8* query, u32 length, u8 letter, u32* state, u32* position) {
   return OneErrorFeed(query, length, letter, state, position);
 }
 
-// Moves to the next sibling, else up and on, until one exists; false at the end of the walk.
-bool Next(hsphandle* trie) {
-  while (!hspnext(trie)) {
-    if (hspdepth(trie) == 0 || !hspup(trie)) return false;
+// The passes' walk over the trie's stream. Next moves to the next sibling, else up and on, until one
+// exists; false at the end of the walk.
+class StreamWalk {
+ public:
+  explicit StreamWalk(hsphandle* trie) : trie_(trie) {}
+  bool Root() { return hsproot(trie_) != 0; }
+  u32 Depth() const { return hspdepth(trie_); }
+  u16 Letter() const { return hspchar(trie_); }
+  bool IsEnd() { return hspisend(trie_) != 0; }
+  u32 Category() const { return hspcategory(trie_); }
+  bool Down() { return hspdown(trie_) != 0; }
+  // The stream keeps no rewriting steps.
+  static FcaKeptStep* Kept() { return nullptr; }
+  bool Next() {
+    while (!hspnext(trie_)) {
+      if (hspdepth(trie_) == 0 || !hspup(trie_)) return false;
+    }
+    return true;
   }
-  return true;
-}
+
+ private:
+  hsphandle* trie_;
+};
+
+// The same walk over the decoded nodes, decoding the children of a node when it first goes down to them.
+// Without memory for that it stops, failed() says so, and the pass is walked again in the stream.
+class FlatWalk {
+ public:
+  FlatWalk(hsphandle* trie, TrieFlatNode* nodes)
+      : trie_(trie), nodes_(nodes), steps_(hspflatsteps(trie)), limit_(std::min(trie->maxdepth, kTrieMaxDepth)) {}
+  bool Root() {
+    at_ = 0;
+    depth_ = 0;
+    budget_ = kTrieSearchBudget;
+    return !failed_;
+  }
+  u32 Depth() const { return depth_; }
+  u16 Letter() const { return nodes_[at_].letter; }
+  bool IsEnd() const { return (nodes_[at_].flags & kFlatEnd) != 0; }
+  u32 Category() const { return nodes_[at_].category; }
+  FcaKeptStep* Kept() const { return steps_ + at_; }
+  // As in the stream, going down to a child that cannot be read spends a move.
+  bool Down() {
+    const TrieFlatNode& node = nodes_[at_];
+    if ((node.flags & kFlatChild) == 0 || depth_ + 1 >= limit_ || !Move()) return false;
+    u32 child = node.link;
+    if ((node.flags & kFlatOpened) == 0) {
+      child = hspflatopen(trie_, at_, depth_);
+      nodes_ = hspflat(trie_);
+      steps_ = hspflatsteps(trie_);
+      if (child == kFlatFailed) {
+        failed_ = true;
+        budget_ = 0;
+        return false;
+      }
+    }
+    if (child == kFlatNone) return false;
+    path_[depth_++] = at_;
+    at_ = child;
+    return true;
+  }
+  bool Next() {
+    while (nodes_[at_].flags & kFlatLast) {
+      if (depth_ == 0) return false;
+      at_ = path_[--depth_];
+    }
+    if (!Move()) return false;
+    ++at_;
+    return true;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  // Spends one move; once they have run out the walk goes nowhere.
+  bool Move() { return budget_ != 0 && --budget_ != 0; }
+
+  hsphandle* trie_;
+  TrieFlatNode* nodes_;
+  FcaKeptStep* steps_;
+  u32 limit_;
+  u32 at_ = 0;
+  u32 depth_ = 0;
+  u32 budget_ = 0;
+  bool failed_ = false;
+  u32 path_[kTrieMaxDepth + 1] = {};
+};
 
 bool InSet(const u8* set, u32 size, u8 letter) {
   return set && std::memchr(set, letter, size) != nullptr;
@@ -79,71 +160,96 @@ FcaCandidate Record(const fcahandle* fca, u32 depth, u32 category) {
   return c;
 }
 
-// Compares the candidate's skeleton so far with the query's; false cuts the branch.
-bool Prune(const fcahandle* fca, u32 p) {
+// Compares the candidate's skeleton so far with the query's; false cuts the branch. The comparison goes on
+// from the state kept for the codes the last candidate shares (see fcahandle::compared), up to the first
+// code whose outcome read the rewriting's marks.
+bool Prune(fcahandle* fca, u32 p) {
   const auto& w = fca->rw;
   const u32 cl = fcaskeletonlength(fca, p);
   const u32 ql = fca->queryskeletonlength;
   if (cl >= ql + 3) return false;
   const u8* cs = w.skeleton;
   const u8* qs = fca->queryskeleton;
-  u32 i = 0, j = 0;
-  int budget = 3;
+  u32 j = 0;
+  const u32 shared = std::min(fca->comparedcount, cl);
+  while (j < shared && fca->compared[j] == cs[j]) ++j;
+  u32 i = fca->comparedat[j];
+  int budget = fca->comparedbudget[j];
+  u32 reusable = kFcaForm;  // codes from the first whose outcome read the marks on are not kept
+  auto done = [&](bool result) {
+    fca->comparedcount = std::min(j, reusable);
+    return result;
+  };
+  // Moves the candidate on by a code, keeping the state reached.
+  auto advance = [&] {
+    fca->compared[j] = cs[j];
+    ++j;
+    fca->comparedat[j] = static_cast<u8>(i);
+    fca->comparedbudget[j] = budget;
+  };
   while (j < cl) {
     const u8 qc = i < ql ? qs[i] : 0;
     const u8 cc = cs[j];
     if (qc == cc) {
       ++i;
-      ++j;
       ++budget;
+      advance();
       continue;
     }
     const u8 previousQuery = i > 0 ? qs[i - 1] : 0;
     const u8 previousCandidate = j > 0 ? cs[j - 1] : 0;
-    if (--budget <= 0) return false;
+    if (--budget <= 0) return done(false);
     const bool queryAdvanced = i < ql;
     if (queryAdvanced) ++i;
     const bool related = qc < kFcaCodes && (fca->codeclass[qc] & fca->codeclass[cc] & ~kCodeSilent) != 0;
     if (related) {
-      ++j;
+      advance();
     } else if (previousQuery != 0 && cc == previousQuery) {
-      ++j;
       if (qc != previousCandidate && queryAdvanced) --i;
+      advance();
     } else if (previousCandidate != 0 && qc == previousCandidate) {
       // only the query moved on
     } else {
       const u32 from = w.skeletonpos[j];
-      ++j;
       if (--budget <= 0) {
+        reusable = std::min(reusable, j);
         const bool marked = (w.flags[from] & kPosMark) != 0;
         const u32 following = std::min<u32>(from + 1, kFcaPositions);
-        if (!(marked && w.settled[from] >= w.settled[following])) return false;
+        if (!(marked && w.settled[from] >= w.settled[following])) {
+          ++j;
+          return done(false);
+        }
       }
+      advance();
     }
   }
-  return true;
+  return done(true);
 }
 
-[[gnu::noinline]] void SoundPass(fcahandle* fca, hsphandle* trie) {
+template <typename Walk>
+[[gnu::noinline]] void SoundPass(fcahandle* fca, Walk& trie) {
   u32 pairSize = 0;
   const u8* pairs = fcapairset(fca, fca->querysound[0], &pairSize);
-  if (!hsproot(trie)) return;
+  if (!trie.Root()) return;
   fca->rw = fcahandle::Rewrite{};
+  fca->comparedcount = 0;
+  fca->comparedat[0] = 0;
+  fca->comparedbudget[0] = kPruneBudget;
   const u32 q1 = fca->querysoundlength;
   const u32 q2 = fca->queryskeletonlength;
   while (true) {
-    const u32 d = hspdepth(trie);
-    const u16 letter = hspchar(trie);
+    const u32 d = trie.Depth();
+    const u16 letter = trie.Letter();
     fca->letters[d] = static_cast<u8>(letter);
     fca->folded[d] = fcafold(fca, letter);
     bool descend = d + 1 < sizeof fca->letters - 1;
     if (d == 0 && !InSet(fca->firstset, fca->firstsetsize, fca->folded[0])) descend = false;
     if (descend && d == 1 && pairSize > 0 && !InPairs(pairs, pairSize, fca->folded[0], fca->folded[1])) descend = false;
     if (descend) {
-      fcastep(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter));
+      fcastepkept(fca, d + 1, static_cast<u8>(letter > 255 ? 0 : letter), trie.Kept());
       descend = Prune(fca, d + 1);
     }
-    if (descend && hspisend(trie)) {
+    if (descend && trie.IsEnd()) {
       u32 last = d + 1;
       if (fca->rw.flags[d + 2] & kPosMarked) {
         fcastep(fca, d + 2, 0);
@@ -158,7 +264,7 @@ bool Prune(const fcahandle* fca, u32 p) {
         } else {
           const u32 s = fcasoundsim(fca, fca->rw.sound, fca->querysound, c1, q1);
           if (s >= 128) {
-            FcaCandidate c = Record(fca, d, hspcategory(trie));
+            FcaCandidate c = Record(fca, d, trie.Category());
             c.value = static_cast<u8>(s);
             Enter(fca->sounds, &fca->soundcount, c);
           } else if (c2 >= 2 && c2 >= q2) {
@@ -167,8 +273,8 @@ bool Prune(const fcahandle* fca, u32 p) {
         }
       }
     }
-    if (descend && hspdown(trie)) continue;
-    if (!Next(trie)) return;
+    if (descend && trie.Down()) continue;
+    if (!trie.Next()) return;
   }
 }
 
@@ -216,16 +322,17 @@ void TypoCandidate(fcahandle* fca, const u8* q, Kind kind, u32 depth, u32 catego
 }
 
 // `raw` is the query as given: a file's input map takes the place of the folding for this pass.
-[[gnu::noinline]] void AutomatonPass(fcahandle* fca, hsphandle* trie, const u8* raw) {
+template <typename Walk>
+[[gnu::noinline]] void AutomatonPass(fcahandle* fca, Walk& trie, const u8* raw) {
   u8 query[64];
   const u32 length = fca->querylength;
   for (u32 i = 0; i < length; ++i) query[i] = fca->inputmap ? fca->inputmap[raw[i]] : fca->query[i];
   u32 states[kTrieMaxDepth + 2] = {};
   u32 positions[kTrieMaxDepth + 2] = {};
-  if (!hsproot(trie)) return;
+  if (!trie.Root()) return;
   while (true) {
-    const u32 d = hspdepth(trie);
-    const u16 letter = hspchar(trie);
+    const u32 d = trie.Depth();
+    const u16 letter = trie.Letter();
     fca->letters[d] = static_cast<u8>(letter);
     fca->folded[d] = fcafold(fca, letter);
     u32 state = states[d];
@@ -234,17 +341,23 @@ void TypoCandidate(fcahandle* fca, const u8* q, Kind kind, u32 depth, u32 catego
     if (alive) {
       states[d + 1] = state;
       positions[d + 1] = position;
-      if (hspisend(trie)) {
+      if (trie.IsEnd()) {
         u32 endState = state;
         u32 endPosition = position;
         Feed(query, length, 0, &endState, &endPosition);
         if (const Kind kind = endState < kDead ? KindOf(endState) : kNone; kind != kNone)
-          TypoCandidate(fca, query, kind, d, hspcategory(trie));
+          TypoCandidate(fca, query, kind, d, trie.Category());
       }
     }
-    if (alive && hspdown(trie)) continue;
-    if (!Next(trie)) return;
+    if (alive && trie.Down()) continue;
+    if (!trie.Next()) return;
   }
+}
+
+template <typename Walk>
+void Passes(fcahandle* fca, Walk& trie, const u8* raw) {
+  if (fca->querysoundlength > 0) SoundPass(fca, trie);
+  AutomatonPass(fca, trie, raw);
 }
 
 u32 Over128(u32 v) {
@@ -367,8 +480,18 @@ u32 fcamatch(fcahandle* fca, hsphandle* trie, pl_sink_fn sink, const char* word,
   std::memcpy(fca->queryskeleton, fca->rw.skeleton, sizeof fca->queryskeleton);
   fca->firstset = fcafirstset(fca, fca->query[0], &fca->firstsetsize);
   if (!fca->firstset) return 0;
-  if (fca->querysoundlength > 0) SoundPass(fca, trie);
-  AutomatonPass(fca, trie, raw);
+  bool walked = false;
+  if (TrieFlatNode* nodes = hspflat(trie)) {
+    FlatWalk walk(trie, nodes);
+    Passes(fca, walk, raw);
+    walked = !walk.failed();
+  }
+  if (!walked) {
+    fca->soundcount = 0;
+    fca->typocount = 0;
+    StreamWalk walk(trie);
+    Passes(fca, walk, raw);
+  }
   Rank(fca);
   return Deliver(fca, sink, ctx);
 }

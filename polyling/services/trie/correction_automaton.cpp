@@ -2,6 +2,7 @@
 #include "services/trie/correction_automaton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -100,13 +101,7 @@ void Default(fcahandle* h, u32 p) {
   Emit(h, p, CodeOf(h, w.input[p]));
 }
 
-struct Match {
-  bool ok = false;
-  u8 flags = 0;
-  u32 run = 0;    // replacement run, 0 for none
-  u32 after = 0;  // where a longer rule's list goes on
-  u32 skip = 0;
-};
+using Match = FcaMatch;
 
 // Length of a replacement run starting at pos (the first byte is the step back).
 u32 RunEnd(const fcahandle* h, u32 pos) {
@@ -118,7 +113,9 @@ u32 RunEnd(const fcahandle* h, u32 pos) {
   return at;
 }
 
-Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
+// The rule of the list at `pos` for `letter` at position p; *positional is set when a rule held only at
+// some position was met, so that the answer depends on p.
+Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p, bool* positional) {
   Match m;
   for (u32 guard = 0; guard < 256 && pos < h->rulesize; ++guard) {
     const u8 key = R(h, pos);
@@ -141,6 +138,7 @@ Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
       m.after = m.run ? RunEnd(h, m.run) : data;
       return m;
     }
+    *positional = true;
     if ((head & kRuleAlternative) == 0) {
       const u8 q = R(h, data);
       const u32 run = data + 1;
@@ -181,6 +179,17 @@ Match MatchKey(const fcahandle* h, u32 pos, u8 letter, u32 p) {
     }
     return m;
   }
+  return m;
+}
+
+// MatchKey through the answers kept in h->matches.
+Match FindRule(fcahandle* h, u32 pos, u8 letter, u32 p) {
+  const u32 key = 1 + (pos << 8 | letter);
+  fcahandle::KeptMatch& slot = h->matches[(key * 2654435761u) >> (32 - kFcaMatchBits)];
+  if (slot.key == key) return slot.match;
+  bool positional = false;
+  const Match m = MatchKey(h, pos, letter, p, &positional);
+  if (!positional) slot = {key, m};
   return m;
 }
 
@@ -238,10 +247,10 @@ void RuleStep(fcahandle* h, u32 p) {
     Default(h, p);
     return;
   }
-  Match m = MatchKey(h, w.saved[p], w.input[p], p);
+  Match m = FindRule(h, w.saved[p], w.input[p], p);
   if (!m.ok && p > 1) {
     const u32 previous = ListOf(h, w.input[p - 1]);
-    if (previous != 0 && previous + 1 != w.saved[p]) m = MatchKey(h, previous + 1, w.input[p], p);
+    if (previous != 0 && previous + 1 != w.saved[p]) m = FindRule(h, previous + 1, w.input[p], p);
   }
   if (m.ok)
     Apply(h, p, m);
@@ -311,6 +320,29 @@ void fcastep(fcahandle* h, u32 p, u8 c) {
   RuleStep(h, p);
 }
 
+void fcastepkeep(fcahandle* h, u32 p, u8 c, FcaKeptStep* kept, const FcaKeptStep& read) {
+  auto& w = W(h);
+  const u8 sound = w.soundlength[p];
+  const u8 skeleton = w.skeletonlength[p];
+  fcastep(h, p, c);
+  // A replacement marks the positions it rewrote, this one among them.
+  if (w.flags[p] & kPosPending) {
+    kept->state = 0;
+    return;
+  }
+  kept->state = read.state;
+  kept->before = read.before;
+  kept->lengths = read.lengths;
+  kept->flags = w.flags[p];
+  kept->next = w.flags[p + 1];
+  kept->saved = w.saved[p + 1];
+  kept->code = w.emitted[p];
+  kept->last = w.lastcode[p + 1];
+  kept->grew = static_cast<u8>((w.soundlength[p + 1] > sound ? kKeptSound : 0) |
+                               (w.skeletonlength[p + 1] > skeleton ? kKeptSkeleton : 0) |
+                               (w.settled[p] == p ? kKeptSettled : 0));
+}
+
 void fcarewrite(fcahandle* h, const u8* word) {
   h->rw = fcahandle::Rewrite{};
   u32 p = 1;
@@ -343,7 +375,8 @@ u32 fcasoundsim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 lenb
   const u32 m = aLonger ? lenb : lena;
   const u32 d = (aLonger ? lena : lenb) - m;
   if (m == 0) return 0;
-  int counts[kFcaCodes] = {};
+  // A count moves by one at each code of either form: 16 bits hold it, and the zeroing costs less.
+  std::int16_t counts[kFcaCodes] = {};
   auto code = [](u8 c) { return c < kFcaCodes ? c : 0; };
   for (u32 i = m; i < m + d; ++i) ++counts[code(L[i])];
   u32 r = 0, t = 0;
@@ -378,7 +411,7 @@ u32 fcalettersim(const fcahandle* h, const u8* a, const u8* b, u32 lena, u32 len
   (void)h;
   const u32 mx = std::max(lena, lenb);
   if (mx == 0) return 0;
-  int counts[256] = {};
+  std::int16_t counts[256] = {};
   u32 r = 0, t = 0;
   for (u32 i = mx; i-- > 0;) {
     if (i < lena && counts[a[i]]++ < 0) r += 3;

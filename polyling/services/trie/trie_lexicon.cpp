@@ -21,11 +21,9 @@ namespace {
 
 constexpr u32 kHeaderSize = 32;
 constexpr u32 kMaxSiblings = 65536;  // more siblings than letters: the stream loops
-// Nodes one walk may read. Counting and numbering words visit every node, so they may read as many as the
-// largest trie holds; a search from the root (look-up, correction) visits a few thousand on a sound trie.
-// A damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
+// Nodes one walk over the whole trie may read: counting and numbering words visit every node, so they may
+// read as many as the largest trie holds. A search from the root reads at most kTrieSearchBudget.
 constexpr u32 kWalkBudget = 1u << 24;
-constexpr u32 kSearchBudget = 1u << 16;
 constexpr int kMaxCategories = 12;
 // A word end without a category is a plain lower-case word.
 constexpr u32 kDefaultCategory = PL_FORM_LOWER;
@@ -244,6 +242,11 @@ struct hsphandle::NodeMemo {
   std::vector<Links> links;  // by the index in `nodes`
 };
 
+struct hsphandle::FlatNodes {
+  std::vector<pl::TrieFlatNode> nodes;
+  std::vector<pl::FcaKeptStep> steps;  // one for each node
+};
+
 namespace pl {
 namespace {
 
@@ -316,6 +319,10 @@ bool Fail(hsphandle* h) {
   return false;
 }
 
+// 1 when `node`, at `depth`, ends a word: then it takes the word's category, and its child becomes the
+// first node after the end node.
+int NodeEnds(hsphandle* h, hsphandle::Node& node, u32 depth);
+
 // Where the walk would continue below an end node: its sibling link.
 u32 AfterEnd(const hsphandle::Node& end) {
   return end.sibling;
@@ -330,6 +337,7 @@ void CloseHandle(hsphandle* h) {
   if (h->file) osclose(h->file);
   oshfree(h->listindex);
   oshfree(h->recent);
+  delete h->flat;
   delete h->memo;
   oshfree(h);
 }
@@ -547,7 +555,7 @@ u32 CountBelow(hsphandle* h, u32 position, u32 depth) {
 
 int hsproot(hsphandle* h) {
   h->failed = false;
-  h->budget = kSearchBudget;
+  h->budget = kTrieSearchBudget;
   h->depth = 0;
   h->numbering = false;
   h->cameup = false;
@@ -560,7 +568,12 @@ int hsproot(hsphandle* h) {
 }
 
 int hspisend(hsphandle* h) {
-  hsphandle::Node& node = h->nodes[h->depth];
+  return NodeEnds(h, h->nodes[h->depth], h->depth);
+}
+
+namespace {
+
+int NodeEnds(hsphandle* h, hsphandle::Node& node, u32 depth) {
   if (node.flags & kTrieEnd) return 1;
   if (node.checked || node.child == kTrieNoPosition) return 0;
   node.checked = true;
@@ -588,7 +601,7 @@ int hspisend(hsphandle* h) {
     return 0;
   }
   hsphandle::Node end;
-  if (!ReadNode(h, node.child, h->depth + 1, &end)) return Fail(h);
+  if (!ReadNode(h, node.child, depth + 1, &end)) return Fail(h);
   node.flags |= kTrieEnd;
   node.category = end.category;
   node.child = AfterEnd(end);
@@ -601,6 +614,72 @@ int hspisend(hsphandle* h) {
   }
   if (node.flags & kTrieCount && node.count > 0) --node.count;
   return 1;
+}
+
+// Appends the list that starts at `position`, at `depth`, to the decoded nodes as the stream walk meets
+// it: in order, up to a node that cannot be read, no longer than a walk can go. Returns the first index,
+// kFlatNone when not even that node can be read, kFlatFailed without memory.
+u32 OpenList(hsphandle* h, u32 position, u32 depth) {
+  std::vector<TrieFlatNode>& nodes = h->flat->nodes;
+  const auto first = static_cast<u32>(nodes.size());
+  h->lastchild[depth] = kTrieNoPosition;
+  try {
+    for (u32 steps = 0; steps < kTrieSearchBudget; ++steps) {
+      hsphandle::Node node;
+      if (!ReadNode(h, position, depth, &node)) break;
+      NodeEnds(h, node, depth);
+      TrieFlatNode flat{};
+      flat.letter = node.letter;
+      if (node.flags & kTrieEnd) {
+        flat.flags |= kFlatEnd;
+        flat.category = node.category;
+      }
+      flat.link = node.child;
+      if (node.child != kTrieNoPosition) flat.flags |= kFlatChild;
+      nodes.push_back(flat);
+      if (node.sibling == kTrieNoPosition || node.sibling == node.start) break;
+      position = node.sibling;
+    }
+    h->flat->steps.resize(nodes.size());
+  } catch (const std::bad_alloc&) {
+    nodes.resize(first);
+    h->flat->steps.resize(first);
+    return kFlatFailed;
+  }
+  if (nodes.size() == first) return kFlatNone;
+  nodes.back().flags |= kFlatLast;
+  return first;
+}
+
+}  // namespace
+
+TrieFlatNode* hspflat(hsphandle* h) {
+  if (h->flat) return h->flat->nodes.data();
+  if (h->noflat) return nullptr;
+  h->flat = new (std::nothrow) hsphandle::FlatNodes;
+  if (h->flat) {
+    for (auto& p : h->lastchild) p = kTrieNoPosition;
+    if (OpenList(h, h->root, 0) != kFlatFailed && !h->flat->nodes.empty()) return h->flat->nodes.data();
+    delete h->flat;
+    h->flat = nullptr;
+  }
+  h->noflat = true;
+  return nullptr;
+}
+
+FcaKeptStep* hspflatsteps(hsphandle* h) {
+  return h->flat ? h->flat->steps.data() : nullptr;
+}
+
+u32 hspflatopen(hsphandle* h, u32 node, u32 depth) {
+  TrieFlatNode& parent = h->flat->nodes[node];
+  if (parent.flags & kFlatOpened) return parent.link;
+  const u32 first = (parent.flags & kFlatChild) ? OpenList(h, parent.link, depth + 1) : kFlatNone;
+  if (first == kFlatFailed) return kFlatFailed;
+  TrieFlatNode& opened = h->flat->nodes[node];  // the nodes may have moved
+  opened.link = first;
+  opened.flags |= kFlatOpened;
+  return first;
 }
 
 int hspdown(hsphandle* h) {
@@ -695,12 +774,71 @@ u32 hspcpdcat(const u8* part, void* handle) {
 
 namespace {
 
+enum : u8 { kLettersUnknown = 0, kLettersFound = 1, kLettersFailed = 2 };
+
+// Gathers the letters of every node in one walk over the whole trie. The walk keeps no node (a correction's
+// kept nodes stay as they are) and ends the check's walk state, which nothing reads after a check.
+void GatherLetters(hsphandle* h) {
+  h->lettersstate = kLettersFailed;
+  for (std::uint64_t& bits : h->letters) bits = 0;
+  NodeMemo* memo = h->memo;
+  h->memo = nullptr;
+  bool ok = hsproot(h) != 0;
+  if (ok) {
+    h->budget = kWalkBudget;
+    for (;;) {
+      const u16 letter = hspchar(h);
+      if (letter < 256) h->letters[letter >> 6] |= std::uint64_t{1} << (letter & 63);
+      if (hspdown(h)) continue;
+      bool next = false;
+      while (!h->failed && !(next = hspnext(h) != 0) && hspup(h)) {
+      }
+      if (!next) break;
+    }
+    ok = !h->failed && h->loadfailure == 0;
+  }
+  h->memo = memo;
+  if (ok) h->lettersstate = kLettersFound;
+}
+
+bool HasLetter(const hsphandle* h, u8 letter) {
+  return h->letters[letter >> 6] & (std::uint64_t{1} << (letter & 63));
+}
+
+// Whether the trie's letters refuse the word before its forms are made: a character that the trie lacks,
+// in the word and in lower case, is in each form that the look-up can take (the word itself, or its
+// lower-case form without full stops). Dutch and transcribed German forms can hold letters that the word
+// lacks, so that their words go on to the forms.
+bool Refused(const hsphandle* h, const char* word) {
+  const i32 language = h->head.language;
+  if (h->lettersstate != kLettersFound || language == PL_LANG_DUTCH || language == PL_LANG_GERMAN2) return false;
+  const u8* lower = t_lower(language);
+  if (!lower) return false;
+  for (const u8* c = Bytes(word); *c; ++c)
+    if (*c != '.' && !HasLetter(h, *c) && !HasLetter(h, lower[*c])) return true;
+  return false;
+}
+
+// False when the form has a letter that no node of the trie carries, so that no walk can find it.
+bool MayHold(hsphandle* h, const u8* form) {
+  if (h->lettersstate == kLettersUnknown) {
+    if (++h->walkedchecks < kTrieLettersAfter) return true;
+    GatherLetters(h);
+  }
+  if (h->lettersstate != kLettersFound) return true;
+  for (; *form; ++form)
+    if (!HasLetter(h, *form)) return false;
+  return true;
+}
+
 i32 FetchWord(hsphandle* h, const char* word, u32* category) {
+  if (Refused(h, word)) return 0;
   u8 form[2 * PL_LEXFORM_SIZE] = {};
   const u32 flags = doflags(Bytes(word), form, h->head.language);
   if (flags == 0) return 0;
-  if (flags & PL_FORM_SPECIAL) return hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr);
-  if (std::strlen(Chars(form)) > kMaxWord) return 0;
+  if (flags & PL_FORM_SPECIAL)
+    return MayHold(h, Bytes(word)) ? hspfind(Bytes(word), PL_FORM_LOWER, h, category, nullptr) : 0;
+  if (std::strlen(Chars(form)) > kMaxWord || !MayHold(h, form)) return 0;
   return hspfind(form, flags & PL_FORM_CLASS_MASK, h, category, nullptr);
 }
 
@@ -741,7 +879,7 @@ void hspcorr(const char* word, u32 wordflags, dicthandle* dict, pl_sink_fn sink,
   (void)wordflags;
   auto* h = HandleOf<hsphandle>(dict);
   if (!h->fca || !h->search) return;
-  KeepNodes(h);
+  if (!hspflat(h)) KeepNodes(h);
   h->search(h->fca, h, sink, word, ctx);
 }
 

@@ -36,6 +36,32 @@ inline constexpr u32 kTrieListIndexSlots = 1u << kTrieListIndexBits;
 inline constexpr u32 kTrieListIndexWidth = 32;
 // Recent answers of the word check: sets of recent_answers.h, kTrieRecentSets of them (256 KB).
 inline constexpr u32 kTrieRecentSets = 2048;
+// Word-check walks before the trie's letters are gathered. Gathering reads every node, about as much as
+// ten thousand walks: a client that checks a few words reads no more of the trie than they need, and one
+// that checks many pays for it soon.
+inline constexpr u32 kTrieLettersAfter = 2048;
+
+// Moves (down or to a sibling) that a search from the root may make: a few thousand on a sound trie. A
+// damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
+inline constexpr u32 kTrieSearchBudget = 1u << 16;
+
+struct FcaKeptStep;
+
+// Corrections walk many thousands of nodes a query, the same ones query after query: from the first
+// correction on, each node they reach is decoded once, every path of the trie its own, and each sibling list
+// lies in a run of its own.
+struct TrieFlatNode {
+  u32 link;      // once kFlatOpened the first child's index (kFlatNone: none), before that its stream position
+  u32 category;  // of a word end
+  u16 letter;
+  u8 flags;  // kFlatEnd, kFlatLast, kFlatOpened
+};
+inline constexpr u8 kFlatEnd = 1;        // the node ends a word
+inline constexpr u8 kFlatLast = 2;       // the last node of its list
+inline constexpr u8 kFlatOpened = 4;     // the children are decoded
+inline constexpr u8 kFlatChild = 8;      // the stream gives a child, whether or not it can be read
+inline constexpr u32 kFlatNone = 0;      // no child, or none that could be read
+inline constexpr u32 kFlatFailed = ~0u;  // no memory to decode the children
 
 // Visitor of hspenum: called at every word end with the path letters and the word's number.
 using hsp_visit_fn = u16 (*)(const u16* path, u32 number, void* arg);
@@ -95,8 +121,16 @@ struct hsphandle {
   };
   ListIndex* listindex;  // kTrieListIndexSlots slots
   pl::u8* recent;        // recent word-check answers, kTrieRecentSets sets
+  // The letters (below 256) of every node, found by one walk over the whole trie once the word check has
+  // walked it kTrieLettersAfter times: a word with any other letter is in no list.
+  pl::u32 walkedchecks;
+  pl::u8 lettersstate;  // 0 not yet found, 1 found, 2 the walk over the trie failed
+  std::uint64_t letters[4];
   struct NodeMemo;
-  NodeMemo* memo;  // the nodes decoded so far, from the first correction on; null before
+  NodeMemo* memo;  // the nodes decoded so far, when the trie could not be decoded whole; null before
+  struct FlatNodes;
+  FlatNodes* flat;  // the nodes decoded for corrections (see TrieFlatNode), null before
+  bool noflat;      // corrections walk the stream
   bool numbering;
   bool cameup;
   pl::u32 wordnumber;
@@ -124,6 +158,16 @@ inline u32 hspcategory(const hsphandle* h) {
 }
 
 void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg);
+
+// The nodes decoded for corrections, the top list from index 0 on (decoded at the first call); null when
+// the root cannot be read, there is no memory or noflat is set: corrections then walk the stream. A walk
+// over them moves as the stream walk does; a list ends before a node that cannot be read.
+TrieFlatNode* hspflat(hsphandle* h);
+// Decodes the children of the decoded node `node` at `depth`, once: the first child's index, kFlatNone
+// or kFlatFailed. The nodes may move in memory: hspflat gives them again.
+u32 hspflatopen(hsphandle* h, u32 node, u32 depth);
+// The automaton's rewriting step kept for each decoded node, by the node's index (see fcastepkept).
+FcaKeptStep* hspflatsteps(hsphandle* h);
 
 // Looks up a lexicon form for a query of capitalisation class `klass`; 1 on a hit.
 int hspfind(const u8* form, u32 klass, hsphandle* h, u32* category, u32* accent);

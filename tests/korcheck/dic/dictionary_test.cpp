@@ -114,6 +114,10 @@ TEST(Dictionary, PrefixesOfAText) {
     EXPECT_EQ(HGDicFindPrefixes(dic, text, 4, runs, 8), 1) << "only keys inside the given length";
     EXPECT_EQ(HGDicFindPrefixes(dic, text, static_cast<int>(text.size()), runs, 2), 2);
     EXPECT_EQ(HGDicFindPrefixes(dic, "노래"_jaso, 4, runs, 8), 0);
+    // Once its records are freed the dictionary is empty: no walk or lookup answers with a freed record.
+    ASSERT_EQ(HGDicFreeRecords(dic), 1);
+    EXPECT_EQ(HGDicFindPrefixes(dic, text, static_cast<int>(text.size()), runs, 8), 0);
+    EXPECT_EQ(HGDicFind(dic, "학교"_jaso), nullptr);
     HGDicFree(&dic);
   }
 }

@@ -53,6 +53,38 @@ TEST(AffixExpander, SuffixesPrefixesAndTheirCrossProduct) {
             (Words{"parties", "party", "retoy", "toy", "toys", "unparties", "unparty"}));
 }
 
+// Romanian's affix file names a suffix class and a prefix class with the same flag: each keeps its own entries.
+TEST(AffixExpander, OneFlagForASuffixClassAndAPrefixClass) {
+  const std::string aff =
+      "SET UTF-8\n"
+      "SFX K Y 2\n"
+      "SFX K 0 a .\n"
+      "SFX K 0 am .\n"
+      "PFX K Y 1\n"
+      "PFX K 0 re .\n";
+  EXPECT_EQ(Expand("1\ncant/K\n", aff), (Words{"cant", "canta", "cantam", "recant", "recanta", "recantam"}));
+}
+
+// French elided articles and Portuguese hyphenated pronouns are affixes that add an apostrophe or a hyphen;
+// without joined forms they are left out (the elision and hyphen rules accept them from their parts), while a
+// stem that holds an apostrophe stays.
+TEST(AffixExpander, JoinedFormsAndTheOptionToLeaveThemOut) {
+  const std::string aff =
+      "SET UTF-8\n"
+      "PFX L Y 2\n"
+      "PFX L 0 l' [aeiou]\n"
+      "PFX L a L'A a\n"
+      "SFX S Y 2\n"
+      "SFX S 0 s .\n"
+      "SFX S 0 -lo .\n";
+  EXPECT_EQ(Expand("2\namigo/LS\naujourd'hui\n", aff),
+            (Words{"L'Amigo", "L'Amigo-lo", "L'Amigos", "amigo", "amigo-lo", "amigos", "aujourd'hui", "l'amigo",
+                   "l'amigo-lo", "l'amigos"}));
+  polydict::ExpandOptions parts;
+  parts.joined = false;
+  EXPECT_EQ(Expand("2\namigo/LS\naujourd'hui\n", aff, parts), (Words{"amigo", "amigos", "aujourd'hui"}));
+}
+
 TEST(AffixExpander, TwoSuffixesAndTheOptionToLeaveThemOut) {
   const std::string aff =
       "SFX A Y 1\n"
@@ -86,6 +118,10 @@ TEST(AffixExpander, CapKeepsStemsAndShortFormsFirst) {
   EXPECT_EQ(Expand("2\nbo/A\nku/A\n", aff, capped, &stats), (Words{"bo", "boa", "ku", "kua"}));
   EXPECT_EQ(stats.capped, 2u);
   EXPECT_EQ(stats.words, 4u);
+  // The short ending of a long stem is kept before the long ending of a short one.
+  capped.maxwords = 4;
+  EXPECT_EQ(Expand("2\nbo/A\nkuuuuuu/A\n", aff, capped, &stats), (Words{"bo", "boa", "kuuuuuu", "kuuuuuua"}));
+  EXPECT_EQ(stats.capped, 2u);
 }
 
 TEST(AffixExpander, PlainListCutToSize) {

@@ -181,14 +181,36 @@ TEST(Unicode, EscapesAndCounts) {
   EXPECT_EQ(back[1], 0x04);
 }
 
+TEST(Unicode, RomanianCommaLettersAreTheSetsCedillaLetters) {
+  // Romanian writes s and t with a comma below, which the Central European set holds with a cedilla: both
+  // forms convert cleanly to the same code, in every language of the set, and read back with the cedilla.
+  for (const i32 language : {PL_LANG_ROMANIAN, PL_LANG_POLISH}) {
+    for (const auto& [comma, cedilla] :
+         {std::pair<u16, u16>{0x0218, 0x015E}, {0x0219, 0x015F}, {0x021A, 0x0162}, {0x021B, 0x0163}}) {
+      const u16 a[] = {'a', comma, 'i', 0};
+      const u16 b[] = {'a', cedilla, 'i', 0};
+      char ma[16] = {};
+      char mb[16] = {};
+      EXPECT_EQ(fm_unicode(ma, a, language, nullptr), 0);
+      EXPECT_EQ(fm_unicode(mb, b, language, nullptr), 0);
+      EXPECT_STREQ(ma, mb);
+      u16 back[8] = {};
+      EXPECT_EQ(to_unicode(back, ma, language), 0);
+      EXPECT_EQ(back[1], cedilla);
+    }
+  }
+}
+
 TEST(Unicode, EveryCodePointRoundTrips) {
-  // In every set but the Vietnamese one, each code point outside the escape digits survives.
+  // In every set but the Vietnamese one, each code point outside the escape digits survives, but for the
+  // letters that a set holds in another form.
   for (u32 set = 1; set <= 10; ++set) {
     if (set == kSetVietnamese) continue;
     const i32 language = cset2lng[set];
     u32 failures = 0;
     for (u32 cp = 0x20; cp <= 0xFFFF && failures < 3; ++cp) {
       if ((cp >= 0x7F && cp <= 0x9F) || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
+      if (set == kSetCentralEuropean && cp >= 0x0218 && cp <= 0x021B) continue;
       const u16 in[] = {static_cast<u16>(cp), 0};
       char mid[8];
       u16 out[8];

@@ -78,6 +78,52 @@ TEST(LexiconWriter, RefusesBadInputByFileAndLine) {
   EXPECT_FALSE(std::ifstream(out).good());
 }
 
+// The words that the lexicon file at `path` accepts, of `words`.
+std::vector<std::string> AcceptedBy(const std::string& path, phonhandle* ph, const std::vector<std::string>& words) {
+  uint32_t err = 0;
+  pagecache* cache = memalloc(0, 0);
+  lexhandle* lex = lexopen(path.c_str(), 0, cache, ph, &err);
+  EXPECT_NE(lex, nullptr) << path << ": " << err;
+  std::vector<std::string> accepted;
+  if (lex) {
+    spath* path_ = spathalloc(1);
+    spathadd(pl::Head(lex), 0, PL_USE_WORDS, path_);
+    iswctx ctx{};
+    iswinit(path_, 0, PL_LANG_ENGLISH, &ctx);
+    uint32_t info = 0;
+    for (const std::string& w : words)
+      if (isword(w.c_str(), &ctx, &info) == 1) accepted.push_back(w);
+    spathfree(path_);
+    lexfree(lex);
+  }
+  memfree(cache);
+  return accepted;
+}
+
+TEST(LexiconWriter, FirstListFillsTheFirstPart) {
+  const std::string ph_path = fixture::Write("parts.ph", fixture::EnglishAlphabet());
+  const auto list = [](const std::string& name, const std::string& text) {
+    return fixture::Write(name, Bytes(text.begin(), text.end()));
+  };
+  const std::string stems = list("stems.txt", "zebra\nzoo\n");
+  const std::string all = list("all.txt", "apple\nbee\ncat\ndog\nzebra\nzoo\n");
+  polydict::LexiconOptions opts;
+  opts.language = PL_LANG_ENGLISH;
+  opts.partwords = 3;
+  polydict::LexiconStats stats;
+  std::string error;
+  const std::string out = fixture::Folder() + "/parts.lex";
+  ASSERT_TRUE(polydict::CompileLexicon({stems, all}, ph_path, out, opts, &stats, &error)) << error;
+  EXPECT_EQ(stats.parts, 2u);
+  EXPECT_EQ(stats.words, 6u);  // the repeats of the first list are left out
+  uint32_t err = 0;
+  phonhandle* ph = phonalloc(ph_path.c_str(), 0, &err);
+  const std::vector<std::string> words = {"apple", "bee", "cat", "dog", "zebra", "zoo"};
+  EXPECT_EQ(AcceptedBy(out, ph, words), (std::vector<std::string>{"apple", "zebra", "zoo"}));
+  EXPECT_EQ(AcceptedBy(polydict::LexiconPartPath(out, 2), ph, words), (std::vector<std::string>{"bee", "cat", "dog"}));
+  phonfree(ph);
+}
+
 std::vector<polydict::SourceWord> ReadList(const std::string& path) {
   std::vector<polydict::SourceWord> words;
   std::string error;
@@ -200,6 +246,69 @@ TEST(LexiconWriter, WordNumbersNeedTheIndex) {
   EXPECT_EQ(err, PL_ERR_MALFORMED);
   uint32_t n = 0;
   EXPECT_EQ(pl::lex_wordnum(b.lex(), pl::Bytes("cat"), &n), 0);
+}
+
+// A list in an order that is not the keys' (byte order puts the capitalised words first, as the expander writes
+// them; here each word is sorted by its end) parted into four files: each file holds a range of keys and
+// front-codes as well as one file would, so the parts take no more blocks, and every word is in one of them.
+TEST(LexiconWriter, PartsHoldConsecutiveKeys) {
+  std::vector<polydict::SourceWord> words = ReadList("/usr/share/dict/american-english");
+  if (words.empty()) GTEST_SKIP() << "the American list is not installed";
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return std::lexicographical_compare(a.text.rbegin(), a.text.rend(), b.text.rbegin(), b.text.rend());
+  });
+  const std::string list = fixture::Folder() + "/parted.txt";
+  {
+    std::ofstream out(list);
+    for (const auto& w : words) out << w.text << "\n";
+  }
+  const std::string alphabet = fixture::Write("parted.ph", fixture::EnglishAlphabet());
+  polydict::LexiconOptions options;
+  options.language = PL_LANG_ENGLISH;
+  polydict::LexiconStats whole;
+  polydict::LexiconStats parted;
+  std::string error;
+  ASSERT_TRUE(polydict::CompileLexicon({list}, alphabet, fixture::Folder() + "/whole.lex", options, &whole, &error))
+      << error;
+  options.partwords = words.size() / 4 + 1;
+  const std::string output = fixture::Folder() + "/parted.lex";
+  ASSERT_TRUE(polydict::CompileLexicon({list}, alphabet, output, options, &parted, &error)) << error;
+  EXPECT_EQ(parted.parts, 4u);
+  EXPECT_LE(parted.blocks, whole.blocks + parted.parts);
+  EXPECT_EQ(parted.words, whole.words);
+
+  uint32_t err = 0;
+  phonhandle* ph = phonalloc(alphabet.c_str(), 0, &err);
+  pagecache* cache = memalloc(0, 0);
+  spath* path = spathalloc(4);
+  std::vector<lexhandle*> lexicons;
+  for (std::size_t part = 1; part <= parted.parts; ++part) {
+    lexicons.push_back(lexopen(polydict::LexiconPartPath(output, part).c_str(), 0, cache, ph, &err));
+    ASSERT_NE(lexicons.back(), nullptr) << err;
+    spathadd(pl::Head(lexicons.back()), 0, PL_USE_WORDS, path);
+  }
+  iswctx ctx{};
+  iswinit(path, 0, PL_LANG_ENGLISH, &ctx);
+  std::size_t refused = 0;
+  for (std::size_t i = 0; i < words.size(); i += 7) {
+    uint32_t info = 0;
+    if (words[i].text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+      continue;
+    if (isword(words[i].text.c_str(), &ctx, &info) != 1 && ++refused <= 5) ADD_FAILURE() << "refused " << words[i].text;
+  }
+  spathfree(path);
+  for (lexhandle* lexicon : lexicons) lexfree(lexicon);
+  phonfree(ph);
+  memfree(cache);
+
+  // A language that joins compounds finds a compound's parts within one file: it keeps one while one holds
+  // its words.
+  options.language = PL_LANG_SWEDISH;
+  const std::string swedish = fixture::Write("parted-sv.ph", fixture::EnglishAlphabet(PL_LANG_SWEDISH));
+  polydict::LexiconStats compounding;
+  ASSERT_TRUE(polydict::CompileLexicon({list}, swedish, fixture::Folder() + "/sv.lex", options, &compounding, &error))
+      << error;
+  EXPECT_EQ(compounding.parts, 1u);
 }
 
 TEST(LexiconWriter, WholeAmericanList) {

@@ -1,4 +1,4 @@
-/* Every word of a system word list is accepted by the lexicon that the build made from it, through the
+/* Every word of the word list that the build made a lexicon from is accepted by that lexicon, through the
  * shared library alone; words altered into no spelling of the list are refused. The same answers come with
  * a cache of one record and of 2,000.
  *
@@ -10,7 +10,7 @@
 
 #include "polyling.h"
 
-enum { kMaxWords = 400000, kMaxLine = 256 };
+enum { kMaxWords = 1000000, kMaxLine = 256 };
 
 static char* words[kMaxWords];
 static char* lowered[kMaxWords];

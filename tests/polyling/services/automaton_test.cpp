@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/temp_file.h"
 #include "automaton_writer.h"
 #include "core/base/byte_reader.h"
 #include "polyling.h"
@@ -244,17 +245,18 @@ struct Reported {
 
 struct Search {
   Automaton automaton;
+  pltest::TempFile file;
   hsphandle* trie = nullptr;
-  explicit Search(std::initializer_list<const char*> words, const std::vector<std::pair<u8, u8>>& inputmap = {})
+  explicit Search(const std::vector<std::string>& words, const std::vector<std::pair<u8, u8>>& inputmap = {})
       : automaton(kSource, inputmap) {
     std::vector<polydict::TrieKey> keys;
-    for (const char* w : words) keys.emplace_back(w, 1);
+    for (const std::string& w : words) keys.emplace_back(w, 1);
     polydict::TrieOptions options;
     options.language = PL_LANG_ENGLISH;
     std::vector<u8> bytes;
     std::string error;
     EXPECT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
-    const std::string path = "/tmp/plcorr_search.fep";
+    const std::string path = file.path();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     u32 err = 0;
@@ -296,6 +298,34 @@ TEST(Automaton, OneErrorKindsAndFirstLetters) {
   EXPECT_EQ(r.items[0].first, "the");
   // No first-letter entry for a non-letter: nothing is proposed.
   EXPECT_TRUE(s.Run("'the").items.empty());
+}
+
+// The trie decoded once, with the rewriting steps kept for its nodes from query to query, is walked as its
+// stream is: the same candidates in the same order, also where a walk runs out of moves (every word of up
+// to six letters of seven).
+TEST(Automaton, DecodedTrieAnswersAsItsStream) {
+  std::vector<std::string> words = {"the",   "then", "there",   "these",   "tease",  "rose",    "roses", "horse",
+                                    "house", "hose", "receive", "relieve", "recipe", "deceive", "phase"};
+  const std::string letters = "aehiost";
+  for (std::string w = "a"; w.size() <= 6;) {
+    words.push_back(w);
+    std::size_t i = w.size();
+    while (i > 0 && w[i - 1] == letters.back()) w[--i] = letters[0];
+    if (i == 0)
+      w.insert(w.begin(), letters[0]);
+    else
+      w[i - 1] = letters[letters.find(w[i - 1]) + 1];
+  }
+  Search decoded(words);
+  Search stream(words);
+  stream.trie->noflat = true;
+  for (const char* query : {"teh", "hoose", "recieve", "thes", "aeiou", "haseot", "ssss", "ooaaee", "xyz"}) {
+    const Reported a = decoded.Run(query);
+    const Reported b = stream.Run(query);
+    EXPECT_EQ(a.items, b.items) << query;
+  }
+  EXPECT_NE(decoded.trie->flat, nullptr);
+  EXPECT_EQ(stream.trie->flat, nullptr);
 }
 
 // The input map takes the place of the folding for the query of the one-error pass: with e-acute read

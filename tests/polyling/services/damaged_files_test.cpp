@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/temp_file.h"
 #include "automaton_writer.h"
 #include "polyling.h"
 #include "services/trie/correction_automaton.h"
@@ -54,6 +55,12 @@ u32 Ignore(const char*, u32, u32, void*) {
   return 0;
 }
 
+// Keeps what a search reports, one line a candidate.
+u32 Keep(const char* text, u32, u32 score, void* kept) {
+  *static_cast<std::string*>(kept) += std::string(text) + " " + std::to_string(score) + "\n";
+  return 0;
+}
+
 TEST(DamagedFiles, EveryByteOfATrieChanged) {
   const auto good = TrieBytes();
   std::vector<u8> automatonBytes;
@@ -62,7 +69,9 @@ TEST(DamagedFiles, EveryByteOfATrieChanged) {
   u32 err = 0;
   fcahandle* fca = fcaload(automatonBytes.data(), static_cast<u32>(automatonBytes.size()), &err);
   ASSERT_NE(fca, nullptr);
-  const std::string path = "/tmp/plcorr_damaged.fep";
+  // Of this test alone: the file is read again while the test runs.
+  const pltest::TempFile file;
+  const std::string path = file.path();
   for (std::size_t at = 0; at < good.size(); ++at) {
     for (const u8 value : {u8{0x00}, u8{0xFF}, static_cast<u8>(good[at] ^ 0x55)}) {
       auto bytes = good;
@@ -73,7 +82,21 @@ TEST(DamagedFiles, EveryByteOfATrieChanged) {
       if (!h) continue;
       u32 category = 0, accent = 0;
       for (const char* w : {"the", "there", "horse", "Paris", "xyz", "thes"}) hspfetch(w, Head(h), &category, &accent);
-      fcamatch(fca, h, Ignore, "thes", nullptr);
+      // The nodes decoded for corrections answer as the stream does, wherever it is damaged.
+      hsphandle* stream = hspopen(path.c_str(), 0, 0, fca, &err);
+      if (!stream) {
+        ADD_FAILURE() << "byte " << at << " set to " << int{value} << " opens only once";
+        hspfree(h);
+        continue;
+      }
+      stream->noflat = true;
+      for (const char* w : {"thes", "hoose"}) {
+        std::string decoded, streamed;
+        fcamatch(fca, h, Keep, w, &decoded);
+        fcamatch(fca, stream, Keep, w, &streamed);
+        EXPECT_EQ(decoded, streamed) << "byte " << at << " set to " << int{value} << ", query " << w;
+      }
+      hspfree(stream);
       hspwordcount(h);
       hspfree(h);
     }

@@ -299,7 +299,7 @@ const LanguageCase kLanguages[] = {
     {"pt-br", 12, {kLists + "hyph_pt_BR.dic"}, 2, 2, kDict + "brazilian"},
     {"ca", 17, {kLists + "hyph_ca_ES.dic"}, 2, 2, kDict + "catalan"},
     {"ru", 18, {kLists + "hyph_ru_RU.dic"}, 2, 2, kHunspell + "ru_RU.dic"},
-    {"uk", 19, {kLists + "hyph_uk_UA.dic"}, 2, 2, kDict + "ukrainian"},
+    {"uk", 19, {kTexLive + "hyph-uk.tex"}, 2, 2, kDict + "ukrainian", "UTF-8"},
     {"bg", 20, {kLists + "hyph_bg_BG.dic"}, 2, 2, kDict + "bulgarian"},
     {"sr", 21, {kLists + "hyph_sr_RS.dic"}, 2, 2, kHunspell + "sr_RS.dic"},
     {"cs", 22, {kLists + "hyph_cs_CZ.dic"}, 2, 2, kHunspell + "cs_CZ.dic"},
@@ -399,7 +399,11 @@ TEST_P(LanguagePatterns, BreakEveryPlainWordOfTheListAsTexDoes) {
     for (std::size_t i = 0; i < n; ++i) folded[i] = static_cast<char>(lower[static_cast<pl::u8>(internal[i])]);
     std::vector<std::uint16_t> back(n + 1, 0);
     to_unicode(back.data(), folded, c.language);
-    const std::u32string lowerword(back.begin(), back.begin() + static_cast<std::ptrdiff_t>(n));
+    std::u32string lowerword(back.begin(), back.begin() + static_cast<std::ptrdiff_t>(n));
+    // TeX reads the letters as written: Romanian's s and t with a comma below, which the set holds with a
+    // cedilla.
+    for (std::size_t i = 0; i < n; ++i)
+      if (word[i] >= 0x0218 && word[i] <= 0x021B) lowerword[i] = word[i] | 1;
     if (DutchRuleWord(c.language, lowerword)) continue;
 
     std::vector<std::uint8_t> v(n, 0xEE);

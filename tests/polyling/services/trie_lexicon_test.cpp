@@ -413,6 +413,37 @@ TEST(TrieLexicon, WideLetters) {
   EXPECT_FALSE(trie.Has("ca"));
 }
 
+// After enough checks the trie gathers its letters and refuses words with any other letter without a walk:
+// the answers stay those of the walk, for words before and after, for letters of inner nodes and of
+// wide letters, and for words that differ only by a letter the trie lacks.
+TEST(TrieLexicon, GatheredLettersKeepEveryAnswer) {
+  for (const u32 format : {1u, 2u}) {
+    std::vector<polydict::TrieKey> keys{{"o'clock", 1}, {"x-ray", 1}, {"zebra", 1}, {"zebras", 1}, {"cat", 1}};
+    polydict::TrieOptions options;
+    options.language = PL_LANG_ENGLISH;
+    options.format = format;
+    std::vector<u8> bytes;
+    std::string error;
+    ASSERT_TRUE(polydict::BuildTrieFromKeys(keys, options, &bytes, nullptr, &error)) << error;
+    Trie trie(WriteFile("letters.fep", bytes));
+    ASSERT_NE(trie.h, nullptr);
+    const auto answers = [&](const std::string& suffix) {
+      std::string seen;
+      for (const char* word : {"o'clock", "x-ray", "zebra", "zebras", "cat", "Cat", "zebra;", "(cat", "cat.", "xray",
+                               "o'clocks", "dog", "catq"})
+        seen += trie.Has(word + suffix) ? '1' : '0';
+      return seen;
+    };
+    const std::string before = answers("");
+    EXPECT_EQ(before, "1111110010000");
+    // Distinct words, so that the recent answers hold none of them.
+    for (u32 i = 0; i < kTrieLettersAfter + 10; ++i) EXPECT_FALSE(trie.Has(std::to_string(i) + "q"));
+    EXPECT_EQ(trie.h->lettersstate, 1);
+    EXPECT_EQ(answers(""), before);
+    EXPECT_EQ(answers("!"), "0000000000000");
+  }
+}
+
 TEST(TrieLexicon, EveryWordOfAListAndNoNeighbour) {
   std::ifstream list("/usr/share/dict/american-english");
   if (!list) GTEST_SKIP() << "no system word list";

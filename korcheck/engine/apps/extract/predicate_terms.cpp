@@ -27,7 +27,7 @@ using Add = std::initializer_list<HGByte>;
 // base form.
 bool Apply(Bytes& text, std::size_t drop, Add add = {}) {
   if (text.size() < drop) return false;
-  text.resize(text.size() - drop);
+  text.erase(text.size() - drop);
   text.append(add.begin(), add.end());
   text += "다"_jaso.data();
   return true;

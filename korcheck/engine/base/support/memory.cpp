@@ -21,6 +21,7 @@ constexpr std::size_t kPooledLimit = 512;  // larger blocks come straight from t
 constexpr std::size_t kClasses = kPooledLimit / kGrain;
 constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 constexpr std::uint32_t kSystemClass = 0;
+constexpr std::uint32_t kInlineZeroGrains = 4;
 
 struct alignas(kHeaderBytes) Header {
   std::uint32_t cls;  // 1..kClasses, or kSystemClass
@@ -124,7 +125,12 @@ void* HGMemAlloc(std::size_t size) {
     if (!block) return ShowExhausted();
     static_cast<Header*>(block)->cls = cls;
     unsigned char* p = static_cast<unsigned char*>(block) + kHeaderBytes;
-    std::memset(p, 0, size);
+    // A small block is zeroed in whole grains, in place: most are a few grains, which a call would cost more.
+    if (cls <= kInlineZeroGrains) {
+      for (std::uint32_t g = 0; g < cls; ++g) std::memset(p + g * kGrain, 0, kGrain);
+    } else {
+      std::memset(p, 0, size);
+    }
     return p;
   }
   if (size > SIZE_MAX - kHeaderBytes) return ShowExhausted();

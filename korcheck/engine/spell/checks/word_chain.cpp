@@ -1,5 +1,6 @@
 #include "spell/checks/word_chain.h"
 
+#include <cstring>
 #include <string>
 
 #include "base/jaso/jaso.h"
@@ -48,6 +49,25 @@ bool IsSpacedSuffixNoun(const HGMorphRec* rec) {
   return HGMrecGetPos(rec) == kPosSuffixNoun && HGMrecIsSuffixNounB9Bit2(rec);
 }
 
+// Whether SplitAt splits the record's text at its mark.
+bool SplitsAtMark(const HGMorphRec* rec) {
+  const int m = HGMrecGetMark(rec);
+  const HGByte* s = HGMrecString(rec);
+  return m > 0 && s && static_cast<std::size_t>(m) <= std::strlen(reinterpret_cast<const char*>(s));
+}
+
+// Whether the spacing proposal of the result puts a space anywhere; most results have none to build.
+bool SpacesSomewhere(const HGMaResult* r) {
+  for (const HGMaNode* n = r->stems.head; n; n = n->next) {
+    if (IsSpacedSuffixNoun(n->record) || SplitsAtMark(n->record)) return true;
+  }
+  for (const HGMaNode* n = r->suffixes.head; n; n = n->next) {
+    if (HGMrecGetPos(n->record) == kPosParticle && HGMrecIsParticleB9Bit6(n->record)) return true;
+    if (SplitsAtMark(n->record)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int HGSpCheckChain(HGSpContext* ctx, HGMaResultList* list) {
@@ -70,7 +90,7 @@ int HGSpCheckChain(HGSpContext* ctx, HGMaResultList* list) {
 int HGSpSuggestSpacing(HGSpContext* ctx, HGMaResultList* list) {
   if (!ctx || !list) return 0;
   HGMaResult* r = HGMaResultListHead(list);
-  if (!r) return 1;
+  if (!r || !SpacesSomewhere(r)) return 1;
   int k = 0;
   for (const HGMaNode* n = r->stems.head; n; n = n->next) {
     if (IsSpacedSuffixNoun(n->record) || HGMrecGetMark(n->record) > 0) ++k;
@@ -114,6 +134,9 @@ int HGSpCheckConfusable(HGSpContext* ctx, HGMaResultList* list) {
   if (!ctx || !list) return 0;
   HGMaResult* r = HGMaResultListHead(list);
   if (!r) return 1;
+  if (!Flagged(r, kPathEndingWantsNeu) && !Flagged(r, kPathPrefinalWantsEo) && !Flagged(r, kPathAffixWrongInitial)) {
+    return 1;
+  }
   const std::string stems = Concat(r->stems);
   if (Flagged(r, kPathEndingWantsNeu)) {
     std::string text = stems;
