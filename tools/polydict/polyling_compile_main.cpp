@@ -136,8 +136,9 @@ Runner DefineTrie(CLI::App* app) {
   app->add_flag("--wide", *wide, "sixteen-bit letters (FEP2)");
   auto fit = std::make_shared<bool>(false);
   app->add_flag("--fit", *fit, "leave out the longest words until the trie fits, rather than fail");
-  auto parts = std::make_shared<bool>(false);
-  app->add_flag("--parts", *parts, "with --fit, put the words left out in further tries (OUTPUT-2 ...)");
+  auto parts = std::make_shared<std::size_t>(0);
+  app->add_option("--parts", *parts,
+                  "with --fit, put the words left out in further tries (OUTPUT-2 ...), up to N in all");
   app->add_option("-o,--output", *output, "trie lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::TrieOptions options;
