@@ -3,26 +3,27 @@
 # data/<lang>/, and a compact list <lang>-common.clx of frequent words.
 #
 #   polyling_correction(LANG WORDLIST [AUTOMATON source] [COMMON list...] [FREQUENT text... [FREQUENT_MAX n]
-#                       [MORE n]] [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT] [TRIE_PARTS])
+#                       [MORE n]] [TRIE_EXCLUDE regex] [TRIE_MAX n] [FIT] [TRIE_PARTS n])
 #
 # COMMON lists are taken as they stand; FREQUENT names files or folders of running text in the language
 # (manual pages, fortunes, message catalogues), whose FREQUENT_MAX (default 16,000) most frequent words of
 # the word list are counted at build time and join the compact list. MORE adds up to n further words of
 # the word list, those likeliest to be met first (see tools/polydict/frequent_words.py), in further compact
-# lists <lang>-common-2.clx ... as they need: correction then finds every typing error among them.
+# lists <lang>-common-2.clx ... as they need: correction then finds every typing error among them. The first
+# lists hold the 250, then the next 1,000 and 4,000 most frequent words.
 # TRIE_EXCLUDE leaves words out of the trie that other rules answer for (English possessives: the
 # apostrophe rule checks them, correction splits the suffix off), so that they take no proposal places.
 # TRIE_MAX keeps the trie within what its pointers reach: the shorter words of a larger list. FIT leaves
-# out the longest words until it fits. TRIE_PARTS takes the whole list instead, the words that do not fit
-# in further tries <lang>-2.fep ..., which correction searches too.
+# out the longest words until it fits. TRIE_PARTS puts the words that do not fit in further tries
+# <lang>-2.fep ..., up to n tries in all, which correction searches too.
 function(polyling_correction LANG WORDLIST)
-  cmake_parse_arguments(ARG "FIT;TRIE_PARTS" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;FREQUENT_MAX;MORE" "COMMON;FREQUENT" ${ARGN})
+  cmake_parse_arguments(ARG "FIT" "AUTOMATON;TRIE_EXCLUDE;TRIE_MAX;TRIE_PARTS;FREQUENT_MAX;MORE" "COMMON;FREQUENT" ${ARGN})
   set(fit)
   if(ARG_FIT)
     set(fit --fit)
   endif()
   if(ARG_TRIE_PARTS)
-    set(fit --fit --parts)
+    set(fit --fit --parts ${ARG_TRIE_PARTS})
   endif()
   if(NOT LINGU_DICTIONARIES)
     return()
@@ -40,7 +41,7 @@ function(polyling_correction LANG WORDLIST)
     list(JOIN lines "\n" text)
     set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
     file(WRITE ${trie_words} "${text}\n")
-  elseif(ARG_TRIE_MAX AND NOT ARG_TRIE_PARTS)
+  elseif(ARG_TRIE_MAX)
     set(trie_words ${CMAKE_CURRENT_BINARY_DIR}/${LANG}-trie.txt)
     polyling_words(${LANG} unused LIST ${WORDLIST} MAX_WORDS ${ARG_TRIE_MAX} OUTPUT ${trie_words})
   endif()
@@ -91,7 +92,8 @@ function(polyling_correction LANG WORDLIST)
     list(APPEND lists ${counted})
     set(counted_flag --counted)
     if(ARG_MORE)
-      set(counted_flag --parts)
+      # The most frequent words in lists of their own, so that among typing errors of one kind they come first.
+      set(counted_flag --parts --part-words 250,1000,4000)
     endif()
   endif()
   if(common)

@@ -7,8 +7,8 @@
 #
 # VARIANT_OF takes the alphabet and automaton of data/<base>/ for the language number given. The frequent
 # words are counted from the language's text (polyling_text) unless COMMON lists are given, and MORE further
-# words of the list (default 600,000) join them for the typing errors. The trie takes every word, the
-# shorter first, in as many tries as it needs; TRIE_MAX gives one trie of at most that many, as many as fit.
+# words of the list (default 600,000) join them for the typing errors. The trie takes at most TRIE_MAX words
+# (default 4,500,000), the shorter first, in at most two tries.
 # CORRECTION_LIST gives correction (the tries and the frequent words) a word list of its own instead of the
 # lexicon's words.
 include(${CMAKE_CURRENT_LIST_DIR}/polyling.cmake)
@@ -65,10 +65,8 @@ function(polyling_language LANG)
   if(ARG_CORRECTION_LIST)
     set(words ${ARG_CORRECTION_LIST})
   endif()
-  if(ARG_TRIE_MAX)
-    list(APPEND correction TRIE_MAX ${ARG_TRIE_MAX} FIT)
-  else()
-    list(APPEND correction TRIE_PARTS)
+  if(NOT ARG_TRIE_MAX)
+    set(ARG_TRIE_MAX 4500000)
   endif()
-  polyling_correction(${LANG} ${words} ${correction})
+  polyling_correction(${LANG} ${words} ${correction} TRIE_MAX ${ARG_TRIE_MAX} TRIE_PARTS 2)
 endfunction()

@@ -182,9 +182,9 @@ bool CompileCompactList(const std::vector<std::string>& lists, int language, con
 
 namespace {
 
-// Builds the longest run of words from `first` that fits one list; `taken` gets its length (0 when not even
-// one word fits, with `error` saying why).
-bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t guess, int language,
+// Builds the longest run of words from `first`, of at most `most` (0: any number), that fits one list; `taken`
+// gets its length (0 when not even one word fits, with `error` saying why).
+bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t most, size_t guess, int language,
                      std::vector<std::uint8_t>* bytes, std::vector<std::string>* leftout, size_t* taken,
                      std::string* error) {
   const auto build = [&](size_t n, std::vector<std::uint8_t>* out, std::vector<std::string>* left) {
@@ -192,7 +192,7 @@ bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t 
                                       words.begin() + static_cast<std::ptrdiff_t>(first + n));
     return BuildCompactList(run, language, out, error, left);
   };
-  const size_t left = words.size() - first;
+  const size_t left = most ? std::min(most, words.size() - first) : words.size() - first;
   // Grow the guess while it fits, then halve the gap between what fits and what does not.
   size_t fits = 0;
   size_t fails = left + 1;
@@ -223,7 +223,8 @@ bool BuildLongestRun(const std::vector<SourceWord>& words, size_t first, size_t 
 }  // namespace
 
 bool CompileCompactParts(const std::vector<std::string>& lists, int language, const std::string& output,
-                         std::string* error, std::vector<std::string>* leftout, size_t* parts) {
+                         const std::vector<size_t>& sizes, std::string* error, std::vector<std::string>* leftout,
+                         size_t* parts) {
   std::vector<SourceWord> words;
   for (const std::string& list : lists)
     if (!ReadWordList(list, &words, error)) return false;
@@ -236,7 +237,8 @@ bool CompileCompactParts(const std::vector<std::string>& lists, int language, co
     size_t taken = 0;
     if (words.empty()) {
       if (!BuildCompactList(words, language, &bytes, error, &dropped)) return false;
-    } else if (!BuildLongestRun(words, first, guess, language, &bytes, &dropped, &taken, error)) {
+    } else if (!BuildLongestRun(words, first, *parts < sizes.size() ? sizes[*parts] : 0, guess, language, &bytes,
+                                &dropped, &taken, error)) {
       return false;
     }
     if (!WriteFileAtomically(PartName(output, ++*parts), bytes, error)) return false;

@@ -21,10 +21,12 @@ bool CompileCompactList(const std::vector<std::string>& lists, int language, con
                         std::string* error, std::vector<std::string>* leftout = nullptr);
 
 // Writes the words of the lists, in their order, over as many compact lists as they need: each list takes
-// as many of the words that are left as fit. The first list is `output`, the others carry -2, -3, ...
-// before its extension (common.clx, common-2.clx, ...); further parts left from an earlier run are
-// removed. `parts` gets the number of lists written.
+// as many of the words that are left as fit, the first ones at most `sizes` words each (so that a client
+// that asks them in order meets the most frequent words first). The first list is `output`, the others
+// carry -2, -3, ... before its extension (common.clx, common-2.clx, ...); further parts left from an
+// earlier run are removed. `parts` gets the number of lists written.
 bool CompileCompactParts(const std::vector<std::string>& lists, int language, const std::string& output,
-                         std::string* error, std::vector<std::string>* leftout, size_t* parts);
+                         const std::vector<size_t>& sizes, std::string* error, std::vector<std::string>* leftout,
+                         size_t* parts);
 
 }  // namespace polydict

@@ -18,6 +18,7 @@ group with its names after its common words.
 import argparse
 import collections
 import gzip
+import heapq
 import os
 import re
 import struct
@@ -120,12 +121,16 @@ def more_words(seen, lexicon, holdable, first, count):
     seen, then the other words of the lexicon, shorter first and names last."""
     taken = set(seen)
     known = {stem for word in seen for stem in stems(word)}
-    # Common words before names: a lower-case misspelling is seldom a name's.
-    rest = sorted((w for w in lexicon if w not in taken and holdable(w)), key=lambda w: (w != w.lower(), len(w), w))
-    forms = [w for w in rest if any(stem in known for stem in stems(w))]
+
+    def order(word):  # common words before names: a lower-case misspelling is seldom a name's
+        return (word != word.lower(), len(word), word)
+
+    rest = (w for w in lexicon if w not in taken and holdable(w))
+    forms = sorted((w for w in rest if any(stem in known for stem in stems(w))), key=order)
+    more = seen[first:] + forms[:count]
     formset = set(forms)
-    others = [w for w in rest if w not in formset]
-    return (seen[first:] + forms + others)[:count]
+    others = (w for w in lexicon if w not in taken and w not in formset and holdable(w))
+    return (more + heapq.nsmallest(max(0, count - len(more)), others, key=order))[:count]
 
 
 def main():

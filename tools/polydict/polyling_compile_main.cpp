@@ -104,6 +104,8 @@ Runner DefineCompact(CLI::App* app) {
   app->add_flag("--parts", *parts,
                 "write the words, in their order, over as many lists as they need (OUTPUT, then OUTPUT-2 ...); "
                 "implies --counted");
+  auto sizes = std::make_shared<std::vector<size_t>>();
+  app->add_option("--part-words", *sizes, "with --parts, the most words of each of the first lists")->delimiter(',');
   return [=](std::string* error) {
     const int number = LanguageNumber(*language);
     if (number == 0) {
@@ -113,7 +115,7 @@ Runner DefineCompact(CLI::App* app) {
     std::vector<std::string> leftout;
     if (*parts) {
       size_t written = 0;
-      if (!polydict::CompileCompactParts(*lists, number, *output, error, &leftout, &written)) return false;
+      if (!polydict::CompileCompactParts(*lists, number, *output, *sizes, error, &leftout, &written)) return false;
       std::printf("%s: %zu lists; %zu words left out that the lists cannot hold\n", output->c_str(), written,
                   leftout.size());
       return true;
@@ -134,8 +136,9 @@ Runner DefineTrie(CLI::App* app) {
   app->add_flag("--wide", *wide, "sixteen-bit letters (FEP2)");
   auto fit = std::make_shared<bool>(false);
   app->add_flag("--fit", *fit, "leave out the longest words until the trie fits, rather than fail");
-  auto parts = std::make_shared<bool>(false);
-  app->add_flag("--parts", *parts, "with --fit, put the words left out in further tries (OUTPUT-2 ...)");
+  auto parts = std::make_shared<std::size_t>(0);
+  app->add_option("--parts", *parts,
+                  "with --fit, put the words left out in further tries (OUTPUT-2 ...), up to N in all");
   app->add_option("-o,--output", *output, "trie lexicon file to write")->required();
   return [=](std::string* error) {
     polydict::TrieOptions options;

@@ -485,15 +485,15 @@ bool CompileTrie(const std::vector<std::string>& lists, const TrieOptions& optio
   std::size_t end = 0;
   if (!build(0, &end)) return false;
   s->parts = 1;
-  if (options.fit && options.parts) {
-    for (std::size_t first = end; first < keys.size(); first = end) {
+  if (options.fit) {
+    for (std::size_t first = end; first < keys.size() && s->parts < options.parts; first = end) {
       if (!WriteFileAtomically(PartName(output, s->parts), bytes, error) || !build(first, &end)) return false;
       ++s->parts;
     }
     RemovePartsFrom(output, s->parts + 1);
   }
   s->left = keys.size() - end;
-  if (!options.parts) s->words -= std::min(s->words, s->left);
+  s->words -= std::min(s->words, s->left);
   return WriteFileAtomically(PartName(output, s->parts), bytes, error);
 }
 

@@ -16,8 +16,9 @@ struct TrieOptions {
   int format = 1;  // 1 eight-bit letters ("FEP1"), 2 sixteen-bit letters ("FEP2")
   // Leave out the longest words until the trie fits its pointers, rather than fail.
   bool fit = false;
-  // With fit: the words left out make further tries (x-2.fep, ...), as many as they need.
-  bool parts = false;
+  // With fit: the words left out make further tries (x-2.fep, ...), as many as they need up to `parts` in
+  // all (0 or 1: one trie).
+  std::size_t parts = 0;
 };
 
 struct TrieStats {

@@ -148,8 +148,8 @@ bool Exists(const std::string& path) {
 }
 
 TEST(CompactList, PartsTakeTheWordsInTheirOrderAsTheyFit) {
-  // More words than one list holds: each part takes as many of the words left as fit, in the order given;
-  // the parts that an earlier, larger run left go.
+  // More words than one list holds: each part takes as many of the words left as fit (or as asked), in the
+  // order given; the parts that an earlier, larger run left go.
   std::vector<std::string> words;
   for (int i = 0; i < 40000; ++i) words.push_back(Letters(i));
   std::string text;
@@ -160,8 +160,9 @@ TEST(CompactList, PartsTakeTheWordsInTheirOrderAsTheyFit) {
   std::string error;
   std::vector<std::string> leftout;
   size_t parts = 0;
-  ASSERT_TRUE(polydict::CompileCompactParts({list}, PL_LANG_ENGLISH, output, &error, &leftout, &parts)) << error;
-  ASSERT_GE(parts, 2u);
+  ASSERT_TRUE(polydict::CompileCompactParts({list}, PL_LANG_ENGLISH, output, {100, 1000}, &error, &leftout, &parts))
+      << error;
+  ASSERT_GE(parts, 4u);
   EXPECT_TRUE(leftout.empty());
   std::vector<clxhandle*> lists;
   for (size_t n = 1; n <= parts; ++n) {
@@ -169,8 +170,10 @@ TEST(CompactList, PartsTakeTheWordsInTheirOrderAsTheyFit) {
     lists.push_back(clxalloc(n == 1 ? output.c_str() : part(n).c_str(), 0, &err));
     ASSERT_NE(lists.back(), nullptr) << n << " " << err;
   }
-  // Each word stands in exactly one part, and a later word never in an earlier part.
+  // Each word stands in exactly one part, and a later word never in an earlier part; the first two parts
+  // take the 100 and the 1,000 words asked for, the others as many as fit.
   size_t last = 0;
+  std::vector<size_t> count(parts + 1);
   for (const std::string& w : words) {
     size_t in = 0;
     for (size_t n = 0; n < parts; ++n)
@@ -178,12 +181,16 @@ TEST(CompactList, PartsTakeTheWordsInTheirOrderAsTheyFit) {
     ASSERT_GE(in, last) << w;
     ASSERT_LE(in, parts) << w;
     last = in;
+    ++count[in];
   }
+  EXPECT_EQ(count[1], 100u);
+  EXPECT_EQ(count[2], 1000u);
+  EXPECT_GT(count[3], 10000u);
   for (clxhandle* l : lists) clxfree(l);
   // Fewer words: one part, and the ones beyond are removed.
   const size_t before = parts;
   const std::string few = fixture::Write("few.txt", Bytes{'a', 'b', '\n'});
-  ASSERT_TRUE(polydict::CompileCompactParts({few}, PL_LANG_ENGLISH, output, &error, &leftout, &parts)) << error;
+  ASSERT_TRUE(polydict::CompileCompactParts({few}, PL_LANG_ENGLISH, output, {}, &error, &leftout, &parts)) << error;
   EXPECT_EQ(parts, 1u);
   for (size_t n = 2; n <= before; ++n) EXPECT_FALSE(Exists(part(n))) << n;
 }

@@ -297,17 +297,19 @@ TEST(TrieLexicon, WordsBeyondWhatOneTrieReachesGoToFurtherParts) {
   polydict::TrieOptions options;
   options.language = PL_LANG_ENGLISH;
   options.fit = true;
-  options.parts = true;
+  options.parts = 3;
   const std::string output = TempPath("parts.fep");
   const std::string second = TempPath("parts-2.fep");
   const std::string third = TempPath("parts-3.fep");
   WriteFile("parts-3.fep", {0});  // left from an earlier, larger run
+  WriteFile("parts-4.fep", {0});
   polydict::TrieStats stats;
   std::string error;
   ASSERT_TRUE(polydict::CompileTrie({list}, options, output, &stats, &error)) << error;
   ASSERT_EQ(stats.parts, 2u);
   EXPECT_EQ(stats.left, 0u);
   EXPECT_EQ(std::fopen(third.c_str(), "rb"), nullptr);
+  EXPECT_EQ(std::fopen(TempPath("parts-4.fep").c_str(), "rb"), nullptr);
   Trie first(output);
   Trie rest(second);
   ASSERT_NE(first.h, nullptr);
