@@ -465,26 +465,43 @@ bool ReadWordList(const std::string& path, std::vector<SourceWord>* words, std::
 
 namespace {
 
-// Sorts the words of each list in the order of their keys, those that have none at the end, in list order
-// otherwise; the lists keep their order (`lists` names them as the words' `file` does).
-void SortByKey(const phonhandle* alphabet, int language, const std::vector<std::string>& lists,
-               std::vector<SourceWord>* words) {
-  std::vector<std::tuple<std::size_t, Key, std::size_t>> order(words->size());
-  for (std::size_t i = 0; i < words->size(); ++i) {
-    const SourceWord& w = (*words)[i];
-    Key key;
+// Sorts the words in the order of their keys, those that have none at the end, in list order otherwise.
+// Sorts words[from, to) by key.
+void SortByKey(const phonhandle* alphabet, int language, std::vector<SourceWord>* all, std::size_t from,
+               std::size_t to) {
+  SourceWord* words = all->data() + from;
+  const std::size_t n = to - from;
+  // By the first eight bytes of each key (a key holds no 0 byte, so a shorter one pads below a longer one);
+  // words of equal beginnings stay in list order, as do the words that have no key, at the end. Large lists
+  // hold tens of millions of words: the order takes 16 bytes a word and the words move in place.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order(n);
+  Key key;
+  for (std::size_t i = 0; i < n; ++i) {
     pl::u32 flags = 0;
-    if (WordKey(w.text, language, alphabet, &key, &flags) != KeyResult::kKeyed) key.assign(1, static_cast<char>(0xFF));
-    const auto list = std::find(lists.begin(), lists.end(), w.file);
-    order[i] = {static_cast<std::size_t>(list - lists.begin()), std::move(key), i};
+    std::uint64_t prefix = ~std::uint64_t{0};
+    if (WordKey(words[i].text, language, alphabet, &key, &flags) == KeyResult::kKeyed) {
+      prefix = 0;
+      for (std::size_t b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? static_cast<u8>(key[b]) : 0u);
+    }
+    order[i] = {prefix, static_cast<std::uint32_t>(i)};
   }
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-  });
-  std::vector<SourceWord> sorted;
-  sorted.reserve(words->size());
-  for (const auto& entry : order) sorted.push_back(std::move((*words)[std::get<2>(entry)]));
-  *words = std::move(sorted);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Position k takes the word at order[k].second; each cycle of that permutation is followed once.
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (order[k].second == k) continue;
+    SourceWord held = std::move(words[k]);
+    std::size_t at = k;
+    for (;;) {
+      const std::size_t source = order[at].second;
+      order[at].second = static_cast<std::uint32_t>(at);
+      if (source == k) {
+        words[at] = std::move(held);
+        break;
+      }
+      words[at] = std::move(words[source]);
+      at = source;
+    }
+  }
 }
 
 }  // namespace
@@ -521,7 +538,16 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
   std::vector<std::vector<std::uint8_t>> files;
   bool built = false;
   while (!built) {
-    if (parts > 1 && !sorted) SortByKey(ph, options.language, lists, &words), sorted = true;
+    if (parts > 1 && !sorted) {
+      // The first list's words stay in front, to fill the first part.
+      const std::size_t firsts =
+          lists.size() > 1 ? static_cast<std::size_t>(std::count_if(
+                                 words.begin(), words.end(), [&](const SourceWord& w) { return w.file == lists[0]; }))
+                           : 0;
+      SortByKey(ph, options.language, &words, 0, firsts);
+      SortByKey(ph, options.language, &words, firsts, words.size());
+      sorted = true;
+    }
     *stats = {};
     files.assign(parts, {});
     const std::size_t partwords = (words.size() + parts - 1) / parts;
