@@ -12,7 +12,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <tuple>
 #include <unordered_set>
 
 #include "compound_categories.h"
@@ -526,8 +525,8 @@ bool CompileLexicon(const std::vector<std::string>& lists, const std::string& al
     *error = alphabet + ": not a usable alphabet (reason " + std::to_string(err) + ")";
     return false;
   }
-  // A list larger than one file holds goes into parts of consecutive keys, list after list; a part that still comes out too
-  // large (long words make large block indexes) takes more parts, as many more as its overflow asks. Parts of
+  // A list larger than one file holds goes into parts of consecutive keys, list after list; a part that still comes out
+  // too large (long words make large block indexes) takes more parts, as many more as its overflow asks. Parts of
   // consecutive words would each span the whole key space wherever the list's order is not the keys'
   // (capitalised words sort apart in text), and front-code poorly into many more blocks. A language that
   // joins compounds finds a compound's parts within one file, so its words take as few files as hold them.

@@ -485,6 +485,7 @@ u32 fcamatch(fcahandle* fca, hsphandle* trie, pl_sink_fn sink, const char* word,
     FlatWalk walk(trie, nodes);
     Passes(fca, walk, raw);
     walked = !walk.failed();
+    if (!walked) hspflatdrop(trie);  // later corrections walk the stream from the start
   }
   if (!walked) {
     fca->soundcount = 0;

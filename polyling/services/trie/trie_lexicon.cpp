@@ -260,7 +260,7 @@ bool ReadNode(hsphandle* h, u32 position, u32 depth, hsphandle::Node* node) {
     return true;
   }
   if (!DecodeAt(h, position, depth, node)) return false;
-  if ((node->flags & kTrieChildMask) == kTrieChildRelative) return true;
+  if ((node->flags & kTrieChildMask) == kTrieChildRelative || memo->nodes.size() >= kTrieMemoNodes) return true;
   try {
     memo->links.emplace_back();
     node->kept = static_cast<u32>(memo->nodes.size() + 1);
@@ -625,6 +625,11 @@ u32 OpenList(hsphandle* h, u32 position, u32 depth) {
   h->lastchild[depth] = kTrieNoPosition;
   try {
     for (u32 steps = 0; steps < kTrieSearchBudget; ++steps) {
+      if (nodes.size() >= kTrieFlatNodes) {
+        nodes.resize(first);
+        h->flat->steps.resize(first);
+        return kFlatFailed;
+      }
       hsphandle::Node node;
       if (!ReadNode(h, position, depth, &node)) break;
       NodeEnds(h, node, depth);
@@ -665,6 +670,12 @@ TrieFlatNode* hspflat(hsphandle* h) {
   }
   h->noflat = true;
   return nullptr;
+}
+
+void hspflatdrop(hsphandle* h) {
+  delete h->flat;
+  h->flat = nullptr;
+  h->noflat = true;
 }
 
 FcaKeptStep* hspflatsteps(hsphandle* h) {

@@ -44,6 +44,11 @@ inline constexpr u32 kTrieLettersAfter = 2048;
 // Moves (down or to a sibling) that a search from the root may make: a few thousand on a sound trie. A
 // damaged trie whose pointers lead back up could otherwise keep a walk going for ever, or for seconds.
 inline constexpr u32 kTrieSearchBudget = 1u << 16;
+// The nodes that corrections keep decoded, at most: the decoded array of a trie that outgrows it is given up
+// and corrections walk the stream again, keeping at most kTrieMemoNodes of its nodes. A trie of about
+// 100,000 words fits the array; one of millions would hold tens of megabytes of decoded nodes.
+inline constexpr u32 kTrieFlatNodes = 1u << 18;
+inline constexpr u32 kTrieMemoNodes = 1u << 16;
 
 struct FcaKeptStep;
 
@@ -164,8 +169,10 @@ void hspsetcmp(hsphandle* h, hsp_compare_fn fn, void* arg);
 // over them moves as the stream walk does; a list ends before a node that cannot be read.
 TrieFlatNode* hspflat(hsphandle* h);
 // Decodes the children of the decoded node `node` at `depth`, once: the first child's index, kFlatNone
-// or kFlatFailed. The nodes may move in memory: hspflat gives them again.
+// or kFlatFailed (no memory, or kTrieFlatNodes reached). The nodes may move in memory: hspflat gives them again.
 u32 hspflatopen(hsphandle* h, u32 node, u32 depth);
+// Gives the decoded nodes up after a walk over them failed: corrections walk the stream from then on.
+void hspflatdrop(hsphandle* h);
 // The automaton's rewriting step kept for each decoded node, by the node's index (see fcastepkept).
 FcaKeptStep* hspflatsteps(hsphandle* h);
 
